@@ -23,6 +23,12 @@ function(tiffin_module Name)
         set_source_files_properties(${scene} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
 
+    # moc runs again only when a file that it already knows changes, so it would miss a new header.
+    if(NOT sources STREQUAL "${${target}_known_sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_known_sources "${sources}" CACHE INTERNAL "")
+    endif()
+
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI Tiffin.${Name} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${scenes} NO_LINT)
