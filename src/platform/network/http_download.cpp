@@ -1,0 +1,78 @@
+#include "platform/network/http_download.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <filesystem>
+
+HttpDownload::HttpDownload(QNetworkAccessManager& network, const QUrl& url, const QString& path,
+                           std::chrono::milliseconds timeLimit)
+    : m_path(path), m_partial(path + ".XXXXXX.part")
+{
+    if (!isWebAddress(url)) {
+        finish(HttpAnswer::failed(HttpFailure::BadRequest));
+        return;
+    }
+    m_reply = network.get(QNetworkRequest(url));
+
+    // Qt's own time limit would also count the wait behind other downloads.
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(timeLimit);
+    connect(&m_silence, &QTimer::timeout, m_reply, &QNetworkReply::abort);
+    for (auto signOfLife : {&QNetworkReply::socketStartedConnecting, &QNetworkReply::requestSent})
+        connect(m_reply, signOfLife, &m_silence, qOverload<>(&QTimer::start));
+
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        m_silence.start();
+        writeArrived();
+    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (total > 0)
+            emit progressed(std::min(1.0, double(received) / double(total)));
+    });
+    connect(m_reply, &QNetworkReply::finished, this, [this] { finish(complete()); });
+}
+
+HttpDownload::~HttpDownload()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_reply->deleteLater();
+}
+
+void HttpDownload::writeArrived()
+{
+    // Opened late, so that a long queue of downloads holds no file handles.
+    if (!m_partial.isOpen() && !(QFileInfo(m_path).dir().mkpath(".") && m_partial.open()))
+        m_diskFailed = true;
+    const QByteArray bytes = m_reply->readAll();
+    m_diskFailed = m_diskFailed || m_partial.write(bytes) != bytes.size();
+}
+
+HttpAnswer HttpDownload::complete()
+{
+    m_silence.stop();
+    const HttpAnswer answer = HttpAnswer::of(*m_reply);
+    if (!answer.ok)
+        return answer;
+
+    writeArrived();
+    if (m_diskFailed || !m_partial.flush())
+        return HttpAnswer::failed(HttpFailure::Disk, answer.status);
+    // Unlike QFile::rename this replaces the old file in one step.
+    std::error_code error;
+    std::filesystem::rename(m_partial.fileName().toStdString(), m_path.toStdString(), error);
+    return error ? HttpAnswer::failed(HttpFailure::Disk, answer.status) : answer;
+}
+
+void HttpDownload::finish(const HttpAnswer& answer)
+{
+    const auto report = [this, answer] {
+        m_pending.reset();
+        emit finished(answer);
+    };
+    QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+}

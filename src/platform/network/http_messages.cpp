@@ -1,0 +1,90 @@
+#include "platform/network/http_messages.h"
+
+#include <QNetworkReply>
+
+#include <algorithm>
+
+namespace {
+
+auto named(const QString& name)
+{
+    return [name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; };
+}
+
+QString describe(HttpFailure failure, int status)
+{
+    switch (failure) {
+    case HttpFailure::None:
+        break;
+    case HttpFailure::BadRequest:
+        return "Не удалось отправить запрос";
+    case HttpFailure::NoConnection:
+        return "Нет связи с сервером. Проверьте подключение к интернету";
+    case HttpFailure::TimedOut:
+        return "Сервер не ответил вовремя";
+    case HttpFailure::Untrusted:
+        return "Не удалось установить защищённое соединение";
+    case HttpFailure::Interrupted:
+        return "Соединение прервалось, ответ сервера не получен";
+    case HttpFailure::Redirect:
+        return "Сервер перенаправил запрос на недопустимый адрес";
+    case HttpFailure::Status:
+        return QString("Сервер ответил ошибкой %1").arg(status);
+    case HttpFailure::Disk:
+        return "Не удалось сохранить файл";
+    }
+    return {};
+}
+
+HttpFailure classify(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // a time limit ends a reply by aborting it
+        return HttpFailure::TimedOut;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailure::Untrusted;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::ProtocolFailure:
+        return HttpFailure::Interrupted;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return HttpFailure::Redirect;
+    default:
+        return HttpFailure::NoConnection;
+    }
+}
+
+} // namespace
+
+void HttpRequest::setHeader(const QString& name, const QString& value)
+{
+    headers.removeIf(named(name));
+    headers.append({name, value});
+}
+
+bool HttpRequest::hasHeader(const QString& name) const
+{
+    return std::ranges::any_of(headers, named(name));
+}
+
+HttpAnswer HttpAnswer::failed(HttpFailure failure, int status)
+{
+    return {.status = status, .errorText = describe(failure, status), .failure = failure};
+}
+
+HttpAnswer HttpAnswer::of(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 400 && reply.error() != QNetworkReply::NoError)
+        return failed(classify(reply.error()), status);
+    if (status < 200 || status >= 300)
+        return failed(HttpFailure::Status, status);
+    return {.ok = true, .status = status};
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}

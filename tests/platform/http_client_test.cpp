@@ -1,0 +1,210 @@
+#include "platform/network/http_client.h"
+#include "platform/storage/files.h"
+#include "support/raw_http_server.h"
+#include "support/waiting.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Http : public testing::Test {
+protected:
+    HttpRequest order() const { return {HttpRequest::Method::Post, server.url("/order"), {{"Dish", "7"}}}; }
+
+    HttpAnswer send(const HttpRequest& request)
+    {
+        std::optional<HttpAnswer> answer;
+        client->send(request, &owner, [&](const HttpAnswer& given) { answer = given; });
+        EXPECT_FALSE(answer) << "the callback must come from the event loop";
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        return answer.value_or(HttpAnswer{});
+    }
+
+    HttpAnswer download(const QString& url)
+    {
+        HttpAnswer answer;
+        const auto running = client->download(url, files.path("cache/picture"));
+        QObject::connect(running.get(), &HttpDownload::finished, [&](const HttpAnswer& given) { answer = given; });
+        EXPECT_TRUE(waitUntil([] { return PendingWork::count() == 0; }));
+        return answer;
+    }
+
+    QStringList cacheEntries() const { return QDir(files.path("cache")).entryList(QDir::Files); }
+
+    static void cutShort(QTcpSocket& socket, const QByteArray&)
+    {
+        socket.write(RawHttpServer::answer(200, "half of it").chopped(4));
+        socket.disconnectFromHost();
+    }
+
+    QTemporaryDir folder;
+    Files files{folder.path()};
+    RawHttpServer server{RawHttpServer::always(RawHttpServer::answer(200, "fine"))};
+    std::optional<HttpClient> client{std::in_place};
+    QObject owner;
+};
+
+TEST_F(Http, FormKeepsItsOrderAndIsFullyEncoded)
+{
+    HttpRequest request = order();
+    request.form = {{"Phone", "+7 701"}, {"A&B", "я=%41"}, {"Empty", ""}};
+    request.setHeader("lang", "ru");
+    request.setHeader("Lang", "kz");
+
+    const HttpAnswer answer = send(request);
+
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.body, "fine");
+    const QByteArray sent = server.requests.value(0);
+    EXPECT_TRUE(sent.endsWith("\r\n\r\nPhone=%2B7%20701&A%26B=%D1%8F%3D%2541&Empty="));
+    EXPECT_TRUE(sent.contains("\nLang: kz\r") && !sent.contains("\nlang:"));
+}
+
+TEST_F(Http, PostIsNotRepeatedWhenTheConnectionDrops)
+{
+    server.handler = [](QTcpSocket& socket, const QByteArray&) { socket.disconnectFromHost(); };
+    HttpRequest withoutFields = order();
+    withoutFields.form.clear();
+    for (const HttpRequest& request : {order(), withoutFields}) {
+        server.requests.clear();
+        EXPECT_EQ(send(request).failure, HttpFailure::Interrupted);
+        EXPECT_EQ(server.requests.size(), 1);
+    }
+}
+
+TEST_F(Http, ServerThatGaveUpAnIdleConnectionDoesNotFailTheNextPost)
+{
+    server.handler = [this](QTcpSocket& socket, const QByteArray&) {
+        if (server.sockets.count(&socket) > 1)
+            socket.abort();
+        else
+            socket.write(RawHttpServer::answer(200));
+    };
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(send(order()).ok);
+    EXPECT_EQ(server.requests.size(), 3);
+}
+
+TEST_F(Http, FailuresAreToldApartAndQuoteNothing)
+{
+    HttpRequest request = order();
+    request.url += "?secret";
+    const auto expectFailure = [&](HttpFailure failure) {
+        const HttpAnswer answer = send(request);
+        EXPECT_FALSE(answer.ok);
+        EXPECT_EQ(answer.failure, failure);
+        EXPECT_FALSE(answer.errorText.isEmpty() || answer.errorText.contains("secret"));
+    };
+
+    server.handler = RawHttpServer::always(RawHttpServer::answer(500, "secret"));
+    expectFailure(HttpFailure::Status);
+    server.handler = cutShort;
+    expectFailure(HttpFailure::Interrupted);
+    request.url = "http://127.0.0.1:1/?secret";
+    expectFailure(HttpFailure::NoConnection);
+    request.url = "file:///etc/passwd";
+    expectFailure(HttpFailure::BadRequest);
+    request = order();
+    request.setHeader("Authorization", "secret\r\nX-Admin: 1");
+    expectFailure(HttpFailure::BadRequest);
+    request = order();
+    server.handler = {};
+    client.emplace(20ms);
+    expectFailure(HttpFailure::TimedOut);
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::TimedOut);
+}
+
+TEST_F(Http, SelfSignedServerIsRefused)
+{
+    QProcess openssl;
+    openssl.setWorkingDirectory(folder.path());
+    openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout key -out cert "
+                         "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1");
+    ASSERT_TRUE(openssl.waitForFinished());
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setLocalCertificate(QSslCertificate(files.read("cert").value()));
+    identity.setPrivateKey(QSslKey(files.read("key").value(), QSsl::Ec));
+    QSslServer impostor;
+    impostor.setSslConfiguration(identity);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    EXPECT_EQ(send({.url = QString("https://127.0.0.1:%1/").arg(impostor.serverPort())}).failure,
+              HttpFailure::Untrusted);
+}
+
+TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
+{
+    RawHttpServer elsewhere(server.handler);
+    const auto redirected = [&](int status, const QString& target, bool withToken) {
+        server.handler = [=](QTcpSocket& socket, const QByteArray& request) {
+            socket.write(request.contains(" /order ")
+                             ? RawHttpServer::answer(status, {}, "Location: " + target.toUtf8() + "\r\n")
+                             : RawHttpServer::answer(200));
+        };
+        HttpRequest request = order();
+        if (withToken)
+            request.setHeader("Authorization", "token");
+        return send(request).ok;
+    };
+
+    EXPECT_TRUE(redirected(302, "/done", true));
+    EXPECT_TRUE(server.requests.last().startsWith("GET /done") && server.requests.last().contains("token"));
+    EXPECT_TRUE(redirected(307, "/moved", true));
+    EXPECT_TRUE(server.requests.last().startsWith("POST /moved") && server.requests.last().endsWith("Dish=7"));
+    EXPECT_FALSE(redirected(302, "/order", true)) << "a loop";
+    EXPECT_FALSE(redirected(302, elsewhere.url(), true));
+    EXPECT_FALSE(redirected(307, elsewhere.url(), false));
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
+    EXPECT_TRUE(redirected(302, elsewhere.url(), false));
+}
+
+TEST_F(Http, RequestOutlivesItsOwnerButTheCallbackDoesNot)
+{
+    {
+        QObject screen;
+        client->send(order(), &screen, [](const HttpAnswer&) { ADD_FAILURE(); });
+    }
+    ASSERT_TRUE(waitUntil([] { return PendingWork::count() == 0; }));
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(Http, OnlyAWholeSuccessfulDownloadReplacesTheFile)
+{
+    files.write("cache/picture", "old");
+    EXPECT_TRUE(download(server.url()).ok);
+    EXPECT_EQ(files.read("cache/picture"), "fine");
+
+    server.handler = RawHttpServer::always(RawHttpServer::answer(404, "no such picture"));
+    EXPECT_EQ(download(server.url()).status, 404);
+    server.handler = cutShort;
+    EXPECT_FALSE(download(server.url()).ok);
+    EXPECT_FALSE(download("file:///etc/passwd").ok);
+
+    EXPECT_EQ(files.read("cache/picture"), "fine");
+    EXPECT_EQ(cacheEntries(), QStringList{"picture"});
+}
+
+TEST_F(Http, StalledDownloadsHoldUpNoRequestAndAbortCleanly)
+{
+    server.handler = [](QTcpSocket& socket, const QByteArray& request) {
+        socket.write(RawHttpServer::answer(200, "12345678").chopped(request.startsWith("GET") ? 4 : 0));
+    };
+    std::vector<std::unique_ptr<HttpDownload>> downloads;
+    for (int index = 0; index < 10; ++index)
+        downloads.push_back(client->download(server.url(), files.path(QString("cache/%1").arg(index))));
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() >= 6; }));
+
+    EXPECT_TRUE(send(order()).ok);
+
+    downloads.clear();
+    EXPECT_EQ(PendingWork::count(), 0);
+    EXPECT_TRUE(cacheEntries().isEmpty());
+}
+
+} // namespace

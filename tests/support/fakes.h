@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/call_soon.h"
+#include "platform/storage/protected_storage.h"
+#include "platform/system/android_plugins.h"
+#include "platform/system/keyboard.h"
+#include "platform/system/opener.h"
+#include "platform/system/push_client.h"
+#include "platform/system/share_sheet.h"
+
+#include <QHash>
+#include <QStringList>
+
+/// A keychain in memory. Hand the same one to a second app to test a restart.
+class FakeProtectedStorage : public ProtectedStorage {
+public:
+    void load(const QString&, QObject* owner, std::function<void()> done) override { callSoon(owner, std::move(done)); }
+    std::optional<QString> value(const QString& name) const override
+    {
+        return secrets.contains(name) ? std::optional(secrets.value(name)) : std::nullopt;
+    }
+    void store(const QString& name, const QString& value) override { secrets.insert(name, value); }
+
+    QHash<QString, QString> secrets;
+};
+
+/// Notes what would have been opened.
+class FakeOpener : public Opener {
+public:
+    void open(const QString& address) override { opened.append(address); }
+
+    QStringList opened;
+};
+
+/// A push service that subscribes the device when the test grants the permission.
+class FakePushClient : public PushClient {
+public:
+    void initialise(const QString& id) override { appId = id; }
+    void requestPermission(QObject* owner, std::function<void()> done) override
+    {
+        ++permissionRequests;
+        callSoon(owner, std::move(done));
+    }
+    QString subscriptionId() const override { return m_subscriptionId; }
+
+    void grant(const QString& subscriptionId)
+    {
+        m_subscriptionId = subscriptionId;
+        emit permissionChanged(true);
+    }
+
+    QString appId;
+    int permissionRequests = 0;
+
+private:
+    QString m_subscriptionId;
+};
+
+/// Notes the plug-ins that were constructed and the addresses that were handed over.
+class FakeAndroidPlugins : public AndroidPlugins {
+public:
+    void constructColorPlugin(const QString& className) override { constructed.append(className); }
+    void openIntent(const QString&, const QString& address) override { intents.append(address); }
+
+    QStringList constructed;
+    QStringList intents;
+};
+
+/// Notes what was shared.
+class FakeShareSheet : public ShareSheet {
+public:
+    Outcome share(const QString& text) override
+    {
+        shared.append(text);
+        return outcome;
+    }
+
+    QStringList shared;
+    Outcome outcome = Outcome::Copied;
+};
+
+/// A keyboard that the test raises and lowers.
+class FakeKeyboard : public Keyboard {
+public:
+    using Keyboard::setHeight;
+};
