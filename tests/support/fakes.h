@@ -7,6 +7,7 @@
 #include "platform/system/opener.h"
 #include "platform/system/push_client.h"
 #include "platform/system/share_sheet.h"
+#include "support/media_fakes.h"
 
 #include <QHash>
 #include <QStringList>
