@@ -36,12 +36,6 @@ function(tiffin_module Name)
     target_precompile_headers(${target} REUSE_FROM tiffin_precompiled)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 
-    # moc only watches the files it has seen, so it would miss a header that the glob has just found.
-    if(NOT "${sources}" STREQUAL "${${target}_KNOWN_SOURCES}")
-        set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-    endif()
-
     # The generated type registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)

@@ -6,8 +6,8 @@
 #include "support/qr_picture.h"
 #include "support/waiting.h"
 
-#include <QMediaDevices>
 #include <QCameraDevice>
+#include <QMediaDevices>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
