@@ -2,6 +2,7 @@
 #include "platform/storage/preferences.h"
 #include "support/waiting.h"
 
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -111,6 +112,20 @@ TEST_F(Keychain, WithoutOneTheTokenLivesInMemory)
     EXPECT_EQ(loadToken(storage), std::nullopt);
     storage.store("UserToken", "s3cret");
     EXPECT_EQ(loadToken(storage), "s3cret");
+}
+
+TEST_F(Keychain, SilentOneHoldsUpNeitherTheStartNorTheQuit)
+{
+    if (!isInner()) {
+        QLocalServer silentBus;
+        ASSERT_TRUE(silentBus.listen(home.filePath("bus")));
+        const QString output = runInner(R"(DBUS_SESSION_BUS_ADDRESS="unix:path=$HOME/bus" "$@")");
+        EXPECT_EQ(output.count("No keychain answers"), 1);
+        return;
+    }
+    KeychainStorage storage("bistro", "/data/one", 50ms);
+    storage.store("Other", "never written");
+    EXPECT_EQ(loadToken(storage), std::nullopt);
 }
 
 } // namespace
