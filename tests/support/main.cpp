@@ -1,3 +1,5 @@
+#include "platform/web/web_setup.h"
+
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gmock/gmock.h>
@@ -10,7 +12,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareForWebViews();
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the process fit to load the web engine later. Call it before the application object is made.
+void prepareForWebViews();
