@@ -1,0 +1,3 @@
+#include "engine/log.h"
+
+Q_LOGGING_CATEGORY(appLog, "tiffin")

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/time/clock.h"
+#include "engine/time/routine.h"
+
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include <typeindex>
+#include <unordered_map>
+
+class Component;
+class Node;
+class PointerDispatcher;
+class QQmlComponent;
+class QQuickItem;
+class QQuickWindow;
+
+/// One run of the app: its window, the tree of nodes on the canvas, and the frame loop that calls their components.
+class Scene : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double canvasWidth = 375;
+    static constexpr double fixedStep = 0.02;
+
+    explicit Scene(QSize windowSize = {375, 812});
+    ~Scene() override;
+
+    QQmlEngine& qml() { return *m_qml; }
+    QQuickWindow& window() { return *m_window; }
+    Node* canvas() const { return m_canvas; }
+    Clock& clock() { return m_clock; }
+    Scheduler& scheduler() { return m_scheduler; }
+    PointerDispatcher& pointer() { return *m_pointer; }
+    /// Device pixels per canvas unit.
+    double pixelScale() const;
+
+    /// Makes a template under `parent` and runs the hooks of its components. Null, with a warning, when it fails.
+    Node* instantiate(QQmlComponent* sceneTemplate, QQuickItem* parent);
+    /// Removes every node; what the components were handed can then go.
+    void clear();
+
+    /// Runs frames in real time. Without it nothing moves until `step` is called.
+    void run();
+    void setTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return m_targetFrameRate; }
+    void step(double frameTime);
+    void setFocus(bool hasFocus);
+
+    /// Hands the components something from outside the scene, which must outlive it; see `service`.
+    template <class T>
+    void provide(T& provided)
+    {
+        m_services[typeid(T)] = &provided;
+    }
+    template <class T>
+    T* provided() const;
+    template <class T>
+    T* find();
+
+signals:
+    /// The device's Back key went down.
+    void backPressed();
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    friend class Component;
+    friend class Node;
+    using Components = QList<QPointer<Component>>;
+
+    void announce(Component* component);
+    void adopt(QQuickItem* root);
+    void adoptAnnounced();
+    void refresh(QQuickItem* root);
+    void retire(Node* node);
+    void fitCanvas();
+    void polish();
+    template <class Hook>
+    void forShown(Hook hook);
+
+    Clock m_clock;
+    Scheduler m_scheduler{m_clock};
+    std::unique_ptr<QQmlEngine> m_qml;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<PointerDispatcher> m_pointer;
+    Node* m_canvas = nullptr;
+    Node* m_retired = nullptr;
+    Components m_components;
+    Components m_announced;
+    std::unordered_map<std::type_index, void*> m_services;
+    std::unordered_map<std::type_index, QPointer<Component>> m_found;
+    QBasicTimer m_frameTimer;
+    QElapsedTimer m_sinceLastFrame;
+    int m_targetFrameRate = 60;
+    double m_unsteppedTime = 0;
+    bool m_stepping = false;
+    bool m_clearing = false;
+    bool m_hasFocus = true;
+};
+
+/// The scene that exists now.
+Scene& scene();
+
+/// The scene's first component that is a T (a class or an interface), shown or not; null when there is none.
+template <class T>
+T* findInScene()
+{
+    return scene().find<T>();
+}
+
+/// What the app handed to the scene under this type: a device facility, the settings asset, the texts.
+template <class T>
+T& service()
+{
+    T* provided = scene().provided<T>();
+    if (!provided)
+        qFatal("The scene was given no %s", typeid(T).name());
+    return *provided;
+}
+
+template <class T>
+T* Scene::provided() const
+{
+    const auto entry = m_services.find(typeid(T));
+    return entry == m_services.end() ? nullptr : static_cast<T*>(entry->second);
+}
+
+template <class T>
+T* Scene::find()
+{
+    // Depends on T, so that Component need only be complete where this is used.
+    using Entry = std::conditional_t<true, QPointer<Component>, T>;
+    Entry& cached = m_found[typeid(T)];
+    for (qsizetype i = 0; !cached && i < m_components.size(); ++i)
+        if (const Entry& candidate = m_components[i]; dynamic_cast<T*>(candidate.data()))
+            cached = candidate;
+    return dynamic_cast<T*>(cached.data());
+}

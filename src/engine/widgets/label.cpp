@@ -1,0 +1,150 @@
+#include "engine/widgets/label.h"
+
+#include "engine/scene/scene.h"
+#include "engine/text/localisation.h"
+#include "engine/text/rich_text.h"
+
+#include <private/qquickitem_p.h>
+#include <private/qquicktext_p.h>
+
+Label::Label(QQuickItem* parent) : Graphic(parent), m_item(new QQuickText(this))
+{
+    m_item->setTextFormat(QQuickText::PlainText);
+    m_item->setColor(color());
+    connect(this, &Label::styleChanged, this, &Label::applyStyle);
+    connect(this, &Label::colorChanged, this, [this] {
+        m_item->setColor(color());
+        m_item->setLinkColor(color());
+    });
+    connect(m_item, &QQuickItem::implicitWidthChanged, this, [this] {
+        setImplicitWidth(std::ceil(m_item->implicitWidth()));
+        fitToLabel();
+    });
+    connect(m_item, &QQuickItem::implicitHeightChanged, this, [this] {
+        setImplicitHeight(m_item->implicitHeight());
+        fitToLabel();
+    });
+}
+
+void Label::setText(const QString& text)
+{
+    if (std::exchange(m_text, text) == text)
+        return;
+    showText();
+    emit textChanged();
+}
+
+QString Label::plainText() const
+{
+    return richText::plain(m_text);
+}
+
+void Label::setKey(const QString& key)
+{
+    m_key = key;
+    if (!key.isEmpty())
+        connect(&localisation(), &Localisation::textsChanged, this, &Label::showKey, Qt::UniqueConnection);
+    showKey();
+}
+
+void Label::setFont(const QFont& font)
+{
+    m_font = font;
+    emit styleChanged();
+}
+
+void Label::setAlign(Qt::Alignment horizontal)
+{
+    m_align = horizontal;
+    emit styleChanged();
+}
+
+QString Label::linkAt(QPointF canvasPosition) const
+{
+    const Node* canvas = scene().canvas();
+    const QPointF point = m_item->mapFromItem(canvas, {canvasPosition.x(), canvas->height() - canvasPosition.y()});
+    return QUrl::fromPercentEncoding(m_item->linkAt(point.x(), point.y()).toLatin1());
+}
+
+void Label::OnPointerClick(PointerEvent& event)
+{
+    if (const QString id = linkAt(event.position); !id.isEmpty())
+        emit linkClicked(id);
+}
+
+// The inner text is built along with the label, so that it is laid out once instead of once per property.
+void Label::classBegin()
+{
+    Graphic::classBegin();
+    QQmlEngine::setContextForObject(m_item, qmlContext(this));
+    static_cast<QQmlParserStatus*>(m_item)->classBegin();
+}
+
+void Label::componentComplete()
+{
+    Graphic::componentComplete();
+    applyStyle();
+    static_cast<QQmlParserStatus*>(m_item)->componentComplete();
+    setImplicitSize(std::ceil(m_item->implicitWidth()), m_item->implicitHeight());
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before)
+{
+    if (now.size() != before.size())
+        fitToLabel();
+    Graphic::geometryChange(now, before);
+}
+
+void Label::showKey()
+{
+    if (!m_key.isEmpty())
+        setText(localised(m_key, m_key));
+}
+
+void Label::showText()
+{
+    if (!isComponentComplete())
+        return;
+    const bool rich = richText::hasTags(m_text);
+    m_hasLinks = rich && m_text.contains("<link=");
+    const auto format = rich ? QQuickText::RichText : QQuickText::PlainText;
+    if (m_item->textFormat() != format) {
+        // Emptied first: outside text must never be read as HTML.
+        m_item->setText({});
+        m_item->setTextFormat(format);
+    }
+    m_item->setText(rich ? richText::toHtml(m_text, m_item->font().pixelSize()) : m_text);
+}
+
+void Label::applyStyle()
+{
+    if (!isComponentComplete())
+        return;
+    QFont font = m_font;
+    if (m_size > 0)
+        font.setPixelSize(m_size);
+    font.setStrikeOut(m_strikeout);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    m_item->setFont(font);
+    m_item->setHAlign(QQuickText::HAlignment(m_align));
+    m_item->setLineHeight(m_lineHeight);
+    m_item->setMaximumLineCount(m_maxLines > 0 ? m_maxLines : std::numeric_limits<int>::max());
+    m_item->setElideMode(m_maxLines > 0 ? QQuickText::ElideRight : QQuickText::ElideNone);
+    m_item->setFontSizeMode(m_shrinks ? QQuickText::HorizontalFit : QQuickText::FixedSize);
+    m_item->setMinimumPixelSize(font.pixelSize() * 7 / 10);
+    fitToLabel();
+    showText();
+}
+
+void Label::fitToLabel()
+{
+    if (QQuickItemPrivate::get(this)->widthValid()) {
+        m_item->setWidth(width());
+        m_item->setWrapMode(m_maxLines == 1 ? QQuickText::NoWrap : QQuickText::Wrap);
+    }
+    const qreal spare = height() - m_item->implicitHeight();
+    m_item->setY(m_verticalAlign == Qt::AlignVCenter  ? std::round(spare / 2)
+                 : m_verticalAlign == Qt::AlignBottom ? spare
+                                                      : 0);
+}

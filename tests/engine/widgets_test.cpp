@@ -1,0 +1,133 @@
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/text/rich_text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "support/stage.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+struct DragProbe : Component, PointerHandler {
+    explicit DragProbe(Node* node) : Component(node) { componentComplete(); }
+    int pointerKinds() const override { return Drag; }
+    void OnDrag(PointerEvent& event) override { moved += event.delta; }
+    void OnEndDrag(PointerEvent&) override { ++ends; }
+    QPointF moved;
+    int ends = 0;
+};
+
+struct Widgets : testing::Test {
+    Stage stage;
+};
+
+} // namespace
+
+TEST_F(Widgets, TapClicksTheTopMostButtonAndADragCancelsIt)
+{
+    Node* list = stage.load(R"(Node { width: 375; height: 400
+        Button { name: "button"; width: 200; height: 200 }
+        Node { x: 100; width: 100; height: 200; blocksPointer: true } })");
+    auto* drags = new DragProbe(list);
+    auto* button = stage.node("button")->component<Button>();
+    const QSignalSpy clicks(button, &Button::clicked);
+    stage.frames();
+
+    stage.tapAt({150, 50});
+    EXPECT_EQ(clicks.size(), 0) << "covered";
+    stage.drag({50, 50}, {53, 53});
+    EXPECT_EQ(clicks.size(), 1) << "a trembling finger is still a tap";
+    stage.drag({50, 150}, {50, 50});
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_FALSE(button->pressed);
+    EXPECT_EQ(drags->moved, QPointF(0, 100));
+    EXPECT_EQ(drags->ends, 1);
+
+    button->interactable = false;
+    stage.tapAt({50, 50});
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(Widgets, VirtualMouseReachesUnderANativeNode)
+{
+    stage.load(
+        "Node { Toggle { name: 'toggle'; width: 99; height: 99 } Node { width: 99; height: 99; nativeInput: true } }");
+    auto* toggle = stage.node("toggle")->component<Toggle>();
+    stage.tapAt({50, 50});
+    EXPECT_FALSE(toggle->isOn);
+    scene().pointer().virtualMouse().press({50, 762});
+    scene().pointer().virtualMouse().release({50, 762});
+    EXPECT_TRUE(toggle->isOn);
+}
+
+TEST(RichText, OnlyItsOwnTagsAreMarkup)
+{
+    EXPECT_EQ(richText::plain("<color=#FF000080>5</color><space=10><sprite name=\"Bonus\" tint=1></color>"), "5");
+    const QString html = richText::toHtml("<color=#11223344><img src=\"http://x/\"></color>", 15);
+    EXPECT_TRUE(html.contains("color:#44112233"));
+    EXPECT_FALSE(html.contains("<img"));
+}
+
+TEST_F(Widgets, LabelMeasuresWrapsAndReportsLinks)
+{
+    stage.load(R"(Node {
+        Label { name: "short"; size: 16; text: "ab" }
+        Label { name: "spaced"; size: 16; text: "a<space=20>b" }
+        Label { name: "wrapped"; size: 16; width: 60; text: "one two three four five six" }
+        Label { name: "cut"; size: 16; width: 60; maxLines: 2; text: "one two three four five six" }
+        Label { name: "link"; y: 300; size: 16; text: "<link=\"https://a.b/?c=d&e\">terms</link>" } })");
+    stage.frames();
+    const qreal line = stage.node("short")->height();
+    EXPECT_NEAR(stage.node("spaced")->width() - stage.node("short")->width(), 20, 2);
+    EXPECT_GT(stage.node("wrapped")->height(), 2.5 * line);
+    EXPECT_NEAR(stage.node("cut")->height(), 2 * line, 2);
+
+    const QSignalSpy links(stage.node("link")->component<Label>(), &Label::linkClicked);
+    stage.tap("terms");
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links[0][0], "https://a.b/?c=d&e");
+}
+
+TEST_F(Widgets, FieldTakesWhatItsContentAllowsAndEndsOnAPressElsewhere)
+{
+    auto* field =
+        stage
+            .load("InputField { name: 'field'; width: 200; height: 44; content: InputField.Digits; characterLimit: 4 }")
+            ->component<InputField>();
+    const QSignalSpy ends(field, &InputField::editEnded);
+    stage.type("field", "1a2 345");
+    EXPECT_EQ(field->text(), "1234");
+    EXPECT_TRUE(field->isSelected());
+    stage.tapAt({300, 300});
+    EXPECT_FALSE(field->isSelected());
+    EXPECT_EQ(ends.size(), 1);
+}
+
+TEST_F(Widgets, PictureDrawsEachOfItsTypes)
+{
+    QImage framed(6, 6, QImage::Format_RGB32);
+    framed.fill(Qt::red);
+    for (const QPoint centre : {QPoint(2, 2), QPoint(2, 3), QPoint(3, 2), QPoint(3, 3)})
+        framed.setPixelColor(centre, Qt::blue);
+    const struct {
+        const char* look;
+        QPoint point;
+        QColor color;
+    } cases[] = {
+        {"", {30, 30}, Qt::blue},
+        {"color: 'lime'", {30, 30}, Qt::black},
+        {"radius: 20", {1, 1}, Qt::white},
+        {"type: Picture.Sliced; border: 2", {30, 5}, Qt::blue},
+        {"type: Picture.Sliced; border: 2; fillCenter: false", {30, 30}, Qt::white},
+        {"type: Picture.Tiled", {30, 30}, Qt::red},
+        {"type: Picture.Filled; fillAmount: 0.25", {30, 30}, Qt::white},
+    };
+    for (const auto& [look, point, color] : cases) {
+        Node* node = stage.load(QByteArray("Picture { width: 60; height: 60; ") + look + "}");
+        node->component<Picture>()->setTexture(framed);
+        EXPECT_EQ(stage.grab().pixelColor(point).name(), color.name()) << look;
+        node->destroy();
+    }
+}
