@@ -1,0 +1,60 @@
+#pragma once
+
+#include "demo/options.h"
+#include "demo/request.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace demo {
+
+/// A brand's back end on a loopback port, with controls that let a test watch and spoil its answers.
+///
+/// A `path` below is any ending of a request's path: "AddPlateToCart.php", ".jpg", or "" for every request.
+/// Every call is thread-safe. Pictures need a QGuiApplication.
+class BackEnd {
+public:
+    explicit BackEnd(const Options& options = {});
+    ~BackEnd();
+
+    static bool servesBrand(const QString& name);
+
+    /// The address with its trailing slash; empty if the port could not be taken.
+    QString url() const;
+    /// Stops the back end's clock at this moment. Until then it follows the system's.
+    void setNow(const QDateTime& now);
+    /// Ends every connection and refuses new ones.
+    void stop();
+
+    QList<Request> requests(const QString& path = {}) const;
+    void forgetRequests();
+
+    /// Requests are carried out as they arrive, but their answers wait.
+    void hold(const QString& path);
+    /// Sends every waiting answer and holds no more.
+    void release(const QString& path);
+    /// Sends one waiting answer (0 is the oldest) and goes on holding. False if there is no such answer.
+    bool releaseOne(const QString& path, int index = 0);
+    int heldCount(const QString& path = {}) const;
+
+    /// Answers with an error status and does not carry the request out.
+    void fail(const QString& path, int status = 500);
+    /// Carries the request out, then closes the connection without a word.
+    void drop(const QString& path);
+    /// Announces the whole answer and sends half of it.
+    void cutShort(const QString& path);
+    /// Answers with these bytes and does not carry the request out. The path need not exist.
+    void replace(const QString& path, const QByteArray& body);
+    /// Alters the real answer. The function runs on a server thread.
+    void edit(const QString& path, std::function<void(QJsonObject&)> change);
+    /// Undoes whichever of the five calls above was made for this path; each of them also replaces the last.
+    void restore(const QString& path);
+
+private:
+    struct Pieces;
+    std::unique_ptr<Pieces> m_pieces;
+};
+
+} // namespace demo

@@ -1,0 +1,188 @@
+#include "demo/requests/cart_record.h"
+
+#include "demo/model/pricing.h"
+#include "demo/requests/families.h"
+
+namespace demo {
+namespace {
+
+QJsonValue rules(const QString& key)
+{
+    return content("cart").value(key);
+}
+
+QJsonObject lineRecord(const Call& call, const CartLine& line)
+{
+    const QJsonObject dish = call.world.menu.dish(line.dishId);
+    const auto gift = [&](const QJsonValue& id) {
+        const QJsonObject given = call.world.menu.dish(id.toInt());
+        return QJsonObject{{"id", id}, {"name", call.text(given["name"])}, {"picture_url", call.picture(given["art"])}};
+    };
+    return {{"id", line.id},
+            {"plateID", line.dishId},
+            {"count", line.count},
+            {"price", line.price},
+            {"modifiers", line.modifiers},
+            {"mass", line.mass},
+            {"comment", line.comment},
+            {"needToDelete", false},
+            {"isForBonuses", line.isForBonuses},
+            {"isFromRecomendations", line.isFromRecommendations},
+            {"maxCount", Menu::mostPerOrder(dish)},
+            {"plateName", call.text(dish["name"])},
+            {"thumbnailPicture", call.picture(dish["art"])},
+            {"gifts", mapped(dish["comesWith"].toArray(), gift)}};
+}
+
+QJsonArray counters(const Call& call, const QString& kind, const QMap<int, int>& counts)
+{
+    return mapped(objects(rules(kind)), [&](const QJsonObject& item) {
+        return QJsonObject{{"id", item["id"]},
+                           {"title", call.text(item["name"])},
+                           {"maxCount", item["most"]},
+                           {"count", counts.value(item["id"].toInt())}};
+    });
+}
+
+QJsonArray offers(const Call& call, const QString& kind)
+{
+    return mapped(rules(kind).toArray(), [&](const QJsonValue& id) {
+        const QJsonObject dish = dishRecord(call, call.world.menu.dish(id.toInt()));
+        const bool isInCart = std::ranges::any_of(call.customer.cart.lines, [&](const CartLine& line) {
+            return line.dishId == id.toInt() && line.isFromRecommendations;
+        });
+        return QJsonObject{{"plateID", id},
+                           {"isHaveInCart", isInCart},
+                           {"name", dish["name"]},
+                           {"thumbnailPicture", dish["thumbnailPicture"]},
+                           {"price", dish["values"][0]["price"]},
+                           {"mass", dish["values"][0]["mass"]}};
+    });
+}
+
+QJsonObject contents(const Call& call, const Pricing& pricing)
+{
+    const Cart& cart = call.customer.cart;
+    return {{"plates", mapped(cart.lines, [&](const CartLine& line) { return lineRecord(call, line); })},
+            {"platesPrice", pricing.dishes},
+            {"orderComment", cart.comment},
+            {"additions", counters(call, "additions", cart.additions)},
+            {"canAddForFree", rules("freeAdditions")},
+            {"additionsPrice", pricing.additions},
+            {"cutlery", counters(call, "cutlery", cart.cutlery)},
+            {"recomendations", offers(call, "recommended")},
+            {"pelmarCutlery", call.world.brand.subBrands.isEmpty() ? QJsonArray() : offers(call, "tableware")}};
+}
+
+QJsonObject delivery(const Call& call, const Pricing& pricing)
+{
+    const DeliveryChoice& choice = call.customer.choice;
+    const bool isDelivered = choice.type == DeliveryChoice::Delivery;
+    QJsonArray times = call.timeSlots(3);
+    times.prepend(QJsonObject{{"datetime", call.world.now().toString("yyyy-MM-dd HH:mm")}, {"isNow", true}});
+    const auto step = [&](const QJsonObject& rule) {
+        return QJsonObject{{"minPrice", call.money(rule["from"])}, {"deliveryPrice", call.money(rule["price"])}};
+    };
+    return {{"deliveryType", isDelivered ? DeliveryChoice::Delivery : DeliveryChoice::PickUp},
+            {"addressName", choice.name},
+            {"orderDateTime", call.customer.cart.dateTime},
+            {"allowedOrderTimeList", times},
+            {"canOrderFromHere", true},
+            {"isClosed", false},
+            {"canPreorder", true},
+            {"orderDeliveryTime", isDelivered ? 45 : 20},
+            {"orderMinPrice", pricing.minimum},
+            {"localOrderSale", pricing.pickUpPercent},
+            {"deliveryPrice", pricing.delivery},
+            {"deliveryPriceSteps", mapped(objects(rules("deliverySteps")), step)}};
+}
+
+QJsonObject bonuses(const Call& call, const Pricing& pricing)
+{
+    const auto bonusDish = [&](const QJsonObject& dish) { return dishRecord(call, dish); };
+    return {{"userBonuses", call.customer.bonuses - pricing.bonusDishes},
+            {"isCanPayByBonuses", pricing.bonusesToPay > 0},
+            {"isPayingByBonuses", call.customer.cart.paysWithBonuses},
+            {"bonusesToPay", pricing.bonusesToPay},
+            {"maxBonusesToPay", pricing.mostBonuses},
+            {"isCanGetBonuses", pricing.bonusesEarned > 0},
+            {"bonusesToGet", pricing.bonusesEarned},
+            {"havePlateForBonuses", pricing.bonusDishes > 0},
+            {"bonusesPlates", mapped(objects(content("menu").value("bonusDishes")), bonusDish)}};
+}
+
+QJsonObject gifts(const Call& call, const Pricing& pricing)
+{
+    QStringList names;
+    QStringList pictures;
+    QJsonArray offered;
+    for (const QJsonObject& gift : pricing.giftsEarned) {
+        const QJsonObject dish = call.world.menu.dish(gift["dish"].toInt());
+        offered.append(QJsonObject{{"id", gift["id"]},
+                                   {"name", call.text(dish["name"])},
+                                   {"price", call.money(gift["from"])},
+                                   {"is_always_show", true}});
+        if (call.customer.cart.giftIds.contains(gift["id"].toInt())) {
+            names.append(call.text(dish["name"]));
+            pictures.append(call.picture(dish["art"]));
+        }
+    }
+    const double threshold = call.money(rules("gifts")[0]["from"]);
+    return {{"canHaveGift", true},
+            {"isHaveMultipleGifts", call.world.brand.givesSeveralGifts},
+            {"giftLowestPrice", threshold},
+            {"giftMinPrice", threshold},
+            {"availableGifts", !offered.isEmpty()},
+            {"availableGiftList", offered},
+            {"availableGiftPicture", call.picture(rules("giftArt"))},
+            {"activatedGift", !names.isEmpty()},
+            {"activatedGiftName", names.join('|')},
+            {"activatedGiftImages", pictures.join('|')}};
+}
+
+QJsonObject promoCode(const Call& call, const Pricing& pricing)
+{
+    const QJsonObject gift = call.world.menu.dish(pricing.promo["dish"].toInt());
+    return {{"canHavePromocode", true},
+            {"promocode", pricing.promo.isEmpty() ? QString() : call.customer.cart.promoCode},
+            {"promocodeType", pricing.promo["type"].toInt()},
+            {"promocodeSale", pricing.promoDiscount},
+            {"promocodeGift", call.text(gift["name"])},
+            {"promocodeGiftPicture", gift.isEmpty() ? QString() : call.picture(gift["art"])}};
+}
+
+QJsonObject payment(const Call& call, const Pricing& pricing)
+{
+    const Customer& customer = call.customer;
+    const auto payType = [](PayType type) {
+        return QJsonObject{
+            {"paymentType", type}, {"isNeedToChangeCash", type == Cash}, {"isOnlinePayment", type == Online}};
+    };
+    return {{"lastOrderName", customer.name.section(' ', 0, 0)},
+            {"lastOrderPhone", customer.phone},
+            {"lastOrderEmail", customer.email},
+            {"lastOrderPaymentType", customer.orders.empty() ? Cash : customer.orders.rbegin()->second.payType},
+            {"publicId", merchantId},
+            {"applePayUrl", call.world.url + "pay/apple"},
+            {"savedCards", savedCards(customer)},
+            {"orderPaymentTypes", mapped(QList{Cash, CardOnReceipt, Online}, payType)},
+            {"canOrder", pricing.canOrder},
+            {"totalPrice", pricing.total},
+            {"saleTotalPrice", pricing.fullPrice}};
+}
+
+} // namespace
+
+QJsonObject cartRecord(const Call& call)
+{
+    const Pricing pricing(call.customer, call.world.brand);
+    QJsonObject record{{"error", false}};
+    for (const auto section : {contents, delivery, bonuses, gifts, promoCode, payment}) {
+        const QJsonObject keys = section(call, pricing);
+        for (auto key = keys.begin(); key != keys.end(); ++key)
+            record.insert(key.key(), key.value());
+    }
+    return record;
+}
+
+} // namespace demo
