@@ -17,7 +17,6 @@ TileLayer::TileLayer(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     connect(&m_cache, &TileCache::tileArrived, this, &TileLayer::layOut);
-    connect(this, &QQuickItem::visibleChanged, this, &TileLayer::layOut);
 }
 
 void TileLayer::cover(const MapViewport& viewport, const TileSource& source)
@@ -26,6 +25,13 @@ void TileLayer::cover(const MapViewport& viewport, const TileSource& source)
     m_cache.setSource(source);
     setSize(viewport.size);
     layOut();
+}
+
+void TileLayer::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        layOut();
 }
 
 QSGNode* TileLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

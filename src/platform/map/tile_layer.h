@@ -15,6 +15,7 @@ public:
     void retryFailed() { m_cache.retryFailed(); }
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:

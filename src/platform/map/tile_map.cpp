@@ -17,10 +17,6 @@ TileMap::TileMap(QQuickItem* parent)
     setAcceptTouchEvents(true);
 
     connect(this, &TileMap::layoutChanged, this, &TileMap::layOut);
-    connect(this, &QQuickItem::visibleChanged, this, [this] {
-        if (!isVisible())
-            interruptGesture();
-    });
     connect(&m_gestures, &MapGestures::pressed, this, &TileMap::beginGesture);
     connect(&m_gestures, &MapGestures::moved, this, &TileMap::followGesture);
     connect(&m_gestures, &MapGestures::released, this, &TileMap::endGesture);
@@ -88,6 +84,13 @@ void TileMap::clearMarkers()
         marker->setParentItem(nullptr);
         marker->deleteLater();
     }
+}
+
+void TileMap::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && !isVisible())
+        interruptGesture();
 }
 
 void TileMap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -25,7 +25,6 @@ WebPage::WebPage(const Options& options) : m_filter(options.schemes), m_external
 
     m_paintTimer.setSingleShot(true);
     m_paintTimer.callOnTimeout(this, [this] { m_painting.reset(); });
-    connect(this, &QQuickItem::visibleChanged, this, [this] { m_painting.reset(); });
 }
 
 WebPage::~WebPage()
@@ -137,6 +136,13 @@ void WebPage::openWindow(const QUrl& address)
 {
     if (allowsNavigation(address, true) && isWebAddress(address))
         later([this, address] { load(address); });
+}
+
+void WebPage::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        m_painting.reset();
 }
 
 // Listeners may drop the page, which must not happen while the engine is calling it.

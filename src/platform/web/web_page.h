@@ -46,6 +46,9 @@ signals:
     void intercepted(const QString& address);
     void externalLinkRequested(const QUrl& address);
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
     explicit WebPage(const Options& options);
 

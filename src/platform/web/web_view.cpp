@@ -82,6 +82,10 @@ void WebView::fail(const QString& reason)
 {
     blank();
     QMetaObject::invokeMethod(
-        this, [this, reason, work = std::make_shared<PendingWork>()] { emit loadFailed(reason); },
+        this,
+        [this, reason, work = std::make_shared<PendingWork>()] {
+            if (isBlank())
+                emit loadFailed(reason);
+        },
         Qt::QueuedConnection);
 }

@@ -117,6 +117,7 @@ TEST_F(WebViewTest, AViewOutsideAnyWindowAnswersFromAFetchedScriptAndToItsOwnLis
 TEST_F(WebViewTest, AnHttpRedirectToAnInterceptedSchemeIsReportedToo)
 {
     server.handler = RawHttpServer::always(RawHttpServer::answer(302, {}, "Location: redirect://close/AbC\r\n"));
+    view.setVisible(false);
     view.load(server.url());
     settle();
     EXPECT_THAT(addresses, ElementsAre("redirect://close/AbC"));
