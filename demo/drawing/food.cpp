@@ -63,9 +63,9 @@ void paintPizza(Canvas& canvas, const QStringList& toppings, QPointF centre, dou
         painter.drawLine(around(centre, radius * 0.98, cut * 45), around(centre, -radius * 0.98, cut * 45));
     painter.setPen(Qt::NoPen);
 
-    constexpr int pieces = 19;
+    constexpr int pieces = 17;
     for (int piece = 0; piece < pieces && !toppings.isEmpty(); ++piece)
-        paintTopping(canvas, toppings.value(piece % toppings.size()), spiral(piece, pieces, 0), radius * 0.25,
+        paintTopping(canvas, toppings.value(piece % toppings.size()), spiral(piece, pieces, 0), radius * 0.28,
                      piece * 67);
 }
 
@@ -75,7 +75,7 @@ void paintPlate(Canvas& canvas, const Art& art, QPointF centre, double radius)
     canvas.disc(centre, radius,
                 rings(centre, radius, {{0.6, Qt::white}, {0.77, rim}, {0.8, Qt::white}, {0.96, Qt::white}, {1, rim}}));
     canvas.haze(centre + QPointF(0, radius * 0.42), QSizeF(0.62, 0.24) * radius, shadow(art.hue, 45));
-    canvas.emoji(art.emoji.value(0), centre, radius * 1.36);
+    canvas.emoji(art.emoji.value(0), centre, radius * 1.5);
 }
 
 void paintGarnish(Canvas& canvas, const Art& art, QPointF centre, double radius)
@@ -126,7 +126,7 @@ QImage drawArt(const Art& art)
     if (!QStringList{"plate", "glow", "pizza", "closeup"}.contains(art.style))
         return {};
 
-    canvas.fillGradient(tone(art.hue + 10, 0.85, 0.92), tone(art.hue - 6, 0.72, 0.78));
+    canvas.fillGradient(tone(art.hue + 10, 0.75, 0.93), tone(art.hue - 6, 0.6, 0.8));
     if (art.style == "closeup") {
         // What goes into the dish, laid out in a ring.
         constexpr int pieces = 6;

@@ -10,13 +10,15 @@ namespace {
 constexpr int tileSide = 256;
 constexpr int deepestZoom = 20;
 constexpr int riverSpacing = 64;
+/// Parks come in three sizes: the side in blocks (a power of two), and the percentage of such squares that are green.
+constexpr std::pair<int, unsigned> parkSizes[] = {{8, 3}, {2, 8}, {1, 4}};
 
 struct Palette {
-    QColor land, district, building, park, water, casing, street, avenue, label;
+    QColor land, district, building, park, tree, water, casing, street, avenue, label;
 };
 
-const Palette day{0xF3F0E9, 0xEBE6DC, 0xDDD6CA, 0xCBE6BC, 0xA8D4F0, 0xDCD5C8, 0xFFFFFF, 0xFDE3A2, 0x7A7468};
-const Palette night{0x1D212A, 0x222732, 0x2C323F, 0x1E3A2F, 0x16324D, 0x171A21, 0x3B4353, 0x675C45, 0xAAB2C2};
+const Palette day{0xF3F0E9, 0xEBE6DC, 0xDDD6CA, 0xCBE6BC, 0xB5D9A3, 0xA8D4F0, 0xDCD5C8, 0xFFFFFF, 0xFDE3A2, 0x7A7468};
+const Palette night{0x1D212A, 0x222732, 0x2C323F, 0x1E3A2F, 0x274A3B, 0x16324D, 0x171A21, 0x3B4353, 0x675C45, 0xAAB2C2};
 
 /// The same number for the same block, on whichever tile it is drawn.
 unsigned dice(int column, int row, int salt)
@@ -24,6 +26,14 @@ unsigned dice(int column, int row, int salt)
     unsigned value = unsigned(column) * 0x9E3779B1U ^ unsigned(row) * 0x85EBCA77U ^ unsigned(salt) * 0xC2B2AE3DU;
     value = (value ^ value >> 15) * 0x2C1B3C6DU;
     return (value ^ value >> 13) % 100;
+}
+
+bool isPark(int column, int row)
+{
+    return std::ranges::any_of(parkSizes, [&](const auto& size) {
+        const auto [side, percent] = size;
+        return dice(column & -side, row & -side, side) < percent;
+    });
 }
 
 /// The row along which a river runs at this column.
@@ -53,10 +63,10 @@ public:
         if (!shows(16, 6))
             return m_canvas.finish();
         paintAreas(8, 35, m_palette.district);
-        paintAreas(1, 7, m_palette.park);
-        paintBuildings();
+        for (const auto& [side, percent] : parkSizes)
+            paintAreas(side, percent, m_palette.park);
+        paintLots();
         paintRoads(1, 0.075, m_palette.street);
-        paintAreas(4, 8, m_palette.park);
         paintRivers();
         paintRoads(4, 0.12, m_palette.street);
         paintRoads(16, 0.17, m_palette.avenue);
@@ -116,26 +126,28 @@ private:
         });
     }
 
-    void paintBuildings()
+    /// Buildings around a yard, or trees in a park.
+    void paintLots()
     {
         if (!shows(1, 60))
             return;
         eachSquare(1, [&](int column, int row) {
-            if (dice(column, row, 1) < 7)
-                return;
             for (int lot = 0; lot < 9; ++lot) {
                 const unsigned chance = dice(column, row, 20 + lot);
-                if (lot == 4 || chance < 12)
-                    continue; // a yard
                 const QPointF corner(column + 0.12 + lot % 3 * 0.265, row + 0.12 + lot / 3 * 0.265);
-                fill(QRectF(corner, QSizeF(0.14 + chance % 4 * 0.03, 0.23 - chance % 5 * 0.025)), m_palette.building);
+                if (lot == 4 || chance < 12 || isPark(column, row))
+                    m_canvas.disc(pixel(corner.x() + 0.05 + chance % 7 * 0.02, corner.y() + 0.05 + chance % 6 * 0.025),
+                                  (0.03 + chance % 3 * 0.012) * m_scale, m_palette.tree);
+                else
+                    fill(QRectF(corner, QSizeF(0.14 + chance % 4 * 0.03, 0.23 - chance % 5 * 0.025)),
+                         m_palette.building);
             }
         });
     }
 
     void paintRoads(int step, double widthInBlocks, const QColor& colour)
     {
-        if (!shows(step, 7))
+        if (!shows(step, 10))
             return;
         QList<QPolygonF> roads;
         eachSquare(step, [&](int column, int row) {
@@ -144,7 +156,7 @@ private:
             if (step == 16 || dice(column, row, 40 + step) >= 22)
                 roads << curve(QPoint(column, row), QPoint(column, row + step));
         });
-        const double width = std::max(widthInBlocks * m_scale, std::min(step * m_scale / 14, widthInBlocks * 24));
+        const double width = std::max(widthInBlocks * m_scale, std::min(step * m_scale / 20, widthInBlocks * 24));
         stroke(roads, width + std::min(width / 2, 2.0), m_palette.casing);
         stroke(roads, width, colour);
     }
@@ -160,7 +172,7 @@ private:
             rivers << course;
         }
         stroke(rivers, 1.5 * m_scale, m_palette.park);
-        stroke(rivers, std::max(0.95 * m_scale, 2.5), m_palette.water);
+        stroke(rivers, std::max(0.95 * m_scale, 4.0), m_palette.water);
     }
 
     void paintStreetNames()
@@ -172,8 +184,7 @@ private:
         painter.setPen(m_palette.label);
         eachSquare(1, [&](int column, int row) {
             const int river = qRound(double(row) / riverSpacing) * riverSpacing;
-            const bool isInPark = dice(column & ~3, row & ~3, 4) < 8;
-            if ((column + row) % 2 != 0 || isInPark || std::abs(riverRow(river, column + 0.5) - row) < 1.5)
+            if ((column + row) % 2 != 0 || std::abs(riverRow(river, column + 0.5) - row) < 1.5)
                 return;
             const QLineF street(pixel(column, row), pixel(column + 1, row));
             painter.save();

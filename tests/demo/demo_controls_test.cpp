@@ -1,0 +1,111 @@
+#include "demo_client.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QTcpSocket>
+
+using namespace testing;
+
+namespace {
+
+const QString cartPath = "NewApi/Cart/GetCartContent.php";
+
+struct DemoControls : Test {
+    void waitForHeld(int count)
+    {
+        ASSERT_TRUE(waitUntil([&] { return backEnd.heldCount() == count; }));
+    }
+
+    demo::BackEnd backEnd;
+    DemoClient client{backEnd};
+};
+
+TEST_F(DemoControls, RecordsFormsInOrderAndRefusesUnknownTokens)
+{
+    client.token = "stolen";
+    EXPECT_TRUE(client.post(cartPath, "b=%2B7+1&a=&c=%D1%8F%26")["error"].toBool());
+
+    const auto request = backEnd.requests("GetCartContent.php").value(0);
+    EXPECT_EQ(request.fields, (demo::Request::Fields{{"b", "+7 1"}, {"a", ""}, {"c", "я&"}}));
+    EXPECT_EQ(request.header("Authorization"), "stolen");
+}
+
+TEST_F(DemoControls, HeldAnswersShowTheirOwnMomentAndLeaveInAnyOrder)
+{
+    backEnd.hold(cartPath);
+    auto* earlier = client.startPost(cartPath);
+    waitForHeld(1);
+    client.addDish(201, 1, 390);
+    auto* later = client.startPost(cartPath);
+    waitForHeld(2);
+
+    ASSERT_TRUE(backEnd.releaseOne(cartPath, 1));
+    EXPECT_EQ(backEnd.heldCount(), 1);
+    EXPECT_EQ(DemoClient::json(later)["platesPrice"].toInt(), 390);
+    EXPECT_FALSE(earlier->isFinished());
+
+    backEnd.release(cartPath);
+    EXPECT_EQ(DemoClient::json(earlier)["platesPrice"].toInt(-1), 0);
+}
+
+TEST_F(DemoControls, FaultsSpoilAnswersUntilRestored)
+{
+    const QString path = "NewApi/User/GetReferal.php";
+    const auto outcome = [&] {
+        auto* reply = client.startGet(path);
+        DemoClient::bytes(reply);
+        return reply->error();
+    };
+    backEnd.fail(path, 503);
+    EXPECT_EQ(outcome(), QNetworkReply::ServiceUnavailableError);
+    backEnd.drop(path);
+    EXPECT_EQ(outcome(), QNetworkReply::RemoteHostClosedError);
+    backEnd.cutShort(path);
+    EXPECT_EQ(outcome(), QNetworkReply::RemoteHostClosedError);
+
+    backEnd.edit(path, [](QJsonObject& answer) { answer["referalCode"] = answer["referalCode"].toString() + '!'; });
+    EXPECT_EQ(client.get(path)["referalCode"].toString(), "FRIEND1!");
+    backEnd.restore(path);
+    EXPECT_EQ(client.get(path)["referalCode"].toString(), "FRIEND1");
+
+    backEnd.replace("any.bin", QByteArray("a\0b", 3));
+    EXPECT_EQ(DemoClient::bytes(client.startGet("no/route/any.bin")), QByteArray("a\0b", 3));
+}
+
+TEST_F(DemoControls, StoppingEndsHeldAndSilentConnections)
+{
+    const auto port = quint16(QUrl(backEnd.url()).port());
+    QTcpSocket silent;
+    silent.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(silent.waitForConnected());
+    backEnd.hold(cartPath);
+    auto* held = client.startPost(cartPath);
+    waitForHeld(1);
+
+    backEnd.stop();
+
+    EXPECT_EQ(DemoClient::bytes(held), QByteArray());
+    EXPECT_TRUE(held->isFinished());
+    QTcpSocket late;
+    late.connectToHost("127.0.0.1", port);
+    EXPECT_FALSE(late.waitForConnected());
+}
+
+TEST(DemoOptions, AGeneratedMenuHasTheSizeAskedForAndCanBeOrdered)
+{
+    const demo::BackEnd backEnd({.generatedDishes = 500, .generatedCategories = 12});
+    DemoClient client(backEnd);
+
+    const QJsonObject menu = client.post("NewApi/Content/GetCatalog.php");
+    const QJsonArray dishes = menu["plates"].toArray();
+    ASSERT_EQ(dishes.size(), 500);
+    EXPECT_EQ(menu["categories"].toArray().size(), 12);
+    EXPECT_EQ(dishes.last()["categoryID"].toInt(), 12);
+    EXPECT_FALSE(
+        QImage::fromData(DemoClient::bytes(client.startGet(dishes.last()["thumbnailPicture"].toString()))).isNull());
+
+    client.addDish(dishes.last()["id"].toInt(), 1, 100);
+    EXPECT_EQ(client.cart().value("plates")[0]["plateName"].toString(), dishes.last()["name"].toString());
+}
+
+} // namespace
