@@ -1,5 +1,7 @@
 #include "platform/storage/files.h"
 
+#include "engine/log.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -24,7 +26,7 @@ bool Files::write(const QString& relative, const QByteArray& content) const
     const bool written = QFileInfo(file.fileName()).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
                          file.write(content) == content.size() && file.commit();
     if (!written)
-        qWarning("Cannot write %s", qUtf8Printable(file.fileName()));
+        qCWarning(appLog, "Cannot write %s", qUtf8Printable(file.fileName()));
     return written;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/storage/keychain_storage.h"
 
+#include "engine/log.h"
 #include "platform/call_soon.h"
 
 #include <QCryptographicHash>
@@ -96,5 +97,5 @@ void KeychainStorage::run(QKeychain::Job* job, const QString& name, std::functio
 void KeychainStorage::reportUnavailable()
 {
     if (!std::exchange(m_reported, true))
-        qInfo("No keychain answers: the sign-in lasts until the app is closed");
+        qCInfo(appLog, "No keychain answers: the sign-in lasts until the app is closed");
 }

@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include "engine/log.h"
+
 #include <QJsonDocument>
 
 namespace {
@@ -14,7 +16,7 @@ Preferences::Preferences(const QString& folder) : m_files(folder)
         return;
     const QJsonDocument document = QJsonDocument::fromJson(*content);
     if (!document.isObject()) {
-        qInfo("The preferences are damaged; they are kept as %s and start afresh", damagedFileName);
+        qCInfo(appLog, "The preferences are damaged; they are kept as %s and start afresh", damagedFileName);
         m_files.write(damagedFileName, *content);
     }
     m_values = document.object();

@@ -1,5 +1,7 @@
 #include "platform/system/opener.h"
 
+#include "engine/log.h"
+
 #include <QDesktopServices>
 #include <QRegularExpression>
 
@@ -8,7 +10,7 @@ void DesktopOpener::open(const QString& address)
     // The address stays out of the log: a payment link or a bot link holds a secret.
     const std::optional<QUrl> url = externalUrl(address);
     if (!url || !QDesktopServices::openUrl(*url))
-        qInfo("A link could not be opened");
+        qCInfo(appLog, "A link could not be opened");
 }
 
 std::optional<QUrl> DesktopOpener::externalUrl(const QString& address)
