@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/toolkit/pictures/picture_decoding.h"
+#include "foundation/toolkit/pictures/shared_downloads.h"
+#include "platform/storage/files.h"
+
+#include <QCache>
+
+/// What all picture loaders share: the cache folder, the running downloads and the pictures decoded last.
+class PictureCache : public QObject {
+    Q_OBJECT
+public:
+    /// The current scene's cache, made at first use from its HttpClient and Files.
+    static PictureCache& instance();
+
+    /// The normalised form of an http or https address; any other has none.
+    static std::optional<QString> normalise(const QString& address);
+    static QString fileName(const QString& normalisedAddress);
+    /// What a video's file name ends in. It never holds a slash.
+    static QString extension(const QString& normalisedAddress);
+
+    QString path(const QString& fileName) const;
+    bool remove(const QString& fileName);
+    bool removeAll();
+    SharedDownloads& downloads() { return m_downloads; }
+
+    std::optional<DecodedPicture> recall(const QString& path, QSize frame) const;
+    void remember(const QString& path, QSize frame, const DecodedPicture& picture);
+
+private:
+    using Key = std::pair<QString, QSize>;
+
+    PictureCache(HttpClient& http, const Files& files, QObject* parent);
+    void forget(const QString& path);
+
+    Files m_folder;
+    SharedDownloads m_downloads;
+    QCache<Key, DecodedPicture> m_decoded;
+};

@@ -1,0 +1,244 @@
+#include "foundation/toolkit/pictures/picture_cache.h"
+#include "foundation/toolkit/pictures/picture_loader.h"
+#include "foundation/toolkit/pictures/picture_widget.h"
+#include "support/raw_http_server.h"
+#include "support/stage.h"
+#include "support/waiting.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+QByteArray pictureFile(const QColor& color, QSize size = {200, 100}, const char* format = "png")
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer file;
+    image.save(&file, format);
+    return file.data();
+}
+
+class Pictures : public testing::Test {
+protected:
+    Pictures()
+    {
+        scene().provide(http);
+        scene().provide(files);
+        serve(pictureFile(Qt::red));
+    }
+
+    void serve(const QByteArray& body, int status = 200)
+    {
+        server.handler = RawHttpServer::always(RawHttpServer::answer(status, body));
+    }
+
+    /// A loader that writes what it reports into `events`.
+    Imvoro& loader(const std::string& name, const QString& url)
+    {
+        const auto note = [this, name](const QString& event) { events.push_back(name + ' ' + event.toStdString()); };
+        return Imvoro::get(&scene())
+            .load(url)
+            .into(QImage())
+            .withLoadedAction([note](const QImage& picture) { note(picture.pixelColor(0, 0).name()); })
+            .withLoadedVideoAction(note)
+            .withErrorAction(note);
+    }
+
+    std::vector<std::string> takeEvents()
+    {
+        stage.wait(0);
+        return std::exchange(events, {});
+    }
+
+    LoadImage& widget(const QByteArray& more = {})
+    {
+        frame = stage.load("RemotePicture { width: 100; height: 100; " + more + "}");
+        return *frame->component<LoadImage>();
+    }
+
+    QStringList cachedFiles() const { return QDir(files.path("imvoro")).entryList(QDir::Files); }
+    QColor colorAt(int x, int y) { return stage.grab().pixelColor(x, y); }
+
+    QTemporaryDir folder;
+    Files files{folder.path()};
+    HttpClient http;
+    RawHttpServer server;
+    Stage stage;
+    Node* frame = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST(PictureNames, FollowTheNormalisedAddressAndStayInTheFolder)
+{
+    EXPECT_EQ(PictureCache::normalise("HTTP://Example.org:80/я b.png"), "http://example.org/%D1%8F%20b.png");
+    EXPECT_EQ(PictureCache::fileName("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    for (const char* address : {"", "a.png", "file:///etc/passwd", "qrc:/a.png", "ftp://example.org/a.png"})
+        EXPECT_FALSE(PictureCache::normalise(address)) << address;
+    EXPECT_EQ(PictureCache::extension("http://a.b/c.mp4?v=1"), ".mp4?v=1");
+    for (const char* address : {"http://a.b/c", "http://a.b/c.", "http://a.b/c.mp4?/../../x"})
+        EXPECT_EQ(PictureCache::extension(address), "") << address;
+}
+
+TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
+{
+    loader("first", server.url("/a b")).start(false);
+    loader("second", server.url("/a%20b")).start(true);
+    EXPECT_THAT(takeEvents(), testing::UnorderedElementsAre("first #ff0000", "second #ff0000"));
+
+    serve(pictureFile(Qt::blue));
+    loader("cached", server.url("/a b")).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre("cached #ff0000"));
+    EXPECT_EQ(server.requests.size(), 1);
+
+    loader("reloaded", server.url("/a b")).setCached(false).start(true);
+    EXPECT_THAT(takeEvents(), ElementsAre("reloaded #0000ff"));
+    EXPECT_THAT(cachedFiles(), IsEmpty());
+}
+
+TEST_F(Pictures, JoinedLoadersOutliveTheOneThatBegan)
+{
+    server.handler = {};
+    Imvoro& first = loader("first", server.url()).start(false);
+    loader("second", server.url()).start(false);
+    ASSERT_TRUE(waitUntil([&] { return !server.sockets.isEmpty(); }));
+
+    first.Abort();
+    server.sockets.first()->write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+
+    EXPECT_THAT(takeEvents(), ElementsAre("second #ff0000"));
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(Pictures, FailedDownloadReachesAllWaitersAndSparesTheCachedFile)
+{
+    loader("first", server.url()).start(false);
+    takeEvents();
+    server.handler = [](QTcpSocket& socket, const QByteArray&) {
+        socket.write(RawHttpServer::answer(200, pictureFile(Qt::blue)).chopped(20));
+        socket.disconnectFromHost();
+    };
+
+    loader("reload", server.url()).start(true);
+    loader("joined", server.url()).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("reload Error while downloading the image : "),
+                                          StartsWith("joined Error while downloading the image : ")));
+
+    ASSERT_EQ(cachedFiles().size(), 1);
+    EXPECT_EQ(files.read("imvoro/" + cachedFiles().first()), pictureFile(Qt::red));
+}
+
+TEST_F(Pictures, VideoEndsAsASuccess)
+{
+    serve("frames");
+    const QString url = server.url("/clip.mp4");
+    loader("video", url).into(QString()).start(false);
+
+    const QString path = files.path("imvoro/" + PictureCache::fileName(url) + ".mp4");
+    EXPECT_THAT(takeEvents(), ElementsAre("video file://" + path.toStdString()));
+}
+
+TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
+{
+    frame = stage.load("Node { width: 100; height: 100; Picture { fit: Picture.Stretch } }");
+    auto* raw = frame->componentInChildren<Picture>();
+    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(2).start(false);
+
+    stage.wait(1);
+    EXPECT_EQ(raw->size(), QSizeF(205, 105));
+    EXPECT_NEAR(raw->opacity(), 0.5, 0.02);
+    stage.wait(1);
+    stage.settle();
+    EXPECT_EQ(raw->opacity(), 1);
+    EXPECT_FALSE(running);
+}
+
+TEST_F(Pictures, ErrorPlaceholderIsDeliveredAfterTheError)
+{
+    loader("local", "file:///etc/passwd").setErrorPlaceholder(QImage::fromData(pictureFile(Qt::blue))).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre("local Url is not correct.", "local #0000ff"));
+}
+
+TEST_F(Pictures, EachFormatIsDecodedAtTheSizeShownAndAgainWhenTheFrameGrows)
+{
+    LoadImage& image = widget();
+    for (const char* format : {"jpg", "png", "webp"}) {
+        serve(pictureFile(Qt::red, {1200, 600}, format));
+        image.Load(server.url(QString("/") + format));
+        stage.settle();
+        EXPECT_EQ(image.targetRaw->texture().size(), QSize(200, 100)) << format;
+    }
+    frame->setSize({300, 300});
+    stage.settle();
+    EXPECT_EQ(image.targetRaw->texture().size(), QSize(600, 300));
+    EXPECT_EQ(server.requests.size(), 3);
+}
+
+TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
+{
+    LoadImage& image = widget("url: '" + server.url().toUtf8() + "'; radius: 16");
+    EXPECT_TRUE(image.loadingBar->isActive());
+    stage.settle();
+    EXPECT_EQ(colorAt(50, 50), Qt::red);
+    EXPECT_NE(colorAt(1, 1), Qt::red);
+
+    frame->setProperty("url", "");
+    EXPECT_TRUE(image.defaultObject->isActive());
+    EXPECT_NE(colorAt(50, 50), Qt::red);
+}
+
+TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
+{
+    LoadImage& image = widget();
+    for (int dish = 0; dish <= 50; ++dish)
+        image.Load(server.url(QString("/%1").arg(dish)));
+    stage.wait(0);
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(server.requests.first().startsWith("GET /50 "));
+
+    image.DisableImage();
+    EXPECT_FALSE(image.targetRaw->hasTexture());
+    image.Load(server.url("/50"));
+    EXPECT_TRUE(image.targetRaw->hasTexture());
+    EXPECT_EQ(PendingWork::count(), 0);
+}
+
+TEST_F(Pictures, FailureIsRetriedFiveTimes)
+{
+    const QByteArray giant = "P4 40000 40000\n";
+    int round = 0;
+    for (const QByteArray& body : {QByteArray("<html>"), pictureFile(Qt::red, {8, 8}), giant}) {
+        serve(body);
+        server.requests.clear();
+        LoadImage& image = widget();
+        std::optional<QImage> told;
+        image.OnLoadTexture = [&](const QImage& texture) { told = texture; };
+        image.Load(server.url(QString("/%1").arg(++round)));
+        stage.settle();
+
+        EXPECT_EQ(server.requests.size(), 6);
+        EXPECT_TRUE(image.defaultObject->isActive() && !image.targetRaw->isActive());
+        EXPECT_EQ(told, QImage());
+    }
+}
+
+TEST_F(Pictures, GivenTextureCoversOrFitsInside)
+{
+    frame = stage.load(R"(Node { id: root; width: 100; height: 100
+        LoadImage { parentRect: root; rawRect: raw; targetRaw: raw; loadingBar: other; defaultObject: other }
+        Picture { id: raw; fit: Picture.Stretch }
+        Node { id: other } })");
+    LoadImage& image = *frame->component<LoadImage>();
+    image.Load(QImage::fromData(pictureFile(Qt::red)));
+    EXPECT_EQ(image.rawRect->size(), QSizeF(205, 105));
+    image.isRevertedFit = true;
+    image.FitToParentRepeat(2);
+    EXPECT_EQ(image.rawRect->size(), QSizeF(105, 55));
+}
+
+} // namespace
