@@ -6,6 +6,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tiffin_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Tiffin_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Tiffin_FoundationPlugin)
 
 int main(int argc, char** argv)
 {

@@ -70,13 +70,15 @@ public:
 private:
     explicit Imvoro(QObject* owner);
 
-    template <class Field, class Value> Imvoro& set(Field& field, Value&& value)
+    template <class Field, class Value>
+    Imvoro& set(Field& field, Value&& value)
     {
         field = std::forward<Value>(value);
         return *this;
     }
     /// Runs a callback that is set. False when the loader has been aborted, perhaps by that callback.
-    template <class Callback, class... Arguments> bool report(const Callback& callback, const Arguments&... arguments)
+    template <class Callback, class... Arguments>
+    bool report(const Callback& callback, const Arguments&... arguments)
     {
         if (callback && !m_aborted)
             callback(arguments...);
