@@ -374,6 +374,10 @@ QPointF Stage::centreOf(const QQuickItem* item)
 
 QImage Stage::grab()
 {
+    // What is made from a drawn frame, as the blur is, shows only in the next one.
+    scene().window().grabWindow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     return scene().window().grabWindow();
 }
 

@@ -13,7 +13,7 @@ Node* Component::node() const
 {
     if (m_node)
         return m_node;
-    for (QObject* holder = parent(); holder; holder = holder->parent())
+    for (QObject* holder = m_declaredIn ? m_declaredIn.data() : parent(); holder; holder = holder->parent())
         if (auto* item = qobject_cast<QQuickItem*>(holder))
             return Node::nearest(item);
     return nullptr;

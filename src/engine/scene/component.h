@@ -48,12 +48,14 @@ protected:
     /// The node was destroyed, after having been created. Not run when the whole scene ends.
     virtual void onDestroyed() {}
 
-    void classBegin() override {}
+    void classBegin() override { m_declaredIn = parent(); }
     void componentComplete() override;
 
 private:
     friend class Scene;
 
+    /// A piece that passes its content on to an inner column changes the parent, but not this.
+    QPointer<QObject> m_declaredIn;
     QPointer<Node> m_node;
     std::vector<Task> m_routines;
     bool m_enabled = true;

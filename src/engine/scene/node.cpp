@@ -104,7 +104,8 @@ void Node::setSiblingIndex(qsizetype index)
 void Node::moveUnder(QQuickItem* parent)
 {
     setParentItem(parent);
-    setSiblingIndex(std::numeric_limits<qsizetype>::max());
+    if (QQuickItem* last = parent->childItems().last(); last != this)
+        stackAfter(last);
     scene().refresh(this);
 }
 

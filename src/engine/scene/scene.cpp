@@ -208,9 +208,9 @@ void Scene::adopt(QQuickItem* root)
     forEachItem(root, [&](QQuickItem* item) {
         for (QObject* child : item->children()) {
             auto* component = qobject_cast<Component*>(child);
-            if (!component || component->m_node)
+            if (!component || component->m_node || !component->node())
                 continue;
-            component->m_node = Node::nearest(item);
+            component->m_node = component->node();
             component->m_node->m_components.append(component);
             joined.append(component);
         }

@@ -8,14 +8,16 @@
 
 /// A reference that the scene must wire; a missed one stops the load and names file and line.
 #define SCENE_REF(Type, name)                                                                                          \
-    Q_PROPERTY(Type* name MEMBER name REQUIRED)                                                                        \
+    Q_PROPERTY(Type* name MEMBER name NOTIFY name##Wired REQUIRED)                                                     \
 public:                                                                                                                \
+    Q_SIGNAL void name##Wired();                                                                                       \
     Type* name = nullptr;
 
 /// A reference that the scene may leave out.
 #define SCENE_OPTIONAL_REF(Type, name)                                                                                 \
-    Q_PROPERTY(Type* name MEMBER name)                                                                                 \
+    Q_PROPERTY(Type* name MEMBER name NOTIFY name##Wired)                                                              \
 public:                                                                                                                \
+    Q_SIGNAL void name##Wired();                                                                                       \
     Type* name = nullptr;
 
 /// A list of references: `rows: [first, second]`.
@@ -28,10 +30,11 @@ public:                                                                         
     }                                                                                                                  \
     QList<Type*> name;
 
-/// A value that the scene sets and the component reads.
+/// A value that the scene sets and the component reads. Bindings do not notice when C++ changes it.
 #define SCENE_VALUE(Type, name, ...)                                                                                   \
-    Q_PROPERTY(Type name MEMBER name)                                                                                  \
+    Q_PROPERTY(Type name MEMBER name NOTIFY name##Wired)                                                               \
 public:                                                                                                                \
+    Q_SIGNAL void name##Wired();                                                                                       \
     Type name{__VA_ARGS__};
 
 /// A value that the component sets (`title = text`) and the scene's bindings follow.

@@ -1,13 +1,12 @@
 #include "foundation/toolkit/pictures/picture_cache.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
+#include "support/app.h"
 #include "support/raw_http_server.h"
-#include "support/stage.h"
 #include "support/waiting.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QTemporaryDir>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -26,12 +25,7 @@ QByteArray pictureFile(const QColor& color, QSize size = {200, 100}, const char*
 
 class Pictures : public testing::Test {
 protected:
-    Pictures()
-    {
-        scene().provide(http);
-        scene().provide(files);
-        serve(pictureFile(Qt::red));
-    }
+    Pictures() { serve(pictureFile(Qt::red)); }
 
     void serve(const QByteArray& body, int status = 200)
     {
@@ -65,11 +59,9 @@ protected:
     QStringList cachedFiles() const { return QDir(files.path("imvoro")).entryList(QDir::Files); }
     QColor colorAt(int x, int y) { return stage.grab().pixelColor(x, y); }
 
-    QTemporaryDir folder;
-    Files files{folder.path()};
-    HttpClient http;
     RawHttpServer server;
-    Stage stage;
+    App stage;
+    const Files& files = service<Files>();
     Node* frame = nullptr;
     std::vector<std::string> events;
 };

@@ -36,7 +36,7 @@ Node {
             width: parent.width
             height: parent.height + (root.flatBottom ? root.radius : 0)
             radius: root.radius
-            color: Qt.rgba(0.5, 0.5, 0.5, 0.14)
+            color: Theme.field
         }
     }
     Node { id: loading; active: false }
@@ -46,7 +46,7 @@ Node {
         width: Math.min(40, root.width * 0.4, root.height * 0.4)
         height: width
         source: "icon:restaurant"
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.55)
+        color: Theme.textFaint
     }
     Picture {
         id: picture

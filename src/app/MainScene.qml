@@ -1,0 +1,100 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Places
+import Tiffin.Catalogue
+import Tiffin.Checkout
+import Tiffin.Account
+
+// Every screen of the app, back to front, and the wires between them.
+Node {
+    name: "MainScene"
+    anchors.fill: parent
+
+    LocalizationSettings {}
+    ModGetValue {}
+    PressBackManager { fastMessage: pressAgain }
+
+    Constaints {
+        id: user
+        app_id: SceneValues.pushApplicationId
+    }
+
+    AuthScript {
+        id: auth
+        languageWindow: languageScreen
+        mainWindow: tabScreens
+        lowerPanel: tabBars.styles
+        settings: tabBarKind
+        isTestAccount: tokenTestAccount !== ""
+        tokenTestAccount: SceneValues.testAccountToken
+    }
+
+    LowerPanelSetting { id: tabBarKind }
+    LowerPanelSettings { id: tabBarColours; backgroundColor.targetGraphic: tabBars }
+    CartMenuCounterView { id: cartCounter }
+    LowerPanelScript {
+        id: tabs
+        settings: tabBarColours
+        settingsType: tabBarKind
+        cartCounterView: cartCounter
+        screenLayers: [tabScreens, windows, sheets]
+    }
+
+    component Layer: Node { anchors.fill: parent }
+
+    Layer {
+        id: screens
+        Rectangle { anchors.fill: parent; color: Theme.page }
+
+        // What shows together with the tab bar.
+        Layer {
+            id: tabScreens
+
+            // The menu
+
+            // The cart
+
+            // The account
+        }
+
+        TabBars { id: tabBars; bar: tabs }
+
+        // What covers the tab bar. A window stands after those that open it.
+        Layer {
+            id: windows
+
+            // The account
+
+            // The menu
+
+            // Orders
+        }
+
+        // What slides or opens over the windows.
+        Layer {
+            id: sheets
+
+            // The menu
+
+            // Places
+
+            // The cart
+
+            // Orders and payment
+
+            // Stories and web pages
+        }
+
+        // Sign-in
+        LanguageScreen { id: languageScreen }
+    }
+
+    // Pop-ups wait here until the backdrop lifts them.
+    Layer {
+        MessagePopUp {}
+        LanguagePopUp { id: languagePopUp }
+    }
+    Backdrop { behind: screens }
+    Toast { id: pressAgain; name: "PressAgain"; key: "Shell/PressAgain" }
+}

@@ -1,0 +1,67 @@
+#include "app/splash/splash.h"
+
+#include "app/device.h"
+#include "engine/animation/animator.h"
+#include "engine/log.h"
+#include "foundation/server/token_store.h"
+
+#include <QQuickWindow>
+
+void Splash::onFirstFrame()
+{
+    scene().setTargetFrameRate(120);
+    scene().window().setWindowStates(scene().window().windowStates() & ~Qt::WindowFullScreen);
+    if (service<OperatingSystem>() == OperatingSystem::Android)
+        service<AndroidPlugins>().constructColorPlugin(pluginName);
+    service<ProtectedStorage>().load(AuthScript::tokenName, this, [this] { m_hasToken = true; });
+
+    // Its types are loaded while the splash plays; nothing of it is made before the end.
+    m_mainScene =
+        new QQmlComponent(&scene().qml(), QUrl("qrc:/Tiffin/App/MainScene.qml"), QQmlComponent::Asynchronous, this);
+    if (m_mainScene->isLoading()) {
+        m_compiling.emplace();
+        connect(m_mainScene, &QQmlComponent::statusChanged, this, [this] { m_compiling.reset(); });
+    }
+}
+
+void Splash::finish()
+{
+    if (!std::exchange(m_finished, true))
+        startRoutine(openMainScene());
+}
+
+Routine Splash::openMainScene()
+{
+    while (!m_hasToken || m_mainScene->isLoading())
+        co_await nextFrame();
+    if (m_mainScene->isError())
+        qFatal("%s", qPrintable(m_mainScene->errorString()));
+    if (!scene().instantiate(m_mainScene, scene().canvas()))
+        qFatal("The main scene cannot be made");
+    node()->setEnabled(false);
+    fireTrigger(node(), "Close");
+}
+
+void LoadScene::onFirstFrame()
+{
+    Splash::onFirstFrame();
+    VideoPlayer* player = service<VideoPlayers>().create(this);
+    connect(player, &VideoPlayer::frameReady, screen, &Picture::setTexture);
+    connect(player, &VideoPlayer::ended, this, &LoadScene::finish);
+    // A video that fails or stalls must not keep the customer out.
+    connect(player, &VideoPlayer::failed, this, [this](const QString& reason) {
+        qCWarning(appLog).noquote() << "The splash video cannot be played:" << reason;
+        finish();
+    });
+    after(15, [this] { finish(); });
+    player->open(video);
+    player->play();
+}
+
+void LoadSceneAnimation::onCreated()
+{
+    const QSizeF texture = targetBackground->texture().size();
+    if (isNeedToFit && !texture.isEmpty())
+        targetBackground->setSize(
+            texture.scaled(targetBackground->parentItem()->size(), Qt::KeepAspectRatioByExpanding));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/data/record.h"
+
+/// The answer of most requests that change something.
+struct DefaultServerResponce {
+    bool error = false;
+    bool success = false;
+    QString message;
+    QString url;
+    RECORD(error, success, message, url)
+};
+
+/// The answer of saving an address.
+struct DefaultResponce {
+    int id = 0;
+    int id_org = 0;
+    bool success = false;
+    RECORD(id, id_org, success)
+};
+
+/// The answer of the sign-in requests and of saving the last address.
+struct NewApiDefaultResponce {
+    bool error = false;
+    bool success = false;
+    QString token;
+    bool isHaveAccount = false;
+    bool isInArea = false;
+    QString outOfAreaTitle;
+    QString outOfAreaMessage;
+    RECORD(error, success, token, isHaveAccount, isInArea, outOfAreaTitle, outOfAreaMessage)
+};
+
+/// Which tiles the maps draw; docs/map.md describes the settings text.
+struct MapsDataResponce {
+    QString map_type;
+    QString type_settings;
+    RECORD(map_type, type_settings)
+};

@@ -1,0 +1,126 @@
+#include "foundation/server/request.h"
+
+#include "engine/log.h"
+#include "foundation/server/language_header.h"
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
+#include "foundation/text/formats.h"
+#include "platform/network/http_client.h"
+
+QByteArray JsonValidator::Validate(QByteArray text)
+{
+    const QByteArrayView mark("\xEF\xBB\xBF");
+    while (text.startsWith(mark))
+        text.remove(0, mark.size());
+    while (text.endsWith(mark))
+        text.chop(mark.size());
+    return text;
+}
+
+Request::Request(HttpRequest::Method method, const QString& path)
+    : m_request{.method = method, .url = Constaints::instance()->GetServerUrl() + path},
+      m_handlers{.path = path, .owner = Constaints::instance()}
+{}
+
+Request::~Request()
+{
+    if (m_sendsToken)
+        m_request.setHeader("Authorization", AuthScript::GetToken());
+    service<HttpClient>().send(m_request, m_handlers.owner,
+                               [handlers = m_handlers](const HttpAnswer& answer) { handlers.handle(answer); });
+}
+
+Request& Request::field(const QString& name, const QString& value)
+{
+    m_request.form.append({name, value});
+    return *this;
+}
+
+Request& Request::field(const QString& name, double value)
+{
+    return field(name, numberText(value));
+}
+
+Request& Request::withLanguage()
+{
+    LanguageExtension::AddLanguageHeader(m_request);
+    return *this;
+}
+
+Request& Request::withoutToken()
+{
+    m_sendsToken = false;
+    return *this;
+}
+
+Request& Request::thenText(QObject* owner, std::function<void(const QByteArray&)> done)
+{
+    m_handlers.owner = owner;
+    m_handlers.read = [done = std::move(done)](const QByteArray& text) {
+        done(text);
+        return true;
+    };
+    return *this;
+}
+
+Request& Request::failed(std::function<void()> handle)
+{
+    m_handlers.failed = [handle = std::move(handle)](const QString&) { handle(); };
+    return *this;
+}
+
+Request& Request::failedWith(std::function<void(const QString&)> handle)
+{
+    m_handlers.failed = std::move(handle);
+    return silent();
+}
+
+Request& Request::silent()
+{
+    m_handlers.showsMessage = false;
+    return *this;
+}
+
+Request& Request::unreadable(std::function<void()> handle)
+{
+    m_handlers.unreadable = std::move(handle);
+    return *this;
+}
+
+Request& Request::unreadableFails()
+{
+    m_handlers.unreadableFails = true;
+    return *this;
+}
+
+Request& Request::unlessCustomerChanged()
+{
+    m_handlers.customer = AuthScript::GetToken();
+    return *this;
+}
+
+void Request::Handlers::handle(const HttpAnswer& answer) const
+{
+    if (customer && customer != AuthScript::GetToken())
+        return;
+    if (!answer.ok) {
+        qCInfo(appLog).noquote() << path << "failed with status" << answer.status;
+        fail(answer.errorText);
+    } else if (read && !read(JsonValidator::Validate(answer.body))) {
+        // The text itself is not logged: it may hold a token.
+        qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";
+        if (unreadable)
+            unreadable();
+        if (unreadableFails)
+            fail(localised("Errors/Unreadable"));
+    }
+}
+
+void Request::Handlers::fail(const QString& errorText) const
+{
+    if (showsMessage)
+        showError(errorText);
+    if (failed)
+        failed(errorText);
+}

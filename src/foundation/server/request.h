@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/data/record.h"
+#include "platform/network/http_messages.h"
+
+#include <QPointer>
+
+#include <functional>
+
+struct JsonValidator {
+    /// The UTF-8 text without the byte-order marks at its start and end.
+    static QByteArray Validate(QByteArray text);
+};
+
+/// A request to the back end. It is sent at the end of the statement that describes it:
+///
+///     server().post("NewApi/Cart/AddGift.php").field("GiftID", id)
+///         .then<DefaultServerResponce>(this, [this](const auto& answer) { ... })
+///         .failed([this] { ... });
+///
+/// It carries the user token, and a transport failure (no answer, or an error status) shows the standard message. An
+/// answer that is not a JSON object is logged and goes no further. Callbacks are dropped when their owner is gone.
+class Request {
+public:
+    Request(HttpRequest::Method method, const QString& path);
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+    ~Request();
+
+    Request& field(const QString& name, const QString& value);
+    Request& field(const QString& name, const char* value) { return field(name, QString(value)); }
+    Request& field(const QString& name, double value);
+    Request& field(const QString& name, int value) { return field(name, QString::number(value)); }
+    Request& field(const QString& name, qint64 value) { return field(name, QString::number(value)); }
+    /// Sent as 1 or 0.
+    Request& field(const QString& name, bool value) { return field(name, value ? 1 : 0); }
+    Request& withLanguage();
+    Request& withoutToken();
+
+    template <json::Record Answer>
+    Request& then(QObject* owner, std::function<void(const Answer&)> done)
+    {
+        m_handlers.owner = owner;
+        m_handlers.read = [done = std::move(done)](const QByteArray& text) {
+            const std::optional<Answer> answer = json::parse<Answer>(text);
+            if (answer)
+                done(*answer);
+            return answer.has_value();
+        };
+        return *this;
+    }
+    /// For an answer that is read elsewhere, or not at all: the cleaned text.
+    Request& thenText(QObject* owner, std::function<void(const QByteArray&)> done);
+
+    /// Runs after the standard message.
+    Request& failed(std::function<void()> handle);
+    /// Runs, with the error text, in place of the standard message.
+    Request& failedWith(std::function<void(const QString&)> handle);
+    /// A transport failure shows no message.
+    Request& silent();
+    /// Runs when the answer is not a JSON object.
+    Request& unreadable(std::function<void()> handle);
+    /// An answer that is not a JSON object counts as a transport failure.
+    Request& unreadableFails();
+    /// No callback runs when the customer has signed in or out meanwhile.
+    Request& unlessCustomerChanged();
+
+private:
+    struct Handlers {
+        void handle(const HttpAnswer& answer) const;
+        void fail(const QString& errorText) const;
+
+        QString path;
+        QPointer<QObject> owner;
+        std::function<bool(const QByteArray&)> read;
+        std::function<void(const QString&)> failed;
+        std::function<void()> unreadable;
+        std::optional<QString> customer;
+        bool showsMessage = true;
+        bool unreadableFails = false;
+    };
+
+    HttpRequest m_request;
+    Handlers m_handlers;
+    bool m_sendsToken = true;
+};
+
+/// The brand's back end.
+struct Server {
+    Request get(const QString& path) const { return {HttpRequest::Method::Get, path}; }
+    Request post(const QString& path) const { return {HttpRequest::Method::Post, path}; }
+};
+
+inline Server server()
+{
+    return {};
+}

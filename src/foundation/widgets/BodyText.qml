@@ -1,0 +1,7 @@
+import Tiffin.Engine
+import Tiffin.Foundation
+
+Label {
+    font: Theme.bodyFont
+    color: Theme.text
+}

@@ -1,0 +1,7 @@
+import Tiffin.Engine
+import Tiffin.Foundation
+
+Label {
+    font: Theme.sectionFont
+    color: Theme.text
+}
