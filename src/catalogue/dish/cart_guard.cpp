@@ -1,0 +1,52 @@
+#include "catalogue/dish/cart_guard.h"
+
+#include "foundation/server/token_store.h"
+#include "foundation/shell/message_pop_up.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+int openOrganisation()
+{
+    return service<Preferences>().integer(CartGuard::openOrganisationKey);
+}
+
+void bindCart()
+{
+    service<Preferences>().set(DishCart::orderedOrganisationKey, openOrganisation());
+}
+
+} // namespace
+
+bool CartGuard::admitsCustomer()
+{
+    if (!AuthScript::isGuest())
+        return true;
+    if (AuthScript* auth = AuthScript::instance())
+        auth->DeleteAccount();
+    return false;
+}
+
+void CartGuard::add(QObject* owner, const std::function<void(DishCart&)>& send)
+{
+    auto* cart = findInScene<DishCart>();
+    if (!cart)
+        return;
+    // Also after clearing, since the answer with the empty cart releases the organisation.
+    const auto bindAndSend = [cart, send, owner = QPointer(owner)] {
+        if (!owner)
+            return;
+        bindCart();
+        send(*cart);
+    };
+    if (service<Preferences>().integer(DishCart::orderedOrganisationKey, openOrganisation()) == openOrganisation())
+        return bindAndSend();
+
+    const auto clearFirst = [cart, bindAndSend] {
+        bindCart();
+        cart->ClearCart(bindAndSend);
+    };
+    if (ShowMessage* message = ShowMessage::instance())
+        message->Show("Вы должны очистить корзину прежде чем заказать в этой организации, Продолжить?", "Заказ",
+                      "Очистить", "Отмена", clearFirst, {}, true);
+}
