@@ -18,9 +18,8 @@ InputField {
     verticalPadding: multiline ? 16 : 0
     font: Theme.bodyFont
     color: interactable ? Theme.text : Theme.textSecondary
-    caretColor: Theme.accent
-    selectionColor: Theme.accentSoft
 
+    InputFieldSettings {}
     Rectangle {
         id: frame
         anchors.fill: parent

@@ -1,0 +1,21 @@
+#include "foundation/toolkit/rows/row_pool.h"
+
+void RowPool::resize(int rowCount)
+{
+    for (int index = 0; index < rowCount; ++index)
+        setActive(obtain(index), true);
+    for (qsizetype index = std::max(rowCount, 0); index < m_rows.size(); ++index)
+        setActive(m_rows[index], false);
+    count = std::max(rowCount, 0);
+}
+
+Node* RowPool::obtain(int index)
+{
+    if (index >= m_rows.size())
+        m_rows.resize(index + 1);
+    if (!m_rows[index]) {
+        Node* made = scene().instantiate(rowTemplate, container ? container : qobject_cast<QQuickItem*>(parent()));
+        m_rows[index] = made;
+    }
+    return m_rows[index];
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+
+// Scrolls whatever is put inside, which also gives the content its length.
+Node {
+    id: view
+
+    default property alias contentData: content.data
+    readonly property alias scroll: scroll
+    readonly property alias content: content
+    property bool horizontal: false
+    // Free space after the last item.
+    property real endPadding: 0
+    // How far it is scrolled from its start.
+    readonly property real offset: horizontal ? -content.x : -content.y
+
+    clip: true
+
+    ScrollAdvanced {
+        id: scroll
+        viewport: view
+        content: content
+        isHorizontal: view.horizontal
+        isVertical: !view.horizontal
+        findsParentScroll: true
+    }
+    Node {
+        id: content
+        implicitWidth: view.horizontal ? childrenRect.x + childrenRect.width + view.endPadding : view.width
+        implicitHeight: view.horizontal ? view.height : childrenRect.y + childrenRect.height + view.endPadding
+    }
+}
