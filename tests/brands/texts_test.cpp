@@ -1,6 +1,7 @@
+#include "app/brands.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -23,7 +24,7 @@ QStringList placeholdersOf(const QString& text)
 
 TEST(Texts, EveryPhraseHasThreeLanguagesWithTheSamePlaceholders)
 {
-    QFile file(QFileInfo(__FILE__).dir().filePath("../../brands/texts.json"));
+    QFile file(QDir(brandsFolder()).filePath("texts.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject phrases = QJsonDocument::fromJson(file.readAll())["phrases"].toObject();
     ASSERT_FALSE(phrases.isEmpty());

@@ -1,3 +1,4 @@
+#include "foundation/toolkit/pager/swipe_script.h"
 #include "foundation/toolkit/pictures/picture_cache.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
@@ -234,3 +235,22 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
 }
 
 } // namespace
+
+TEST_F(Pictures, PagerAndExampleShowWhatTheyAreGiven)
+{
+    const QString url = server.url("/dish.png");
+    Node* pager = stage.load("Pager { width: 100; height: 100; property Component page: RemotePicture {} }");
+    pager->component<SwipeScript>()->SpawnPicture(pager->property("page").value<QQmlComponent*>(), url);
+    stage.load(R"(Node { y: 100
+        Picture { id: fading; width: 100; height: 100; fit: Picture.Stretch }
+        Picture { id: sudden; x: 100; width: 100; height: 100; fit: Picture.Stretch }
+        TextureExamlpe { cube1: fading; cube2: sudden; imgUrl1: imgUrl2; imgUrl2: ")" +
+               url.toUtf8() + "\" } }");
+
+    stage.wait(0.5);
+    EXPECT_EQ(colorAt(50, 50), Qt::red);
+    EXPECT_NE(colorAt(50, 150), Qt::red);
+    EXPECT_EQ(colorAt(150, 150), Qt::red);
+    stage.wait(2);
+    EXPECT_EQ(colorAt(50, 150), Qt::red);
+}

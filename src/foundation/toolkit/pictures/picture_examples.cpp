@@ -2,6 +2,13 @@
 
 #include "foundation/toolkit/pictures/picture_loader.h"
 
+namespace {
+QImage pictureAt(const QString& path)
+{
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+} // namespace
+
 void TextureExamlpe::onFirstFrame()
 {
     load(imgUrl1, cube1, 2);
@@ -13,8 +20,8 @@ void TextureExamlpe::load(const QString& url, Picture* surface, double fadeTime)
     Imvoro::get(this)
         .load(url)
         .into(Imvoro::Renderer{surface})
-        .setLoadingPlaceholder(QImage(loadingSpr))
-        .setErrorPlaceholder(QImage(errorSpr))
+        .setLoadingPlaceholder(pictureAt(loadingSpr))
+        .setErrorPlaceholder(pictureAt(errorSpr))
         .setFadeTime(fadeTime)
         .setCached(false)
         .start(false);
