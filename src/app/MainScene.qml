@@ -30,6 +30,7 @@ Node {
         tokenTestAccount: SceneValues.testAccountToken
     }
 
+    LoadAddressesScript {}
     LowerPanelSetting { id: tabBarKind }
     LowerPanelSettings { id: tabBarColours; backgroundColor.targetGraphic: tabBars }
     CartMenuCounterView { id: cartCounter }
