@@ -79,6 +79,10 @@ Node {
             // The menu
 
             // Places
+            DeliverySheet { id: deliverySheet }
+            MapView { id: sharedMap }
+            AddressPickerScreen { map: sharedMap }
+            PickUpMapScreen { map: sharedMap }
 
             // The cart
 
@@ -88,12 +92,14 @@ Node {
         }
 
         // Sign-in
+        CityScreen { id: cityScreen }
         LanguageScreen { id: languageScreen }
     }
 
     // Pop-ups wait here until the backdrop lifts them.
     Layer {
         MessagePopUp {}
+        AddressConfirmPopUp { id: addressConfirmPopUp }
         LanguagePopUp { id: languagePopUp }
     }
     Backdrop { behind: screens }

@@ -22,8 +22,10 @@ QStringList describe(const QList<DatetimeDayData>& days)
 TEST(Slots, OnlyNeighboursOfOneDateShareADayAndUnreadableOnesAreLeftOut)
 {
     App app;
-    const QList<TimeSlot> offered{{"2024-05-01 12:00"}, {"soon"},           {"2024-05-01 12:30"}, {"2024-05-02 10:00"},
-                                  {"2024-05-01 18:00"}, {"2024-05-03 25:00"}, {"2024-02-30 10:00"}, {"2025-05-01 09:05"}};
+    const QList<TimeSlot> offered{{"2024-05-01 12:00"}, {"soon"},
+                                  {"2024-05-01 12:30"}, {"2024-05-02 10:00"},
+                                  {"2024-05-01 18:00"}, {"2024-05-03 25:00"},
+                                  {"2024-02-30 10:00"}, {"2025-05-01 09:05"}};
     const QDate today(2024, 5, 1);
     localisation().setLanguage("English");
     EXPECT_THAT(describe(groupIntoDays(offered, today, DayNames::Russian)),

@@ -1,0 +1,234 @@
+#include "places/address/address_picker.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/request.h"
+#include "foundation/shell/message_pop_up.h"
+#include "foundation/text/formats.h"
+#include "places/choice/delivery_choice.h"
+#include "places/choice/places_data.h"
+#include "places/map/coordinates.h"
+#include "places/map/device_location.h"
+
+namespace {
+
+QString joined(const QList<OrganizatioPolygonResponce>& zones, int OrganizatioPolygonResponce::*id)
+{
+    QStringList ids;
+    for (const OrganizatioPolygonResponce& zone : zones)
+        ids.append(QString::number(zone.*id));
+    return ids.join(',');
+}
+
+} // namespace
+
+void GetUserLocation::Open(const ChosenBrand&, std::function<void(int)> callback)
+{
+    details->reset();
+    isCorrectAddress = false;
+    addressLoading = true;
+    show([callback = std::move(callback)](int id, const QString&) {
+        if (callback)
+            callback(id);
+    });
+    movementPanel->Open();
+}
+
+void GetUserLocation::CanBeOpenedNow()
+{
+    maps().OpenMap();
+    startRoutine(pollPosition());
+    startRoutine(fadeIn());
+    CheckLocation();
+}
+
+void GetUserLocation::UserLocationStart(bool isAnimate)
+{
+    const bool wasRunning = DeviceLocation::isRunning();
+    if (!tracker->start())
+        return CheckLocation();
+    const std::optional<GeoPoint> position = DeviceLocation::position();
+    if (!wasRunning || !position)
+        return;
+    if (isAnimate) {
+        maps().AnimateCamera({position->latitude + 0.0009, position->longitude}, GoogleMapsManager::houseZoom, true);
+    } else {
+        centreOnUserOnce(*position);
+        CheckLocation();
+    }
+    tracker->ChangeUserMarker();
+}
+
+void GetUserLocation::OpenAutoComplete()
+{
+    autocompleteScript->OpenAutocomplete(data ? data->line() : QString());
+}
+
+void GetUserLocation::SaveAddress()
+{
+    if (!data || !isCorrectAddress)
+        return;
+    if (!details->check())
+        return movementPanel->OpenFull();
+
+    saving = true;
+    const int sentIn = visit();
+    server()
+        .post("NewApi/User/AddUserAddress.php")
+        .field("Lattitude", data->geometry.location.lat)
+        .field("Longitude", data->geometry.location.lng)
+        .field("Country", data->GetPartOfGeocoding("country"))
+        .field("City", data->city())
+        .field("Street", data->street())
+        .field("IsPrivateHouse", details->isPrivateHouse.value())
+        .field("HouseNumber", data->houseNumber())
+        .field("Apt", details->inputApt->text())
+        .field("Entreance", details->inputEntrance->text())
+        .field("Floor", details->inputFloor->text())
+        .field("DoorNumber", details->inputCode->text())
+        .field("Commentory", details->inputCommentory->text())
+        .field("PolygonID", joined(dataOrganisation.polygons, &OrganizatioPolygonResponce::polygonID))
+        .field("OrganisationID", joined(dataOrganisation.polygons, &OrganizatioPolygonResponce::organisationID))
+        .unlessCustomerChanged()
+        .then<DefaultResponce>(this,
+                               [this, sentIn, name = data->line()](const DefaultResponce& answer) {
+                                   if (sentIn == visit())
+                                       takeSaved(answer, name);
+                                   else if (answer.success) // The customer has left: it is listed, but not chosen.
+                                       LoadAddressesScript::instance()->ReloadDeliveryData();
+                               })
+        .unreadableFails()
+        .failed([this, sentIn] {
+            if (sentIn == visit())
+                saving = false;
+        });
+}
+
+void GetUserLocation::onMade()
+{
+    connect(autocompleteScript, &AutocompleteAddress::found, this, &GetUserLocation::SetAddressFromAutocomplete);
+    connect(&maps(), &GoogleMapsManager::onCameraStart, this, [this] { tracker->isPaused = isShown(); });
+    connect(&maps(), &GoogleMapsManager::onCameraIdle, this, [this] {
+        if (std::exchange(tracker->isPaused, false))
+            CheckLocation();
+    });
+    connect(tracker, &UserTracker::located, this, [this](GeoPoint position) {
+        if (centreOnUserOnce(position))
+            CheckLocation();
+    });
+}
+
+void GetUserLocation::onFrame(double)
+{
+    // About three metres: more than the map creeps on after it has reported its rest.
+    constexpr double tolerance = 0.00003;
+    isPinAway = CoordinatesDistanceExtensions::degreesBetween(placeUnderPin(), currentLocation) > tolerance;
+}
+
+void GetUserLocation::onHidden()
+{
+    MapWindow::onHidden();
+    ++m_check;
+    autocompleteScript->CloseObject();
+}
+
+GeoPoint GetUserLocation::placeUnderPin() const
+{
+    return maps().GetGeoFromScreenCoordinates(centerMarker->mapToScene({}));
+}
+
+Routine GetUserLocation::fadeIn()
+{
+    co_await waitFrames(3);
+    animFadeMap->SetTrigger("Start");
+}
+
+Routine GetUserLocation::pollPosition()
+{
+    for (int reading = 0; reading < DeviceLocation::readings; ++reading) {
+        co_await waitSeconds(DeviceLocation::readingInterval);
+        UserLocationStart(false);
+    }
+}
+
+bool GetUserLocation::centreOnUserOnce(GeoPoint position)
+{
+    if (std::exchange(is_moved_from_start, true))
+        return false;
+    maps().MoveCamera(position, GoogleMapsManager::houseZoom);
+    return true;
+}
+
+template <class Answer>
+void GetUserLocation::askAboutPin(const QString& path, const QString& failureText,
+                                  std::function<void(const Answer&)> handle)
+{
+    const int check = m_check;
+    Request request = server().post(path);
+    request.field("Lattitude", coordinateText(currentLocation.latitude))
+        .field("Longitude", coordinateText(currentLocation.longitude));
+    request.then<Answer>(this, [this, check, handle](const Answer& answer) {
+        if (check == m_check)
+            handle(answer);
+    });
+    request.unreadableFails().failedWith([this, check, failureText](const QString& error) {
+        if (check != m_check)
+            return;
+        showError(error);
+        showAddress(failureText, false);
+    });
+}
+
+void GetUserLocation::CheckLocation()
+{
+    ++m_check;
+    currentLocation = placeUnderPin();
+    addressLoading = true;
+    isCorrectAddress = false;
+    askAboutPin<GeocodingResponce>("NewApi/GoogleAPI/ReverseGeocoding.php", "Ошибка", [this](const auto& answer) {
+        if (answer.results.isEmpty())
+            return showAddress(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("), false);
+        data = answer.results.first();
+        checkZone();
+    });
+}
+
+void GetUserLocation::checkZone()
+{
+    askAboutPin<OrganizationResponce>(OrganizationResponce::path,
+                                      localised("Vantrel/GetAdressFail", "Ошибка получения адреса"),
+                                      [this, name = data->line()](const OrganizationResponce& answer) {
+                                          dataOrganisation = answer;
+                                          showAddress(answer.success ? name : answer.text, answer.success);
+                                      });
+}
+
+void GetUserLocation::showAddress(const QString& text, bool isServed)
+{
+    addressText = text;
+    addressLoading = false;
+    isCorrectAddress = isServed;
+    details->hideMarks();
+}
+
+void GetUserLocation::SetAddressFromAutocomplete(const GeocodingResponceResults& result,
+                                                 const OrganizationResponce& orgData)
+{
+    // Neither an earlier check nor a late first fix may take the pin from the chosen address.
+    ++m_check;
+    is_moved_from_start = true;
+    data = result;
+    dataOrganisation = orgData;
+    const GeocodingResponceLocation& point = result.geometry.location;
+    maps().MoveCamera({parseNumber(point.lat), parseNumber(point.lng)}, GoogleMapsManager::houseZoom);
+    currentLocation = placeUnderPin();
+    showAddress(result.line(), true);
+}
+
+void GetUserLocation::takeSaved(const DefaultResponce& answer, const QString& name)
+{
+    saving = answer.success;
+    if (!answer.success)
+        return;
+    DeliveryChoice::set(DeliveryChoice::Delivery, answer.id, answer.id_org, name);
+    sendChoiceAndClose(answer.id, name);
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Places
+
+// The buttons of a city chooser.
+Column {
+    id: root
+
+    required property ChooseCityScript chooser
+    readonly property alias pool: pool
+
+    width: parent.width
+    spacing: 8
+
+    RowPool {
+        id: pool
+
+        Button {
+            id: row
+            width: root.width
+            height: 56
+            opacity: pressed ? 0.7 : 1
+            onClicked: root.chooser.SelectCity(Positioner.index)
+
+            CitySelectView { id: city }
+            Panel {
+                anchors.fill: parent
+                color: city.selected ? Theme.accentSoft : Theme.field
+                borderColor: city.selected ? Theme.accent : "transparent"
+            }
+            RowText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: city.name }
+            Icon {
+                active: city.selected
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                icon: "check"
+                color: Theme.accent
+            }
+        }
+    }
+}

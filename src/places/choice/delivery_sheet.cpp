@@ -1,0 +1,110 @@
+#include "places/choice/delivery_sheet.h"
+
+#include "foundation/server/token_store.h"
+#include "places/choice/places_data.h"
+
+void DeliverySelectionPanel::Open(bool delivery, bool canChangeType, std::function<void()> callback)
+{
+    sheet->Open(SheetMovement::Middle, false);
+    m_callback = std::move(callback);
+    showsTypeSwitch = canChangeType;
+    selectTab(delivery);
+    isCityChoose = settings->isNeedCitySelector.targetBool;
+    if (isCityChoose)
+        chooseCity->OpenWindow();
+
+    // A list whose load has failed would otherwise wait for ever.
+    LoadAddressesScript& places = *LoadAddressesScript::instance();
+    if (!places.dataOrganisations)
+        places.LoadData();
+    if (!places.dataDeliveries && (delivery || canChangeType))
+        places.LoadDeliveryData();
+}
+
+void DeliverySelectionPanel::SaveAddress()
+{
+    if (isCityChoose)
+        return OnChooseCityApply();
+    if (auto* hub = findInScene<DeliveryHub>())
+        hub->SaveAddress(currentList().targetID, isDelivery);
+    finish();
+}
+
+void DeliverySelectionPanel::AddUserLocation()
+{
+    if (AuthScript::isGuest())
+        AuthScript::instance()->DeleteAccount();
+    else if (auto* hub = findInScene<DeliveryHub>())
+        hub->SetUserLocation(deliveryList->selectedBrand(), stepAside());
+}
+
+void DeliverySelectionPanel::ShowOnMap()
+{
+    if (auto* hub = findInScene<DeliveryHub>())
+        hub->ShowOnMap(restourantList->selectedBrand(), dataOrganisations, stepAside());
+}
+
+void DeliverySelectionPanel::ChangeDeliveryAddress(int id)
+{
+    if (auto* hub = findInScene<DeliveryHub>())
+        hub->ChangeUserLocation(id, stepAside());
+}
+
+void DeliverySelectionPanel::SetDeliveryDataData(const userDeliveryResponce& data)
+{
+    QList<PlaceList::Entry> entries;
+    for (const userDeliveryResponceArr& address : data.data)
+        entries.append({address.id, address.brandID, address.line()});
+    deliveryList->setEntries(entries);
+}
+
+void DeliverySelectionPanel::SetOrganisationsData(const organisationsResponce& data)
+{
+    dataOrganisations = data;
+    LoadAddressesScript::instance()->GetUserLocation(std::bind_front(&DeliverySelectionPanel::listOrganisations, this));
+}
+
+void DeliverySelectionPanel::onMade()
+{
+    LoadAddressesScript* places = LoadAddressesScript::instance();
+    connect(places, &LoadAddressesScript::organisationsChanged, this,
+            [this, places] { SetOrganisationsData(places->dataOrganisations.value_or(organisationsResponce())); });
+    connect(places, &LoadAddressesScript::addressesChanged, this, [this, places] {
+        if (places->dataDeliveries)
+            SetDeliveryDataData(*places->dataDeliveries);
+        else
+            deliveryList->showLoading();
+    });
+}
+
+void DeliverySelectionPanel::selectTab(bool delivery)
+{
+    isCityChoose = false;
+    isDelivery = delivery;
+    currentList().restart();
+}
+
+void DeliverySelectionPanel::listOrganisations(float latitude, float longitude, bool found)
+{
+    QList<organisationsResponceArr> places = dataOrganisations.data;
+    if (found)
+        std::ranges::stable_sort(places, {},
+                                 [&](const auto& place) { return place.distanceFromUser(latitude, longitude); });
+    QList<PlaceList::Entry> entries;
+    for (const organisationsResponceArr& place : std::as_const(places))
+        entries.append({place.id, place.brandID, place.name});
+    restourantList->setEntries(entries);
+}
+
+DeliveryHub::Result DeliverySelectionPanel::stepAside()
+{
+    node()->hide();
+    return [this](bool success) { success ? finish() : node()->show(); };
+}
+
+void DeliverySelectionPanel::finish()
+{
+    Close();
+    if (const auto callback = std::exchange(m_callback, {}))
+        callback();
+}
