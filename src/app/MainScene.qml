@@ -18,6 +18,7 @@ Node {
     Constaints {
         id: user
         app_id: SceneValues.pushApplicationId
+        onLanguageSwitched: menu.hub.OpenCatalog(false)
     }
 
     AuthScript {
@@ -40,6 +41,7 @@ Node {
         settingsType: tabBarKind
         cartCounterView: cartCounter
         screenLayers: [tabScreens, windows, sheets]
+        homeScreen: menu
     }
 
     component Layer: Node { anchors.fill: parent }
@@ -53,6 +55,7 @@ Node {
             id: tabScreens
 
             // The menu
+            MenuScreen { id: menu; firstBrandScreen: firstBrand }
 
             // The cart
 
@@ -68,6 +71,7 @@ Node {
             // The account
 
             // The menu
+            FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
 
             // Orders
         }
@@ -77,6 +81,7 @@ Node {
             id: sheets
 
             // The menu
+            CategorySheet {}
 
             // Places
             DeliverySheet { id: deliverySheet }

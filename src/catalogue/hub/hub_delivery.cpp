@@ -1,0 +1,288 @@
+#include "catalogue/hub/hub_delivery.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/common_answers.h"
+#include "foundation/server/request.h"
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "foundation/settings/business_kind.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
+#include "places/address/address_picker.h"
+#include "places/choice/delivery_choice.h"
+#include "places/choice/delivery_sheet.h"
+#include "places/choice/places_data.h"
+#include "places/map/pick_up_map.h"
+
+namespace {
+
+/// The last entry with that id, else the first; null when there is none at all.
+template <class Answer>
+auto entryById(const std::optional<Answer>& answer, int id) -> decltype(&answer->data.first())
+{
+    if (!answer || answer->data.isEmpty())
+        return nullptr;
+    const auto& entries = answer->data;
+    const auto found =
+        std::find_if(entries.rbegin(), entries.rend(), [id](const auto& entry) { return entry.id == id; });
+    return found != entries.rend() ? &*found : &entries.first();
+}
+
+void copyChoiceTo(UserDataResponce& user)
+{
+    user.lastAddressType = DeliveryChoice::type();
+    user.lastAddressID = DeliveryChoice::addressId();
+    user.lastAddressOrgID = DeliveryChoice::organisationId();
+    user.lastAddressName = DeliveryChoice::addressName();
+    user.lastCityName = DeliveryChoice::cityName();
+}
+
+} // namespace
+
+void HubDelivery::SaveLastDeliveryData(std::function<void()> callback)
+{
+    m_awaitsFirstChoice = false;
+    sendChoice(std::move(callback));
+}
+
+void HubDelivery::sendChoice(std::function<void()> callback)
+{
+    const auto finish = [this, callback = std::move(callback)](bool isSaved) {
+        ++m_savesAnswered;
+        if (!isSaved)
+            showError(localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз"));
+        if (callback)
+            callback();
+    };
+    ++m_savesSent;
+    server()
+        .post("NewApi/User/SaveLastAddress.php")
+        .field("LastAddressType", DeliveryChoice::type())
+        .field("LastAddressID", DeliveryChoice::addressId())
+        .field("LastAddressOrgID", DeliveryChoice::organisationId())
+        .field("LastAddressName", DeliveryChoice::addressName())
+        .then<NewApiDefaultResponce>(this, [finish](const auto& answer) { finish(answer.success && !answer.error); })
+        .unreadableFails()
+        .failedWith([finish](const QString&) { finish(false); });
+}
+
+void HubDelivery::SaveAddress(int targetID, bool toAddress)
+{
+    if (!hub->node()->isActive()) {
+        hub->ClearData();
+        hub->node()->show();
+    }
+    const LoadAddressesScript& places = *LoadAddressesScript::instance();
+    DeliveryChoice::setType(toAddress ? DeliveryChoice::Delivery : DeliveryChoice::PickUp);
+    if (toAddress) {
+        if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID))
+            DeliveryChoice::set(DeliveryChoice::Delivery, address->id, address->organisationID, address->line());
+    } else if (const organisationsResponceArr* place = entryById(places.dataOrganisations, targetID)) {
+        DeliveryChoice::set(DeliveryChoice::PickUp, 0, place->id, place->name);
+        DeliveryChoice::setCityName(place->city);
+    }
+    if (UserDataResponce* user = Constaints::instance()->GetUserData())
+        copyChoiceTo(*user);
+
+    hub->awaitAnotherMenu();
+    SaveLastDeliveryData([this] { hub->OpenCatalog(); });
+    fillHeader();
+}
+
+void HubDelivery::SetUserLocation(const ChosenBrand& brand, Result callback)
+{
+    showHub(false);
+    GetUserLocation::instance()->Open(brand, [this, callback = std::move(callback)](int id) {
+        returnFromMap(id);
+        if (id != 0) {
+            SaveLastDeliveryData({});
+            LoadAddressesScript::instance()->ReloadDeliveryData();
+        }
+        if (callback)
+            callback(id != 0);
+    });
+}
+
+void HubDelivery::ShowOnMap(const ChosenBrand& brand, const organisationsResponce& dataOrganisations, Result callback)
+{
+    showHub(false);
+    const auto takeChoice = [this, callback = std::move(callback)](int id, const QString&) {
+        returnFromMap(id);
+        if (callback)
+            callback(id != 0);
+    };
+    ShowOrganisationsOnMap::instance()->Open(brand, dataOrganisations, takeChoice);
+}
+
+void HubDelivery::OpenDeliverySelector()
+{
+    const bool isDeliveryChosen = DeliveryChoice::type() == DeliveryChoice::Delivery;
+    DeliverySelectionPanel::instance()->Open(isDeliveryChosen && !isPickupOnly(), !isPickupOnly());
+}
+
+void HubDelivery::BackFromBrands()
+{
+    hideBrands();
+    skipFirstChoice();
+}
+
+void HubDelivery::onMade()
+{
+    connect(hub, &MainMenuScript::reloading, this, &HubDelivery::restoreChoice);
+    connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        m_awaitsFirstChoice = false;
+        for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
+            *text = QString();
+    });
+}
+
+void HubDelivery::restoreChoice()
+{
+    loadingAddressBar = false;
+    if (isPickupOnly() && DeliveryChoice::type() != DeliveryChoice::PickUp)
+        DeliveryChoice::forgetType();
+    if (DeliveryChoice::hasType()) {
+        fillHeader();
+        hub->showCached();
+    }
+    Constaints::instance()->LoadUserData([this, savedBefore = m_savesAnswered](bool hasArrived) {
+        const UserDataResponce* user = Constaints::instance()->GetUserData();
+        if (!hasArrived || !user) {
+            showError("Что-то пошло не так");
+            loadingAddressBar = false;
+            hub->giveUpLoading();
+        } else if (m_savesSent != savedBefore) {
+            // The record may have been written before the server heard of the newer choice.
+            m_hasSkippedFirstChoice = false;
+            openChosenMenu();
+        } else {
+            takeUserRecord(*user);
+        }
+    });
+}
+
+void HubDelivery::takeUserRecord(const UserDataResponce& user)
+{
+    const bool lacksPickUp = isPickupOnly() && user.lastAddressType != DeliveryChoice::PickUp;
+    const bool lacksAny = user.lastAddressType == DeliveryChoice::None && !hub->settings->isHaveHomeScreen.targetBool;
+    const bool mayAsk = !std::exchange(m_hasSkippedFirstChoice, false);
+    if (lacksPickUp || lacksAny)
+        return mayAsk ? startFirstChoice() : openChosenMenu();
+    DeliveryChoice::set(user.lastAddressType, user.lastAddressID, user.lastAddressOrgID, user.lastAddressName);
+    DeliveryChoice::setCityName(user.lastCityName);
+    openChosenMenu();
+}
+
+void HubDelivery::openChosenMenu()
+{
+    fillHeader();
+    LoadAddressesScript::instance()->LoadData();
+    LoadAddressesScript::instance()->LoadDeliveryData();
+    hub->OpenCatalog();
+}
+
+void HubDelivery::fillHeader()
+{
+    if (!DeliveryChoice::hasType())
+        return;
+    isDelivery = DeliveryChoice::type() == DeliveryChoice::Delivery;
+    deliveryType = isDelivery ? localised("Comon/Delivery", "Доставка") : ModGetValue::GetRestourantForm2();
+    addressText = DeliveryChoice::addressName();
+    cityText = DeliveryChoice::cityName();
+}
+
+void HubDelivery::showHub(bool isShown)
+{
+    setActive(AuthScript::instance()->GetLowPanelObject(), isShown);
+    hub->node()->setActive(isShown);
+}
+
+void HubDelivery::returnFromMap(int chosenId)
+{
+    if (chosenId != 0)
+        hub->ClearData();
+    showHub(true);
+}
+
+void HubDelivery::startFirstChoice()
+{
+    // The customer has gone to another tab meanwhile, and will be asked on coming back.
+    if (!hub->isShown())
+        return;
+    m_awaitsFirstChoice = true;
+    isDelivery = false;
+    deliveryType = ModGetValue::GetRestourantForm2();
+    loadingAddressBar = true;
+    server()
+        .get(LoadAddressesScript::organisationsPath)
+        .withLanguage()
+        .then<organisationsResponce>(this, [this](const auto& answer) { takeOrganisations(answer); })
+        .unreadableFails()
+        .failed([this] { loadingAddressBar = false; });
+
+    if (brandsStartup->Init([this](const UserDataResponceBrand& brand) { pickFirstAddress(brand); })) {
+        showHub(false);
+        brandsScreen->show();
+        PressBackManager::OpenWindow(brandsScreen, [this] { BackFromBrands(); });
+    } else if (isPickupOnly()) {
+        BackFromBrands();
+    } else {
+        pickFirstAddress(std::nullopt);
+    }
+}
+
+void HubDelivery::pickFirstAddress(const ChosenBrand& brand)
+{
+    hideBrands();
+    showHub(false);
+    GetUserLocation::instance()->Open(brand, [this](int id) {
+        if (id == 0)
+            return skipFirstChoice();
+        returnFromMap(id);
+        SaveLastDeliveryData({});
+        LoadAddressesScript::instance()->LoadDeliveryData();
+    });
+}
+
+void HubDelivery::skipFirstChoice()
+{
+    m_hasSkippedFirstChoice = !hub->isShown();
+    showHub(true);
+    hub->OpenCatalog();
+}
+
+void HubDelivery::hideBrands()
+{
+    brandsScreen->hide();
+    PressBackManager::CloseLastWindow(brandsScreen);
+}
+
+void HubDelivery::takeOrganisations(const organisationsResponce& answer)
+{
+    LoadAddressesScript& places = *LoadAddressesScript::instance();
+    if (answer.data.isEmpty()) {
+        showError("Организации не найдены");
+    } else if (m_awaitsFirstChoice) {
+        DeliveryChoice::setType(DeliveryChoice::PickUp);
+        places.GetUserLocation([this, all = answer.data](float latitude, float longitude, bool found) {
+            const auto distance = [=](const organisationsResponceArr& place) {
+                return found ? place.distanceFromUser(latitude, longitude) : 0;
+            };
+            chooseMeanwhile(*std::ranges::min_element(all, {}, distance));
+        });
+    }
+    places.SetDataOrganisations(answer);
+    loadingAddressBar = false;
+}
+
+void HubDelivery::chooseMeanwhile(const organisationsResponceArr& place)
+{
+    if (!m_awaitsFirstChoice)
+        return;
+    DeliveryChoice::setAddressName(place.address);
+    DeliveryChoice::setCityName(place.city);
+    DeliveryChoice::setOrganisationId(place.id);
+    fillHeader();
+    sendChoice({});
+}

@@ -1,0 +1,177 @@
+#include "catalogue/hub/menu_hub.h"
+
+#include "catalogue/dish/dish_cart.h"
+#include "foundation/server/token_store.h"
+#include "foundation/shell/back_stack.h"
+#include "places/choice/delivery_choice.h"
+#include "places/choice/places_data.h"
+
+namespace {
+constexpr auto oneLineKey = "isOneLineCatalog";
+} // namespace
+
+void MainMenuScript::OpenCatalog(bool isAllOrganisations)
+{
+    showLoading();
+    m_source.request(isAllOrganisations ? 0 : DeliveryChoice::organisationId());
+}
+
+void MainMenuScript::ClearData()
+{
+    m_source.forgetText();
+    m_notReload = false;
+}
+
+void MainMenuScript::OpenMenuWithoutReload()
+{
+    m_notReload = true;
+    node()->show();
+    refreshCards();
+}
+
+void MainMenuScript::OpenFromHomeScreen()
+{
+    leadsHome = true;
+    PressBackManager::OpenWindow(this, [this] { Close(); });
+}
+
+void MainMenuScript::Close()
+{
+    leaveLevelsAndSearch();
+    leadsHome = false;
+    setActive(homeWindowScreen, true);
+    PressBackManager::CloseLastWindow(this);
+}
+
+void MainMenuScript::ChangeViewCatalog()
+{
+    isOneLine = !isOneLine;
+    service<Preferences>().set(oneLineKey, isOneLine ? 1 : 0);
+    ClearData();
+    reload();
+}
+
+void MainMenuScript::OpenSearchPlates()
+{
+    if (!searchPlates->isShown())
+        searchPlates->Open();
+}
+
+void MainMenuScript::reload()
+{
+    searchPlates->CloseObject();
+    showLoading();
+    emit reloading();
+}
+
+void MainMenuScript::showCached()
+{
+    m_source.loadCached(DeliveryChoice::organisationId());
+}
+
+void MainMenuScript::awaitAnotherMenu()
+{
+    m_source.cancel();
+    showLoading();
+}
+
+void MainMenuScript::giveUpLoading()
+{
+    if (state == Loading && !m_source.isReading())
+        state = Failed;
+}
+
+void MainMenuScript::OpenPlate(int targetID)
+{
+    GetPlateRefByID(targetID);
+}
+
+void MainMenuScript::OpenSubCategory(int targetID, const QString& title)
+{
+    subCategories->OpenSubCategory(title, catalogue().listedUnder(targetID));
+}
+
+void MainMenuScript::OpenPizzaPart(int targetID)
+{
+    GetPlateRefByID(targetID);
+}
+
+void MainMenuScript::onMade()
+{
+    categories->list->owner = subCategories->list->owner = searchPlates->owner = this;
+
+    auto& preferences = service<Preferences>();
+    if (!preferences.has(oneLineKey))
+        preferences.set(oneLineKey, settings->isOneLineCatalog.targetBool ? 1 : 0);
+    isOneLine = preferences.integer(oneLineKey) == 1;
+
+    connect(&m_source, &CatalogueSource::loadStarted, this, &MainMenuScript::OnLoadMenuFromJson);
+    connect(&m_source, &CatalogueSource::replaced, this, &MainMenuScript::applyCatalogue);
+    connect(&m_source, &CatalogueSource::confirmed, this, &MainMenuScript::showList);
+    connect(&m_source, &CatalogueSource::failed, this, [this] { state = Failed; });
+    connect(&m_source, &CatalogueSource::restartAsked, this, [this] {
+        reload();
+        LoadAddressesScript::instance()->ReloadDeliveryData();
+    });
+    connect(searchPlates, &SearchPlates::closed, this, &MainMenuScript::refreshCards);
+    // A tab switch has emptied the back stack, so nothing may stay open that Back should close.
+    connect(LowerPanelScript::instance(), &LowerPanelScript::OnMenuItemClick, this, [this] {
+        leaveLevelsAndSearch();
+        leadsHome = false;
+    });
+    // The menu carries the customer's counts and favourites.
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        m_source.forgetAll();
+        m_notReload = false;
+    });
+}
+
+void MainMenuScript::onShown()
+{
+    if (!std::exchange(m_notReload, false))
+        reload();
+}
+
+void MainMenuScript::showLoading()
+{
+    subCategories->clear();
+    state = Loading;
+}
+
+void MainMenuScript::showList()
+{
+    state = catalogue().readyCategoriesDatabase().isEmpty() ? Empty : Listed;
+    refreshCards();
+    if (auto* cart = findInScene<DishCart>())
+        cart->GetCartData();
+}
+
+void MainMenuScript::applyCatalogue()
+{
+    const ResponceGetCatalog& answer = catalogue().dataCatalog();
+    categories->show(catalogue().readyCategoriesDatabase());
+    searchPlates->setEntries(catalogue().readyDatabase());
+    organisationButtons->fill<ZelkOrgButton>(answer.zelkOrgs, std::mem_fn(&ZelkOrgButton::Init));
+    hasStories = !answer.storiesBundles.isEmpty();
+    emit catalogueApplied();
+    showList();
+}
+
+void MainMenuScript::leaveLevelsAndSearch()
+{
+    subCategories->clear();
+    searchPlates->CloseObject();
+}
+
+void MainMenuScript::refreshCards()
+{
+    categories->list->Reinit();
+    subCategories->list->Reinit();
+}
+
+void ZelkOrgButton::Init(const ResponceZelkOrgs& org)
+{
+    m_org = org;
+    title = org.name;
+    image->Load(org.logo);
+}

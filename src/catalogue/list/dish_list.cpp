@@ -1,0 +1,134 @@
+#include "catalogue/list/dish_list.h"
+
+#include <private/qquickitem_p.h>
+
+namespace {
+constexpr double titleHeight = 53;
+constexpr double columnCentre = 89;
+/// How many card heights beyond each edge of the screen are filled ahead, so that their pictures are there in time.
+constexpr double cardsAhead = 2;
+} // namespace
+
+DishList::DishList()
+    : m_columnCards(poolOf(templatePlate)), m_lineCards(poolOf(templatePlateOneLine)),
+      m_titles(poolOf(categoryTemplate))
+{}
+
+void DishList::MakeOrderInList(const QList<ReadyCategoriesDatabase>& categories)
+{
+    startLayout();
+    double bottom = 0;
+    for (const ReadyCategoriesDatabase& category : categories) {
+        m_categoryTops.append(bottom);
+        m_places.append({.yPos = -bottom, .title = category.title});
+        bottom = addRows(category.childrenPlates, bottom + titleHeight + gap());
+    }
+    node()->setHeight(bottom);
+}
+
+void DishList::MakeOrderInList(const ReadyPlatesDatabase& entries)
+{
+    startLayout();
+    node()->setHeight(addRows(entries, 0));
+}
+
+QList<PlateScript*> DishList::cards() const
+{
+    QList<PlateScript*> found;
+    for (qsizetype i = m_band.first; i < m_band.last; ++i)
+        if (auto* card = m_places[i].view ? m_places[i].view->component<PlateScript>() : nullptr)
+            found.append(card);
+    return found;
+}
+
+void DishList::Reinit()
+{
+    for (PlateScript* card : cards())
+        card->Reinit();
+}
+
+/// Takes the member itself, which the scene wires after construction.
+Pool<Node*> DishList::poolOf(QQmlComponent* const& sceneTemplate)
+{
+    const auto reset = [](Node* view) {
+        if (auto* card = view->component<PlateScript>())
+            card->DisablePlate();
+        view->hide();
+    };
+    return {[this, &sceneTemplate] { return scene().instantiate(sceneTemplate, node()); }, reset, 0};
+}
+
+void DishList::startLayout()
+{
+    for (qsizetype i = m_band.first; i < m_band.last; ++i)
+        release(m_places[i]);
+    m_band = {};
+    m_places.clear();
+    m_categoryTops.clear();
+    m_isLaidInOneLine = isOneLine;
+    if (Node* sample = cardPool().Take()) {
+        m_cardHeight = sample->height();
+        cardPool().Return(sample);
+    }
+}
+
+double DishList::addRows(const ReadyPlatesDatabase& entries, double top)
+{
+    const qsizetype columns = m_isLaidInOneLine ? 1 : 2;
+    const double step = m_cardHeight + gap();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const double x = m_isLaidInOneLine ? 0 : i % 2 == 0 ? -columnCentre : columnCentre;
+        m_places.append({.xPos = x, .yPos = -(top + step * (i / columns)), .plateVirtual = entries[i]});
+    }
+    return top + step * ((entries.size() + columns - 1) / columns);
+}
+
+/// The places whose upper edge lies strictly between the two depths. They are in order, so none needs visiting.
+DishList::Range DishList::placesBetween(double top, double bottom) const
+{
+    const auto depth = [](const VirtualPlatesPosition& place) { return -place.yPos; };
+    return {std::ranges::upper_bound(m_places, top, {}, depth) - m_places.begin(),
+            std::ranges::lower_bound(m_places, bottom, {}, depth) - m_places.begin()};
+}
+
+void DishList::updateViews()
+{
+    const double top = node()->mapFromItem(scroll->viewport, {}).y();
+    const double bottom = top + scroll->viewport->height();
+    const Range onScreen = placesBetween(top - m_cardHeight, bottom);
+    const Range band = placesBetween(top - cardsAhead * m_cardHeight, bottom + cardsAhead * m_cardHeight);
+
+    for (qsizetype i = m_band.first; i < m_band.last; ++i)
+        if (!band.contains(i))
+            release(m_places[i]);
+    m_band = band;
+
+    // What is not seen yet is filled one at a time, so that no frame pays for a whole row.
+    bool mayFillAhead = true;
+    for (qsizetype i = band.first; i < band.last; ++i) {
+        VirtualPlatesPosition& place = m_places[i];
+        if (!place.view && (onScreen.contains(i) || std::exchange(mayFillAhead, false)))
+            bind(place);
+        if (place.view)
+            QQuickItemPrivate::get(place.view)->setCulled(!onScreen.contains(i));
+    }
+}
+
+void DishList::bind(VirtualPlatesPosition& place)
+{
+    Node* view = place.view = (place.plateVirtual ? cardPool() : m_titles).Take();
+    if (!view)
+        return;
+    view->setPosition({std::floor((node()->width() - view->width()) / 2 + place.xPos), -place.yPos});
+    if (auto* card = view->component<PlateScript>())
+        fillCard ? fillCard(*card, place.plateVirtual) : card->Init(place.plateVirtual, owner);
+    else if (auto* label = view->componentInChildren<Label>())
+        label->setText(place.title);
+    view->show();
+}
+
+void DishList::release(VirtualPlatesPosition& place)
+{
+    if (Node* view = std::exchange(place.view, nullptr))
+        (place.plateVirtual ? cardPool() : m_titles).Return(view);
+}
