@@ -1,0 +1,189 @@
+#include "foundation/server/common_answers.h"
+#include "foundation/server/request.h"
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "support/app.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+constexpr auto bonusPath = "CreateRivezodirData.php";
+
+struct Requests : testing::Test {
+    Requests()
+    {
+        app.start();
+        app.backEnd.forgetRequests();
+    }
+
+    /// What became of a request to a path of the test's own.
+    QString outcome()
+    {
+        QString result = "nothing";
+        server()
+            .post("Probe")
+            .then<DefaultServerResponce>(&scene(), [&](const auto& answer) { result = answer.message; })
+            .failed([&] { result = "failed"; });
+        app.settle();
+        return result;
+    }
+
+    App app{{.token = demo::customerToken}};
+};
+
+} // namespace
+
+TEST_F(Requests, CarryTheirFieldsInOrderWithTokenAndLanguage)
+{
+    localisation().setLanguage("Kazakh");
+    app.backEnd.replace("Probe", "{}");
+    server().post("Probe").field("Phone", "+7 &=я").field("Count", 0).field("Price", 1234567.5).field("On", true).withLanguage();
+    app.settle();
+    const demo::Request sent = app.backEnd.requests("Probe").value(0);
+    EXPECT_EQ(sent.body, "Phone=%2B7%20%26%3D%D1%8F&Count=0&Price=1234567.5&On=1");
+    EXPECT_EQ(sent.header("Authorization"), demo::customerToken);
+    EXPECT_EQ(sent.header("lang"), "kz");
+}
+
+TEST_F(Requests, AnswerIsCleanedAndOneThatIsNotJsonIsOnlyLogged)
+{
+    app.backEnd.replace("Probe", "\uFEFF{\"message\":\"a\uFEFFb\"}\uFEFF\uFEFF");
+    EXPECT_EQ(outcome(), "a\uFEFFb");
+    app.backEnd.replace("Probe", "<html>secret");
+    EXPECT_EQ(outcome(), "nothing");
+    EXPECT_EQ(app.message(), "");
+    const std::string log = App::log().join('\n').toStdString();
+    EXPECT_THAT(log, HasSubstr("Probe is not a JSON object"));
+    EXPECT_THAT(log, Not(HasSubstr("secret")));
+}
+
+TEST_F(Requests, NoAnswerIsAFailureLikeAnErrorStatus)
+{
+    app.backEnd.fail("Probe");
+    EXPECT_EQ(outcome(), "failed");
+    app.tap("ОК");
+    app.backEnd.drop("Probe");
+    EXPECT_EQ(outcome(), "failed");
+    EXPECT_THAT(app.backEnd.requests("Probe"), SizeIs(2)) << "a form is never sent again";
+    app.tap("ОК");
+    app.backEnd.stop();
+    EXPECT_EQ(outcome(), "failed");
+    EXPECT_NE(app.message(), "");
+}
+
+TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
+{
+    const auto askTwice = [this] {
+        app.backEnd.forgetRequests();
+        Constaints::instance()->CreateBonusesData();
+        Constaints::instance()->CreateBonusesData();
+        app.settle();
+        return app.backEnd.requests(bonusPath).size();
+    };
+    app.backEnd.drop(bonusPath);
+    EXPECT_EQ(askTwice(), 1);
+    app.backEnd.replace(bonusPath, "oops");
+    EXPECT_EQ(askTwice(), 1);
+    app.backEnd.replace(bonusPath, R"({"bonuses":"12.5"})");
+    EXPECT_EQ(askTwice(), 1);
+    EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 12.5);
+
+    app.backEnd.replace("GetRivezodirData.php", R"({"bonuses":3})");
+    Constaints::instance()->LoadBonusesData();
+    app.settle();
+    EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 3);
+}
+
+TEST_F(Requests, RefusedUserIsSignedOutSilently)
+{
+    app.backEnd.replace("GetAccountInfo.php", R"({"error":"1"})");
+    Constaints::instance()->LoadUserData([](bool) { FAIL(); });
+    app.settle();
+    EXPECT_TRUE(AuthScript::isGuest());
+    EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
+    EXPECT_FALSE(app.showsScreen("TabBar"));
+    EXPECT_EQ(app.message(), "");
+}
+
+TEST_F(Requests, RecordOfThePreviousCustomerIsDropped)
+{
+    app.backEnd.hold("GetAccountInfo.php");
+    Constaints::instance()->LoadUserData();
+    app.settle();
+    AuthScript::instance()->DeleteAccount();
+    app.backEnd.release("GetAccountInfo.php");
+    app.settle();
+    EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
+}
+
+TEST_F(Requests, PushSubscriptionIsSentOnceThereIsOne)
+{
+    Constaints::instance()->SavePushTokenToServer();
+    app.push.grant("subscription");
+    app.settle();
+    const QList<demo::Request> sent = app.backEnd.requests("SetFirebaseToken.php");
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].field("PushToken"), "subscription");
+}
+
+TEST_F(Requests, SignatureJoinsTheApplicationIdAndTheValues)
+{
+    // printf 'bistro-push_+_a_+_1_+_' | sha512sum
+    EXPECT_EQ(Constaints::instance()->GetHash({"a", "1"}).left(32), "9574525d1525b92b31eaa1774ee204b6");
+}
+
+TEST(StartUp, PushPermissionIsAskedAtMostEveryTwoDays)
+{
+    for (const auto& [hoursAgo, requests] : {std::pair{47, 0}, {49, 1}}) {
+        App app;
+        app.preferences().set("already_asked_push", scene().clock().now().addSecs(-hoursAgo * 3600).toString(Qt::ISODate));
+        app.start();
+        app.restart();
+        EXPECT_EQ(app.push.permissionRequests, requests) << hoursAgo;
+    }
+}
+
+TEST(StartUp, FirstStartMakesAGuestAndAsksForTheMapWithoutAToken)
+{
+    App app;
+    app.backEnd.fail("GetMapData.php");
+    app.start();
+    EXPECT_EQ(app.keychain.value("UserToken"), "vtvbf_kifox");
+    EXPECT_EQ(app.backEnd.requests("GetMapData.php").value(0).header("Authorization"), "");
+    EXPECT_EQ(app.message(), "");
+    EXPECT_THAT(app.androidPlugins.constructed, ElementsAre("com.morvane.quorin.ColorSettings"));
+}
+
+TEST(StartUp, TokenAmongThePreferencesMovesToTheKeychain)
+{
+    App app({.system = OperatingSystem::IPhone});
+    app.preferences().set("UserToken", QString(demo::customerToken));
+    app.start();
+    EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
+    EXPECT_FALSE(app.preferences().has("UserToken"));
+    EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
+}
+
+TEST(StartUp, GuestHiderTakesNoTokenForAGuest)
+{
+    App app;
+    app.load("Node { GuestUserHider { panel: p } Node { id: p; name: 'ForGuests'; active: false } }");
+    EXPECT_TRUE(app.shows("ForGuests"));
+}
+
+TEST(StartUp, SplashVideoPlaysToItsEndAndABrokenOneKeepsNobodyOut)
+{
+    for (const bool broken : {false, true}) {
+        App app({.brand = "cafe", .editBrand = [broken](BrandFolder& brand) {
+                     if (broken)
+                         brand.sceneValues["splashVideo"] = "/no/such/video.mp4";
+                 }, .realVideo = true});
+        app.start();
+        EXPECT_TRUE(app.showsScreen("TabBar"));
+    }
+}
