@@ -42,7 +42,13 @@ TEST_F(Requests, CarryTheirFieldsInOrderWithTokenAndLanguage)
 {
     localisation().setLanguage("Kazakh");
     app.backEnd.replace("Probe", "{}");
-    server().post("Probe").field("Phone", "+7 &=я").field("Count", 0).field("Price", 1234567.5).field("On", true).withLanguage();
+    server()
+        .post("Probe")
+        .field("Phone", "+7 &=я")
+        .field("Count", 0)
+        .field("Price", 1234567.5)
+        .field("On", true)
+        .withLanguage();
     app.settle();
     const demo::Request sent = app.backEnd.requests("Probe").value(0);
     EXPECT_EQ(sent.body, "Phone=%2B7%20%26%3D%D1%8F&Count=0&Price=1234567.5&On=1");
@@ -141,7 +147,8 @@ TEST(StartUp, PushPermissionIsAskedAtMostEveryTwoDays)
 {
     for (const auto& [hoursAgo, requests] : {std::pair{47, 0}, {49, 1}}) {
         App app;
-        app.preferences().set("already_asked_push", scene().clock().now().addSecs(-hoursAgo * 3600).toString(Qt::ISODate));
+        app.preferences().set("already_asked_push",
+                              scene().clock().now().addSecs(-hoursAgo * 3600).toString(Qt::ISODate));
         app.start();
         app.restart();
         EXPECT_EQ(app.push.permissionRequests, requests) << hoursAgo;
@@ -179,10 +186,13 @@ TEST(StartUp, GuestHiderTakesNoTokenForAGuest)
 TEST(StartUp, SplashVideoPlaysToItsEndAndABrokenOneKeepsNobodyOut)
 {
     for (const bool broken : {false, true}) {
-        App app({.brand = "cafe", .editBrand = [broken](BrandFolder& brand) {
-                     if (broken)
-                         brand.sceneValues["splashVideo"] = "/no/such/video.mp4";
-                 }, .realVideo = true});
+        App app({.brand = "cafe",
+                 .editBrand =
+                     [broken](BrandFolder& brand) {
+                         if (broken)
+                             brand.sceneValues["splashVideo"] = "/no/such/video.mp4";
+                     },
+                 .realVideo = true});
         app.start();
         EXPECT_TRUE(app.showsScreen("TabBar"));
     }

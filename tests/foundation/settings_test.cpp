@@ -50,8 +50,9 @@ TEST(Settings, EqualColoursAreChangedTogether)
 TEST(Settings, WordFormsFollowTheKindOfBusinessAndTheLanguage)
 {
     App app;
-    auto* mod = app.load("Node { ModGetValue {} Label { name: 'Title'; TextSetPattern { pattern: '{Select} {form4}!' } } }")
-                    ->component<ModGetValue>();
+    auto* mod =
+        app.load("Node { ModGetValue {} Label { name: 'Title'; TextSetPattern { pattern: '{Select} {form4}!' } } }")
+            ->component<ModGetValue>();
     const char* forms[] = {"Рестораны|В ресторане|Ресторан|ресторана", "Кафе|Бриндова|Кафе|кафе",
                            "Рестораны|Самовывоз|Ресторан|ресторана", "Магазины|Самовывоз|Магазин|магазина", "|||"};
     for (int kind = 0; kind < 5; ++kind) {
@@ -103,7 +104,8 @@ TEST(Brands, BrokenFileIsNamed)
 
 TEST(CommandLine, BadOptionIsNamed)
 {
-    for (const char* option : {"--colour", "--os=symbian", "--server=ftp://a/", "--position=north", "--brand", "stray"}) {
+    for (const char* option :
+         {"--colour", "--os=symbian", "--server=ftp://a/", "--position=north", "--brand", "stray"}) {
         const auto parsed = Options::parse({"tiffin", option});
         ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << option;
         EXPECT_TRUE(std::get<QString>(parsed).contains(QString(option).section('=', 0, 0).remove('-'))) << option;
@@ -112,7 +114,8 @@ TEST(CommandLine, BadOptionIsNamed)
 
 TEST(Formats, PluralsRoundingAndPatterns)
 {
-    for (const auto& [count, word] : {std::pair{0, "блюд"}, {1, "блюдо"}, {4, "блюда"}, {12, "блюд"}, {21, "блюдо"}, {111, "блюд"}})
+    for (const auto& [count, word] :
+         {std::pair{0, "блюд"}, {1, "блюдо"}, {4, "блюда"}, {12, "блюд"}, {21, "блюдо"}, {111, "блюд"}})
         EXPECT_EQ(GetDeclension(count, "блюдо", "блюда", "блюд"), word) << count;
     EXPECT_EQ(numberText(roundToEven(0.125, 2)), "0.12");
     EXPECT_EQ(numberText(0.1 + 0.2), "0.3");

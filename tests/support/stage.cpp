@@ -16,7 +16,8 @@ namespace {
 
 QMutex logMutex;
 QStringList logged;
-QStringList expectedWarnings;
+/// The first two are what Qt Multimedia says on a machine without sound or a GPU.
+QStringList expectedWarnings{"PulseAudioService", "No RHI backend"};
 
 void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
