@@ -7,6 +7,7 @@ Node {
     id: panel
 
     default property alias contentData: content.data
+    readonly property alias lift: lifter
     // The room kept between the top of the field and the keyboard.
     property alias margin: lifter._correctionDelta
 

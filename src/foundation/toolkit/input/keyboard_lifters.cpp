@@ -39,11 +39,22 @@ void KeyboardLift::OnKeyboardHeightChanged(double keyboardHeight)
 void KeyboardLift::SetHandlers()
 {
     if (input.isEmpty())
-        input = allBelow<InputField>(*selfRect);
-    for (InputField* field : std::as_const(input)) {
-        connect(field, &InputField::selectionChanged, this, &KeyboardLift::OnDeselectKeyboard);
+        return findFields();
+    for (InputField* field : std::as_const(input))
+        follow(field);
+}
+
+void KeyboardLift::findFields()
+{
+    input = allBelow<InputField>(*selfRect);
+    for (InputField* field : std::as_const(input))
+        follow(field);
+}
+
+void KeyboardLift::follow(InputField* field)
+{
+    if (connect(field, &InputField::selectionChanged, this, &KeyboardLift::OnDeselectKeyboard, Qt::UniqueConnection))
         connect(field, &QObject::destroyed, this, [this, field] { input.removeAll(field); });
-    }
 }
 
 void AdaptiveForKeyboard::OnDeselectKeyboard(bool state)

@@ -15,6 +15,8 @@ class KeyboardLift : public Component {
 public:
     /// A field was selected or deselected.
     virtual void OnDeselectKeyboard(bool state) = 0;
+    /// Follows every field that is inside the panel now; call it again after making rows that have one.
+    void findFields();
 
 protected:
     void onCreated() override;
@@ -29,6 +31,7 @@ protected:
 
 private:
     void SetHandlers();
+    void follow(InputField* field);
 };
 
 /// Lifts its panel by the whole height of the keyboard.

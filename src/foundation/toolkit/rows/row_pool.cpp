@@ -9,6 +9,17 @@ void RowPool::resize(int rowCount)
     count = std::max(rowCount, 0);
 }
 
+void RowPool::release(Node* row)
+{
+    const qsizetype index = m_rows.indexOf(row);
+    if (index < 0 || index >= count)
+        return;
+    m_rows.move(index, m_rows.size() - 1);
+    count = count - 1;
+    row->hide();
+    row->setSiblingIndex(row->parentItem()->childItems().size());
+}
+
 Node* RowPool::obtain(int index)
 {
     if (index >= m_rows.size())

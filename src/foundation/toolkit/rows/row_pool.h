@@ -25,6 +25,8 @@ public:
     /// Shows that many rows, as they are, and hides the rest.
     void resize(int rowCount);
     void clear() { resize(0); }
+    /// Hides one row and moves it behind the others, which keep their entries.
+    void release(Node* row);
 
     /// Null when that row is not in use.
     template <class Row>
