@@ -177,8 +177,9 @@ void InputField::applyStyle()
         input->setHAlign(QQuickTextInput::HAlignment(m_align));
         input->setVAlign(m_multiline ? QQuickTextInput::AlignTop : QQuickTextInput::AlignVCenter);
         input->setWrapMode(m_multiline ? QQuickTextInput::Wrap : QQuickTextInput::NoWrap);
-        input->setPosition({m_leftPadding, m_verticalPadding});
-        input->setSize({width() - m_leftPadding - m_rightPadding, height() - 2 * m_verticalPadding});
+        const qreal top = m_multiline ? m_verticalPadding : 0;
+        input->setPosition({m_leftPadding, top});
+        input->setSize({width() - m_leftPadding - m_rightPadding, height() - 2 * top});
     }
     m_editor->setOpacity(m_decorator ? 0 : 1);
     m_decorated->setVisible(m_decorator != nullptr);

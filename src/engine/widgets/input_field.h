@@ -39,6 +39,7 @@ class InputField : public Graphic, public PointerHandler {
     Q_PROPERTY(int align MEMBER m_align NOTIFY styleChanged)
     Q_PROPERTY(qreal leftPadding MEMBER m_leftPadding NOTIFY styleChanged)
     Q_PROPERTY(qreal rightPadding MEMBER m_rightPadding NOTIFY styleChanged)
+    /// Only a multiline field has it; a single line is centred.
     Q_PROPERTY(qreal verticalPadding MEMBER m_verticalPadding NOTIFY styleChanged)
     Q_PROPERTY(LiveDecorationFilter* decorator MEMBER m_decorator NOTIFY styleChanged)
     SCENE_STATE(bool, interactable, true)

@@ -15,7 +15,7 @@ InputField {
     height: multiline ? 104 : 52
     leftPadding: icon ? 46 : 16
     rightPadding: 16
-    verticalPadding: multiline ? 16 : 0
+    verticalPadding: 16
     font: Theme.bodyFont
     color: interactable ? Theme.text : Theme.textSecondary
 
