@@ -18,6 +18,7 @@ Node {
     Constaints {
         id: user
         app_id: SceneValues.pushApplicationId
+        onBonusesLoaded: cart.fetch()
         onLanguageSwitched: menu.hub.OpenCatalog(false)
     }
 
@@ -32,6 +33,8 @@ Node {
     }
 
     LoadAddressesScript {}
+    CartManager { id: cart; cartWindow: cartTab.window }
+
     LowerPanelSetting { id: tabBarKind }
     LowerPanelSettings { id: tabBarColours; backgroundColor.targetGraphic: tabBars }
     CartMenuCounterView { id: cartCounter }
@@ -40,6 +43,7 @@ Node {
         settings: tabBarColours
         settingsType: tabBarKind
         cartCounterView: cartCounter
+        cartScreen: cartTab
         screenLayers: [tabScreens, windows, sheets]
         homeScreen: menu
     }
@@ -58,6 +62,13 @@ Node {
             MenuScreen { id: menu; firstBrandScreen: firstBrand }
 
             // The cart
+            CartScreen {
+                id: cartTab
+                timePicker: orderTimeSheet.orderTime
+                giftPicker: giftSheet.picker
+                deliveryPrices: deliveryPricePopUp.prices
+                onMenuRequested: tabs.PressHome()
+            }
 
             // The account
         }
@@ -90,6 +101,8 @@ Node {
             PickUpMapScreen { map: sharedMap }
 
             // The cart
+            OrderTimeSheet { id: orderTimeSheet }
+            GiftSheet { id: giftSheet }
 
             // Orders and payment
 
@@ -104,6 +117,7 @@ Node {
     // Pop-ups wait here until the backdrop lifts them.
     Layer {
         MessagePopUp {}
+        DeliveryPricePopUp { id: deliveryPricePopUp }
         AddressConfirmPopUp { id: addressConfirmPopUp }
         LanguagePopUp { id: languagePopUp }
     }

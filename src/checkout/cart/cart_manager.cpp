@@ -1,0 +1,198 @@
+#include "checkout/cart/cart_manager.h"
+
+#include "foundation/server/common_answers.h"
+#include "foundation/server/request.h"
+#include "foundation/server/token_store.h"
+#include "foundation/shell/message_pop_up.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+constexpr auto polygonKey = "currentZelkPolygon";
+
+Request post(const QString& file)
+{
+    return server().post("NewApi/Cart/" + file);
+}
+} // namespace
+
+const CartServerResponce& CartManager::cart() const
+{
+    static const CartServerResponce none;
+    return cartData ? *cartData : none;
+}
+
+void CartManager::onCreated()
+{
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        cartData.reset();
+        showCart();
+    });
+    GetCartData();
+}
+
+/// A refusal shows its message, and `next` runs all the same.
+template <class Answer>
+void CartManager::whenAnswered(Request& request, std::function<void(const Answer&)> next)
+{
+    request.unreadableFails().unlessCustomerChanged().then<Answer>(this, [next](const Answer& answer) {
+        if (answer.error)
+            showNoAccountError();
+        if (next)
+            next(answer);
+    });
+}
+
+void CartManager::fetchAfter(Request& request, Action callback)
+{
+    whenAnswered<DefaultServerResponce>(request, [this, callback](const auto&) { GetCartData(callback); });
+}
+
+void CartManager::edit(Request& request, Action callback)
+{
+    showLoading();
+    fetchAfter(request, std::move(callback));
+}
+
+void CartManager::GetCartData(Action callback)
+{
+    if (!AuthScript::HaveAccount())
+        return;
+    showLoading();
+
+    const Preferences& preferences = service<Preferences>();
+    Request request = post("GetCartContent.php");
+    request.withLanguage().field("IsUserInCart", cartWindow->isShown());
+    if (preferences.has(orderedOrganisationKey))
+        request.field("targetOrg", preferences.integer(orderedOrganisationKey));
+    if (preferences.has(polygonKey))
+        request.field("PolygonID", preferences.integer(polygonKey));
+
+    whenAnswered<CartServerResponce>(request, [this, callback, number = ++m_lastFetch](const auto& answer) {
+        // An answer that a later one has overtaken describes a cart that is gone.
+        if (number > m_shownFetch) {
+            m_shownFetch = number;
+            take(answer);
+        }
+        if (callback)
+            callback();
+    });
+}
+
+void CartManager::take(const CartServerResponce& answer)
+{
+    cartData = std::make_shared<CartServerResponce>(answer);
+    if (!answer.error && answer.plates.isEmpty())
+        service<Preferences>().remove(orderedOrganisationKey);
+    showCart();
+}
+
+void CartManager::showCart()
+{
+    qint64 pieces = 0;
+    for (const auto& line : cart().plates)
+        pieces += line->count;
+    LowerPanelScript::instance()->SetCartEmptyState(cart().error ? 0 : int(pieces));
+    cartWindow->SetCartInfo();
+}
+
+void CartManager::AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs,
+                            const QString& mass, double price, bool isFromRecomendations)
+{
+    edit(post("AddPlateToCart.php")
+             .field("PlateID", plateID)
+             .field("Count", count)
+             .field("Modifiers", modifiers)
+             .field("ModifiersIDs", modifiersIDs)
+             .field("Mass", mass)
+             .field("Price", price)
+             .field("IsFromRecomendations", isFromRecomendations));
+}
+
+void CartManager::RemoveFromCart(int plateID, const QString& modifiers, const QString& mass, double price,
+                                 bool isFromRecomendations)
+{
+    edit(post("RemovePlateFromCart.php")
+             .field("PlateID", plateID)
+             .field("Modifiers", modifiers)
+             .field("Mass", mass)
+             .field("Price", price)
+             .field("IsFromRecomendations", isFromRecomendations));
+}
+
+void CartManager::ChangePlateCount(int plateID, int count, const QString& modifiers, const QString& mass, double price,
+                                   bool isFromRecomendations)
+{
+    edit(post("ChangePlateCount.php")
+             .field("PlateID", plateID)
+             .field("Count", count)
+             .field("Modifiers", modifiers)
+             .field("Mass", mass)
+             .field("Price", price)
+             .field("IsFromRecomendations", isFromRecomendations));
+}
+
+void CartManager::ClearCart(Action callback)
+{
+    Request request = post("ClearCart.php");
+    edit(request, std::move(callback));
+}
+
+void CartManager::ChangePlateComment(int cartPlateID, const QString& comment)
+{
+    fetchAfter(post("ChangePlateComment.php").field("CartPlateID", cartPlateID).field("Comment", comment));
+}
+
+void CartManager::SetOrderDateTime(const QString& dateTime)
+{
+    edit(post("SetOrderDateTime.php").field("DateTime", dateTime));
+}
+
+void CartManager::AddPromocode(const QString& promocode)
+{
+    edit(post("AddPromocode.php").field("Promocode", promocode));
+}
+
+void CartManager::DeletePromocode()
+{
+    Request request = post("DeletePromocode.php");
+    edit(request);
+}
+
+void CartManager::AddGift(const QString& giftID)
+{
+    edit(post("AddGift.php").field("GiftID", giftID));
+}
+
+void CartManager::DeleteGift()
+{
+    Request request = post("DeleteGift.php");
+    edit(request);
+}
+
+void CartManager::SetAdditionsCount(int additionID, int count)
+{
+    edit(post("SetAdditionsCount.php").field("AdditionID", additionID).field("Count", count));
+}
+
+void CartManager::UseBonusesToPay(bool isUse)
+{
+    edit(post("UseBonusesToPay.php").field("IsUseBonuses", isUse));
+}
+
+void CartManager::CheckPromocode(const QString& promocode, PromocodeAnswer callback)
+{
+    whenAnswered<CartServerResponcePromocode>(
+        post("CheckPromocode.php").field("Promocode", promocode),
+        [callback](const auto& answer) { callback(answer.isHave, answer.isMaxLimit, answer.minPrice); });
+}
+
+void CartManager::ChangeOrderComment(const QString& comment)
+{
+    whenAnswered<CartServerResponcePromocode>(post("ChangeOrderComment.php").field("Comment", comment));
+}
+
+void CartManager::SetCutleryCount(int cutleryID, int count)
+{
+    whenAnswered<CartServerResponcePromocode>(
+        post("SetCutleryCount.php").field("CutleryID", cutleryID).field("Count", count));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "catalogue/dish/dish_cart.h"
+#include "checkout/cart/cart_records.h"
+#include "checkout/cart/cart_window.h"
+
+class Request;
+
+/// Mirrors the cart that the server keeps and prices: it sends every edit and then fetches the whole cart again.
+class CartManager : public Component, public DishCart {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_SINGLETON(CartManager)
+    SCENE_REF(CartWindow, cartWindow)
+public:
+    using Action = std::function<void()>;
+    using PromocodeAnswer = std::function<void(bool isHave, bool isMaxLimit, int minPrice)>;
+
+    /// Null until this customer's first answer, and replaced by each; keep the pointer to keep that answer.
+    std::shared_ptr<const CartServerResponce> cartData;
+    /// `cartData`, or an empty cart while there is none.
+    const CartServerResponce& cart() const;
+
+    /// The callback runs once the answer is on screen, and not at all after a failure.
+    void GetCartData(Action callback = {}) override;
+    Q_INVOKABLE void fetch() { GetCartData(); }
+    /// It lasts until the next cart answer.
+    void showLoading() { cartWindow->SetLoadingState(true); }
+
+    void AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs, const QString& mass,
+                   double price, bool isFromRecomendations) override;
+    void RemoveFromCart(int plateID, const QString& modifiers, const QString& mass, double price,
+                        bool isFromRecomendations) override;
+    void ChangePlateCount(int plateID, int count, const QString& modifiers, const QString& mass, double price,
+                          bool isFromRecomendations) override;
+    void ClearCart(Action callback = {}) override;
+    void ChangePlateComment(int cartPlateID, const QString& comment);
+    /// "now", or a slot as the server offered it.
+    void SetOrderDateTime(const QString& dateTime);
+    void AddPromocode(const QString& promocode);
+    void DeletePromocode();
+    /// One id, or several separated by commas.
+    void AddGift(const QString& giftID);
+    void DeleteGift();
+    void SetAdditionsCount(int additionID, int count);
+    void UseBonusesToPay(bool isUse);
+
+    // No fetch follows these.
+    void CheckPromocode(const QString& promocode, PromocodeAnswer callback);
+    void ChangeOrderComment(const QString& comment);
+    void SetCutleryCount(int cutleryID, int count);
+
+protected:
+    void onCreated() override;
+
+private:
+    template <class Answer>
+    void whenAnswered(Request& request, std::function<void(const Answer&)> next = {});
+    void fetchAfter(Request& request, Action callback = {});
+    void edit(Request& request, Action callback = {});
+    void take(const CartServerResponce& answer);
+    void showCart();
+
+    int m_lastFetch = 0;
+    int m_shownFetch = 0;
+};

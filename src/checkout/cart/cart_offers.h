@@ -1,0 +1,61 @@
+#pragma once
+
+#include "checkout/cart/cart_records.h"
+#include "foundation/settings/setting.h"
+#include "foundation/toolkit/pictures/picture_widget.h"
+#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/scroll/scroll_advanced.h"
+
+/// A dish offered in the cart; its toggle puts it in or takes it out.
+class CartRecomendationItem : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(LoadImage, loadImage)
+    SCENE_STATE(QString, titleText)
+    SCENE_STATE(QString, priceText)
+    SCENE_STATE(QString, mass_text)
+    SCENE_STATE(bool, isOn)
+public:
+    /// `lines` holds the cart's line views.
+    void Init(const CartServerResponceRecomendation& offer, RowPool* lines);
+    Q_INVOKABLE void PressToggle();
+
+private:
+    CartServerResponceRecomendation plateRef;
+    RowPool* mainContent = nullptr;
+};
+
+/// One sideways row of offers, hidden while it has none.
+class CartOfferRow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Node, block)
+    SCENE_REF(ScrollAdvanced, scroll)
+    SCENE_REF(RowPool, cards)
+    SCENE_REF(RowPool, contentPlatesRect)
+public:
+    void show(const QList<CartServerResponceRecomendation>& offers);
+    void rewind() { scroll->SetPosition(0, 0); }
+};
+
+/// The dishes that the server recommends, in one row or two.
+class CartRecomendationsScript : public Setting {
+    Q_OBJECT
+    QML_ELEMENT
+    SETTING(SettingBools, isHaveSecondScroll, "hasTwoOfferRows")
+    SCENE_REF(CartOfferRow, firstLine)
+    SCENE_REF(CartOfferRow, secondLine)
+public:
+    void LoadRecomendations(const CartServerResponce& cart);
+    void ClearPositions();
+};
+
+/// Cutlery that the brand sells, offered like recommended dishes.
+class CartPelmarCutleryScript : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(CartOfferRow, firstLine)
+public:
+    void LoadRecomendations(const CartServerResponce& cart);
+    void ClearPositions() { firstLine->rewind(); }
+};

@@ -1,0 +1,74 @@
+#include "checkout/cart/gift_picker.h"
+
+#include "checkout/cart/cart_manager.h"
+#include "engine/text/localisation.h"
+
+#include <set>
+
+QList<GiftPack> giftPacks(const CartServerResponce& cart)
+{
+    const GiftPack& gifts = cart.availableGiftList;
+    if (!cart.isHaveMultipleGifts || gifts.isEmpty())
+        return {gifts};
+
+    // Of the gifts that are not always shown, only the dearest are offered.
+    std::set<int> prices;
+    std::optional<int> dearestOther;
+    for (const CartServerResponceGift& gift : gifts) {
+        if (gift.is_always_show)
+            prices.insert(gift.price);
+        else
+            dearestOther = std::max(gift.price, dearestOther.value_or(gift.price));
+    }
+    if (dearestOther)
+        prices.insert(*dearestOther);
+
+    QList<GiftPack> packs;
+    for (const int price : prices)
+        std::ranges::copy_if(gifts, std::back_inserter(packs.emplace_back()),
+                             [price](const auto& gift) { return gift.price == price; });
+    return packs;
+}
+
+void GiftsManager::OpenGifts()
+{
+    m_packs = giftPacks(CartManager::instance()->cart());
+    targetIds.clear();
+    ShowCurrentGiftPack();
+    sheet->Open();
+}
+
+void GiftsManager::ShowCurrentGiftPack()
+{
+    const qsizetype currentGift = targetIds.size();
+    titleText = m_packs.size() > 1 ? localised("GiftPanel/GoSelect", "Выберите") +
+                                         QString(" %1 из %2 подарков").arg(currentGift + 1).arg(m_packs.size())
+                                   : localised("GiftPanel/SelectGift", "Выберите подарок");
+    targetID = -1;
+    int position = 0;
+    rows->fill<GiftItem>(m_packs.value(currentGift), [&](GiftItem& row, const CartServerResponceGift& gift) {
+        row.Init(
+            gift.id, gift.name, [this, own = position++](int, int) { SelectGift(own); }, false);
+    });
+}
+
+void GiftsManager::SelectGift(int id)
+{
+    targetID = id;
+    for (GiftItem* row : rows->rows<GiftItem>())
+        row->SetSelectedState(row == rows->at<GiftItem>(id));
+}
+
+void GiftsManager::SaveGift()
+{
+    const GiftItem* chosen = rows->at<GiftItem>(targetID);
+    if (!chosen)
+        return;
+    targetIds.append(QString::number(chosen->id));
+    if (targetIds.size() < m_packs.size()) {
+        ShowCurrentGiftPack();
+        return;
+    }
+    sheet->Close();
+    emit giftsChosen(targetIds.join(','));
+}

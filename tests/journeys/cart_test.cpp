@@ -1,0 +1,358 @@
+#include "checkout/cart/cart_manager.h"
+#include "checkout/cart/cart_texts.h"
+#include "checkout/cart/order_checks.h"
+#include "foundation/server/token_store.h"
+#include "support/app.h"
+
+#include <QSignalSpy>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fields = demo::Request::Fields;
+
+namespace {
+
+struct CartTab : testing::Test {
+    explicit CartTab(const QString& brand = "bistro") : app({.brand = brand, .token = demo::customerToken})
+    {
+        app.start();
+    }
+
+    static CartManager& manager() { return *CartManager::instance(); }
+
+    /// A cheese pizza and two soups, enough for a gift.
+    void openFilled(double rate = 1)
+    {
+        manager().AddToCart(103, 1, {}, {}, "480 г", 640 * rate, false);
+        app.settle();
+        manager().AddToCart(505, 2, "Соус Сырный\n", {}, "380 г", 540 * rate, false);
+        open();
+    }
+
+    void open()
+    {
+        LowerPanelScript::instance()->PressCart();
+        app.settle();
+        app.backEnd.forgetRequests();
+    }
+
+    void answerWith(const QJsonObject& changes)
+    {
+        app.backEnd.edit("GetCartContent.php", [changes](QJsonObject& cart) {
+            for (const QString& key : changes.keys())
+                cart[key] = changes[key];
+        });
+        manager().GetCartData();
+        app.settle();
+    }
+
+    QList<Fields> sent(const QString& path)
+    {
+        QList<Fields> forms;
+        for (const demo::Request& request : app.backEnd.requests(path))
+            forms.append(request.fields);
+        return forms;
+    }
+
+    /// The thing of that name inside another.
+    Node* inside(Node* outer, const QString& name) { return outer->findChild<Node*>(name); }
+    Node* line(int index) { return CartWindow::instance()->platesContentRect->at<Node>(index); }
+    QString badge() { return findInScene<CartMenuCounterView>()->lable; }
+
+    App app;
+};
+
+struct CafeCartTab : CartTab {
+    CafeCartTab() : CartTab("cafe") {}
+};
+
+const Fields pizzaRemoval{
+    {"PlateID", "103"}, {"Modifiers", ""}, {"Mass", "480 г"}, {"Price", "640"}, {"IsFromRecomendations", "0"}};
+
+} // namespace
+
+TEST_F(CartTab, AFetchSaysWhereTheCustomerIsAndAnEmptyCartReleasesItsOrganisation)
+{
+    open();
+    app.screenshot("cart-empty");
+    app.preferences().set("zelkOrderedOrg", 101);
+    app.preferences().set("currentZelkPolygon", 201);
+    answerWith({{"error", true}});
+    EXPECT_THAT(sent("GetCartContent.php"),
+                ElementsAre(Fields{{"IsUserInCart", "1"}, {"targetOrg", "101"}, {"PolygonID", "201"}}));
+    EXPECT_EQ(app.backEnd.requests("GetCartContent.php").last().header("lang"), "ru");
+    EXPECT_TRUE(app.message().contains("Аккаунт не найден"));
+    EXPECT_TRUE(app.preferences().has("zelkOrderedOrg"));
+
+    answerWith({});
+    EXPECT_FALSE(app.preferences().has("zelkOrderedOrg"));
+}
+
+TEST_F(CartTab, AnOvertakenOrUnreadableAnswerLeavesTheCartAsItWas)
+{
+    open();
+    bool wasCalledBack = false;
+    app.backEnd.hold("GetCartContent.php");
+    manager().GetCartData([&] { wasCalledBack = true; });
+    app.settle();
+    manager().AddToCart(103, 2, {}, {}, "480 г", 640, false);
+    app.settle();
+    ASSERT_TRUE(app.backEnd.releaseOne("GetCartContent.php", 1));
+    app.settle();
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    EXPECT_TRUE(wasCalledBack);
+    EXPECT_EQ(badge(), "2");
+
+    const Stage::ExpectedWarnings expected("not a JSON object");
+    app.backEnd.replace("GetCartContent.php", "<html>");
+    manager().GetCartData();
+    app.settle();
+    EXPECT_NE(app.message(), "");
+    EXPECT_EQ(manager().cart().plates.size(), 1);
+}
+
+TEST_F(CartTab, NothingOfThePreviousCustomersCartStays)
+{
+    openFilled();
+    app.backEnd.hold("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
+    AuthScript::instance()->DeleteAccount();
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    EXPECT_THAT(manager().cart().plates, IsEmpty());
+    EXPECT_FALSE(LowerPanelScript::instance()->cartNotEmptyCircle);
+}
+
+TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
+{
+    openFilled();
+    app.screenshot("cart");
+    EXPECT_EQ(app.textOf("DishCount"), "2 блюда на 1720₽");
+    EXPECT_EQ(badge(), "3");
+
+    app.tap(inside(line(1), "Plus"));
+    EXPECT_THAT(sent("ChangePlateCount.php"), ElementsAre(Fields{{"PlateID", "505"},
+                                                                 {"Count", "3"},
+                                                                 {"Modifiers", "Соус Сырный\n"},
+                                                                 {"Mass", "380 г"},
+                                                                 {"Price", "540"},
+                                                                 {"IsFromRecomendations", "0"}}));
+    app.tap(inside(line(1), "LineComment"));
+    app.typeText("no chilli");
+    app.pressKey(Qt::Key_Return);
+    app.settle();
+    EXPECT_EQ(manager().cart().plates.last()->comment, "no chilli");
+
+    app.tap(inside(line(0), "Minus"));
+    app.back();
+    EXPECT_THAT(sent("RemovePlateFromCart.php"), IsEmpty());
+    app.tap(inside(line(0), "Minus"));
+    app.tap("Да");
+    EXPECT_THAT(sent("RemovePlateFromCart.php"), ElementsAre(pizzaRemoval));
+    EXPECT_EQ(app.textOf("DishCount"), "1 блюдо на 1620₽");
+    EXPECT_EQ(app.textOf("LineCommentField"), "no chilli");
+}
+
+TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
+{
+    const auto reverseLines = [] {
+        auto cart = std::make_shared<CartServerResponce>(manager().cart());
+        std::ranges::reverse(cart->plates);
+        manager().cartData = cart;
+        CartWindow::instance()->SetCartInfo();
+    };
+    const auto agree = [this] {
+        app.press(Stage::centreOf(app.find("Да")));
+        app.release();
+    };
+    const QList<std::function<void()>> interruptions{
+        [&] { reverseLines(), agree(); },
+        [&] { agree(), reverseLines(); },
+        [&] { agree(), LowerPanelScript::instance()->PressHome(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        manager().ClearCart();
+        app.settle();
+        openFilled();
+        app.tap(inside(line(0), "Minus"));
+        interrupt();
+        app.settle();
+        EXPECT_THAT(sent("RemovePlateFromCart.php"), ElementsAre(pizzaRemoval));
+    }
+}
+
+TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeft)
+{
+    open();
+    const auto bonusLine = [](int price) {
+        return QJsonObject{{"isForBonuses", true}, {"price", price}, {"count", 1}, {"maxCount", 7}};
+    };
+    answerWith({{"userBonuses", 400}, {"plates", QJsonArray{bonusLine(150), bonusLine(0)}}});
+    EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
+    EXPECT_EQ(manager().cart().plates.last()->maxCount, 7);
+}
+
+TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
+{
+    openFilled();
+    app.tap("Ягодный морс");
+    EXPECT_THAT(sent("AddPlateToCart.php"), ElementsAre(Fields{{"PlateID", "924"},
+                                                               {"Count", "1"},
+                                                               {"Modifiers", ""},
+                                                               {"ModifiersIDs", ""},
+                                                               {"Mass", "400 мл"},
+                                                               {"Price", "130"},
+                                                               {"IsFromRecomendations", "1"}}));
+    app.screenshot("cart-offers");
+    app.tap(findInScene<CartRecomendationsScript>()->firstLine->cards->at<Node>(0));
+    EXPECT_EQ(manager().cart().plates.size(), 2);
+
+    app.tap(inside(app.find("Counter Палочки"), "Plus"));
+    app.tap(inside(app.find("Counter Соевый соус"), "Minus"));
+    app.tap("BonusToggle");
+    app.type("OrderComment", "ring twice");
+    app.tap("DeliveryPrice");
+    app.screenshot("cart-delivery-prices");
+    EXPECT_TRUE(app.sees("Заказ от 1500₽"));
+    app.back();
+    app.screenshot("cart-end");
+
+    EXPECT_THAT(sent("SetCutleryCount.php"), ElementsAre(Fields{{"CutleryID", "2"}, {"Count", "1"}}));
+    EXPECT_THAT(sent("SetAdditionsCount.php"), ElementsAre(Fields{{"AdditionID", "1"}, {"Count", "0"}}));
+    EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}));
+    EXPECT_THAT(sent("ChangeOrderComment.php"), ElementsAre(Fields{{"Comment", "ring twice"}}));
+}
+
+TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
+{
+    manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
+    open();
+    const QList<std::pair<QString, QString>> cases{
+        {"NOPE", "Промокод не найден"},
+        {"SUMMER", "Вы больше не можете использовать этот промокод"},
+        {"MINUS300", "Заказ должен быть больше 1500₽"},
+        {"SWEET", "Промокод применен! Подарок добавлен"}};
+    for (const auto& [code, status] : cases) {
+        app.type("PromoCodeField", code);
+        app.tap("ApplyPromoCode");
+        EXPECT_EQ(app.textOf("PromoCodeStatus"), status);
+    }
+    EXPECT_THAT(sent("AddPromocode.php"), ElementsAre(Fields{{"Promocode", "SWEET"}}));
+    app.scrollTo("Чизкейк");
+    app.screenshot("cart-promo-code");
+
+    app.tap("DeletePromoCode");
+    EXPECT_FALSE(app.shows("Чизкейк"));
+    EXPECT_EQ(manager().cart().promocodeType, 0);
+}
+
+TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
+{
+    openFilled();
+    const QSignalSpy forms(findInScene<OrderChecks>(), &OrderChecks::orderFormRequested);
+    app.tap("OrderTime");
+    const QPointF days = Stage::centreOf(app.find("DayWheel"));
+    app.drag(days, days - QPointF(0, 50));
+    app.screenshot("cart-time");
+    app.tap("ChooseSlot");
+    EXPECT_TRUE(app.textOf("OrderTime").startsWith("Завтра в "));
+
+    app.tap("OrderButton");
+    app.tap("Выбрать");
+    app.tap("ChooseGift");
+    EXPECT_THAT(sent("AddGift.php"), IsEmpty());
+    app.tap("Пончик в глазури");
+    app.screenshot("cart-gifts");
+    app.tap("ChooseGift");
+    EXPECT_THAT(sent("AddGift.php"), ElementsAre(Fields{{"GiftID", "1"}}));
+    app.tap("DeleteGift");
+    EXPECT_TRUE(app.shows("GiftOffer"));
+    EXPECT_EQ(forms.size(), 0);
+
+    answerWith(
+        {{"activatedGift", true}, {"activatedGiftName", "Один|Два"}, {"activatedGiftImages", ""}, {"isClosed", true}});
+    app.screenshot("cart-closed");
+    EXPECT_TRUE(app.shows("Два"));
+    app.tap("OrderButton");
+    EXPECT_EQ(forms.size(), 0);
+
+    answerWith({{"availableGifts", false}});
+    app.tap("OrderButton");
+    EXPECT_EQ(app.message(), "При заказе от 1000₽ Мы дарим подарок!");
+    app.tap("Пропустить");
+    EXPECT_EQ(forms.size(), 1);
+}
+
+TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
+{
+    openFilled(7);
+    app.screenshot("cart-cafe");
+    app.tap("GiftOffer");
+    EXPECT_TRUE(app.sees("Выберите 1 из 2 подарков"));
+    for (const char* gift : {"Печенье с шоколадом", "Чизкейк"}) {
+        app.tap(gift);
+        app.tap("ChooseGift");
+    }
+    EXPECT_THAT(sent("AddGift.php"), ElementsAre(Fields{{"GiftID", "3,4"}}));
+
+    const QSignalSpy forms(findInScene<OrderChecks>(), &OrderChecks::orderFormRequested);
+    app.tap("OrderButton");
+    EXPECT_EQ(app.message(), "Вы не добавили ни одного столового прибора");
+    app.tap("Вернуться");
+    app.tap(inside(app.find("Counter Палочки"), "Plus"));
+    app.screenshot("cart-cafe-counters");
+    app.tap("OrderButton");
+    EXPECT_EQ(app.message().trimmed(), "Палочки  -  1 шт.");
+    app.tap("Подтвердить");
+    ASSERT_TRUE(app.showsScreen("AddressConfirmPopUp"));
+    EXPECT_EQ(forms.size(), 0);
+    app.tap(localised("Places/ConfirmYes"));
+    EXPECT_EQ(forms.size(), 1);
+}
+
+TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
+{
+    scene().clock().setNow({{2024, 5, 1}, {12, 0}});
+    const QList<std::tuple<QString (*)(const CartServerResponce&), QString, QString>> cases{
+        {orderTypeText, R"({"deliveryType": 1})", "Доставка 0₽"},
+        {orderTypeText, R"({"deliveryType": 1, "deliveryPriceSteps": [{"deliveryPrice": 150}]})",
+         "Доставка 150 - 150₽"},
+        {orderTypeText, R"({"localOrderSale": 10.125})", "В ресторане -10.12%"},
+        {orderTimeText, R"({"isClosed": true})", "Ресторан больше не работает"},
+        {orderTimeText, R"({"canOrderFromHere": true, "isClosed": true})", "Закрыто"},
+        {orderTimeText, R"({"canOrderFromHere": true, "orderDateTime": "2024-05-05 09:30"})", "5 мая в 09:30"},
+        {orderTimeText, R"({"canOrderFromHere": true, "orderDateTime": "noon"})", "noon"},
+    };
+    for (const auto& [text, record, expected] : cases)
+        EXPECT_EQ(text(*json::parse<CartServerResponce>(record)), expected);
+    EXPECT_EQ(bonusWord(121.9), "бонус");
+    EXPECT_EQ(bonusWord(112), "бонусов");
+
+    openFilled();
+    localisation().setLanguage("English");
+    EXPECT_EQ(app.textOf("DishCount"), "2 dishes for 1720₽");
+    localisation().setLanguage("Kazakh");
+    app.settle();
+    app.screenshot("cart-kazakh");
+}
+
+TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)
+{
+    const auto idsOf = [](const GiftPack& gifts) {
+        CartServerResponce cart;
+        cart.isHaveMultipleGifts = true;
+        cart.availableGiftList = gifts;
+        QStringList packs;
+        for (const GiftPack& pack : giftPacks(cart)) {
+            packs.append(QString());
+            for (const CartServerResponceGift& gift : pack)
+                packs.last() += QString::number(gift.id);
+        }
+        return packs;
+    };
+    EXPECT_THAT(idsOf({{3, "", 1000, false}, {1, "", 500, true}, {2, "", 500, true}, {4, "", 700, false}}),
+                ElementsAre("12", "3"));
+    EXPECT_THAT(idsOf({{1, "", 500, true}, {2, "", 500, false}}), ElementsAre("12"));
+}
