@@ -59,7 +59,13 @@ Node {
             id: tabScreens
 
             // The menu
-            MenuScreen { id: menu; firstBrandScreen: firstBrand }
+            MenuScreen {
+                id: menu
+                firstBrandScreen: firstBrand
+                dishWindow: dishScreen.window
+                dishPanel: dishSheet.window
+                halvesWindow: halvesScreen.window
+            }
 
             // The cart
             CartScreen {
@@ -83,6 +89,7 @@ Node {
 
             // The menu
             FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
+            DishScreen { id: dishScreen }
 
             // Orders
         }
@@ -93,6 +100,8 @@ Node {
 
             // The menu
             CategorySheet {}
+            DishSheet { id: dishSheet }
+            HalvesScreen { id: halvesScreen }
 
             // Places
             DeliverySheet { id: deliverySheet }

@@ -7,6 +7,9 @@ import Tiffin.Catalogue
 TabScreen {
     id: root
     required property FirstBrandScreen firstBrandScreen
+    property alias dishWindow: hub.plateWindow
+    property alias dishPanel: hub.plateSliderPanel
+    property alias halvesWindow: hub.pizzaPartWindow
     readonly property alias hub: hub
     readonly property alias delivery: delivery
     // Places above the categories, for strips as wide as the screen that bring their own gaps.

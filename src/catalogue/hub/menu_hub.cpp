@@ -24,7 +24,8 @@ void MainMenuScript::ClearData()
 
 void MainMenuScript::OpenMenuWithoutReload()
 {
-    m_notReload = true;
+    // Under the sliding panel it was never hidden, and its next showing must reload.
+    m_notReload = !node()->isActive();
     node()->show();
     refreshCards();
 }
@@ -81,9 +82,24 @@ void MainMenuScript::giveUpLoading()
         state = Failed;
 }
 
+void MainMenuScript::openDish(const PlateRef& dish, Node* opener, const std::function<void()>& closeAction)
+{
+    if (!dish)
+        return;
+    if (dish->IsPartPizza) {
+        if (pizzaPartWindow->OpenWindow(dish, closeAction))
+            opener->hide();
+    } else if (settings->isPlateSlided.targetBool) {
+        plateSliderPanel->OpenWindow(dish, closeAction);
+    } else {
+        plateWindow->OpenWindow(dish, closeAction);
+        opener->hide();
+    }
+}
+
 void MainMenuScript::OpenPlate(int targetID)
 {
-    GetPlateRefByID(targetID);
+    openDish(GetPlateRefByID(targetID), node(), [this] { OpenMenuWithoutReload(); });
 }
 
 void MainMenuScript::OpenSubCategory(int targetID, const QString& title)
@@ -93,7 +109,7 @@ void MainMenuScript::OpenSubCategory(int targetID, const QString& title)
 
 void MainMenuScript::OpenPizzaPart(int targetID)
 {
-    GetPlateRefByID(targetID);
+    OpenPlate(targetID);
 }
 
 void MainMenuScript::onMade()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/dish/dish_window.h"
+#include "catalogue/dish/halves_window.h"
 #include "catalogue/hub/catalogue_source.h"
 #include "catalogue/list/category_tracker.h"
 #include "catalogue/list/dish_search.h"
@@ -27,6 +29,9 @@ class MainMenuScript : public Component, public IPlateSelectable {
     SCENE_REF(SubCategoryLevels, subCategories)
     SCENE_REF(SearchPlates, searchPlates)
     SCENE_REF(RowPool, organisationButtons)
+    SCENE_REF(PlateWindowScript, plateWindow)
+    SCENE_REF(PlateWindowScript, plateSliderPanel)
+    SCENE_REF(PizzaPartWindow, pizzaPartWindow)
     SCENE_OPTIONAL_REF(Node, homeWindowScreen)
 public:
     enum State { Loading, Listed, Empty, Failed };
@@ -62,6 +67,9 @@ public:
     /// No menu will be asked for; a cached one stays.
     void giveUpLoading();
 
+    /// Opens a dish, for any list, in the window that it and the brand call for. `opener` is hidden unless that window
+    /// slides over it, and `closeAction` is to show it again. Nothing opens for a null dish.
+    void openDish(const PlateRef& dish, Node* opener, const std::function<void()>& closeAction);
     Q_INVOKABLE void OpenPlate(int targetID) override;
     void OpenSubCategory(int targetID, const QString& title) override;
     void OpenPizzaPart(int targetID) override;

@@ -1,0 +1,128 @@
+#include "catalogue/dish/dish_window.h"
+
+#include "catalogue/dish/cart_guard.h"
+#include "engine/text/localisation.h"
+#include "foundation/server/request.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
+#include "foundation/text/formats.h"
+
+void PlateWindowScript::onMade()
+{
+    connect(details, &DishDetails::sizeChosen, this, &PlateWindowScript::ChangeSize);
+    connect(details, &DishDetails::massChosen, this, &PlateWindowScript::ChangeMass);
+    connect(details->modifiersScript, &ModifiersBundleManager::priceChanged, this,
+            &PlateWindowScript::SetModifiersPrice);
+}
+
+void PlateWindowScript::onHidden()
+{
+    platesHierarhy.clear();
+    PressBackManager::ForgetWindow(this);
+    details->clear();
+}
+
+void PlateWindowScript::OpenWindow(PlateRef dish, Action closeAction, double prevPos, bool isAddToList)
+{
+    if (isAddToList) {
+        ApplyClosePlateAction(std::move(closeAction));
+        platesHierarhy.append({dish, details->scrollContent->position().y()});
+    }
+    isStacked = platesHierarhy.size() > 1;
+    plateRef = std::move(dish);
+    plateID = plateRef->id;
+    isFavorite = plateRef->isFavorite;
+    currentMass = 0;
+    const ResponceGetCatalogValues portion = plateRef->values.value(0);
+    price = portion.price != 0 ? portion.price : portion.salePrice;
+
+    details->showDish(*plateRef);
+    bar->reset(plateRef->maxCount, localised("PlateWindow/AddFor", "Добавить за"),
+               plateRef->isForBonuses ? bonusSign : currencySign());
+    SetModifiersPrice(0);
+    node()->show();
+    details->reveal(prevPos);
+}
+
+void PlateWindowScript::ApplyClosePlateAction(Action closeAction)
+{
+    if (platesHierarhy.isEmpty())
+        PressBackManager::OpenWindow(
+            this, [this] { PressBack(); }, std::move(closeAction));
+    else
+        PressBackManager::OpenLevel(this, [this] { PressBack(); });
+}
+
+void PlateWindowScript::PressBack()
+{
+    CloseCurrentWindow();
+    if (platesHierarhy.size() > 1)
+        OpenPrevious();
+    else
+        DeactivateAndClear();
+}
+
+void PlateWindowScript::CloseCurrentWindow()
+{
+    PressBackManager::CloseLastWindow(this);
+}
+
+void PlateWindowScript::DeactivateAndClear()
+{
+    node()->hide();
+}
+
+void PlateWindowScript::OpenPrevious()
+{
+    const double prevPos = platesHierarhy.takeLast().prevPos;
+    OpenWindow(platesHierarhy.last().plateRef, {}, prevPos, false);
+}
+
+void PlateWindowScript::ChangeMass(int targetID)
+{
+    currentMass = targetID;
+    price = plateRef->values.value(targetID).price;
+    SetModifiersPrice(modifiersPrice);
+}
+
+void PlateWindowScript::ChangeSize(int targetID)
+{
+    const ResponceGetCatalogSizes size = plateRef->sizes.value(targetID);
+    plateID = size.plateID;
+    price = size.price;
+    details->showSize(size, plateRef->isForBonuses);
+    SetModifiersPrice(0);
+}
+
+void PlateWindowScript::SetModifiersPrice(double sum)
+{
+    modifiersPrice = sum;
+    bar->setUnitPrice(plateRef->values.isEmpty() ? std::nullopt : std::optional(price + modifiersPrice));
+}
+
+void PlateWindowScript::AddToCart()
+{
+    if (!CartGuard::admitsCustomer())
+        return;
+    const QString modifiers = details->modifiersScript->GetAllModifiersData();
+    if (modifiers == ModifiersBundleManager::cannot)
+        return showError(localised("PlateWindow/ModificatorsMes", "У этого блюда есть обязательные модификаторы"));
+
+    // Taken now: by the time another organisation's cart is cleared, the window may show another dish.
+    CartGuard::add(this, [this, modifiers, id = plateID, count = bar->countToAdd.value(),
+                          modifierIDs = details->modifiersScript->GetAllModifiersDataJson(),
+                          mass = plateRef->values.value(currentMass).mass,
+                          unitPrice = price + modifiersPrice](DishCart& cart) {
+        cart.AddToCart(id, count, modifiers, modifierIDs, mass, unitPrice, false);
+        bar->showAdded();
+    });
+}
+
+void PlateWindowScript::ChangeFavoriteState()
+{
+    if (!CartGuard::admitsCustomer())
+        return;
+    isFavorite = plateRef->isFavorite = !plateRef->isFavorite;
+    favoriteAnimator->SetTrigger(isFavorite ? "AddToFavorite" : "RemoveFromFavorite");
+    server().post("NewApi/User/SetFavoritePlate.php").field("PlateID", plateID).field("State", plateRef->isFavorite);
+}

@@ -1,0 +1,280 @@
+#include "catalogue/hub/menu_hub.h"
+#include "foundation/server/token_store.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/tab_bar.h"
+#include "support/app.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fields = demo::Request::Fields;
+
+namespace {
+
+struct Dish : testing::Test {
+    explicit Dish(const QString& brand = "bistro", const QString& token = demo::customerToken)
+        : app({.brand = brand, .token = token, .editBrand = withSetting("hasHomeScreen", false)})
+    {
+        app.start();
+    }
+
+    static MainMenuScript& hub() { return *MainMenuScript::instance(); }
+    static ResponceGetCatalogPlates& record(int id) { return *hub().GetPlateRefByID(id); }
+
+    void open(int id)
+    {
+        hub().OpenPlate(id);
+        app.settle();
+    }
+
+    /// Taps the thing of that name in the stepper of the open window.
+    void step(const QString& name) { app.tap(app.find("CountToAdd")->findChild<Node*>(name)); }
+    void swipeRight(double distance) { app.drag({100, 420}, {100 + distance, 420}); }
+
+    QList<Fields> sent(const QString& path = "AddPlateToCart.php")
+    {
+        QList<Fields> forms;
+        for (const demo::Request& request : app.backEnd.requests(path))
+            forms.append(request.fields);
+        return forms;
+    }
+
+    App app;
+};
+
+struct SlidingDish : Dish {
+    SlidingDish() : Dish("cafe") {}
+};
+
+struct GuestsDish : Dish {
+    GuestsDish() : Dish("bistro", demo::guestToken) {}
+};
+
+struct ShopsDish : Dish {
+    ShopsDish() : Dish("shop") {}
+};
+
+Fields addition(int id, int count, const QString& modifiers, const QString& ids, const QString& mass,
+                const QString& price)
+{
+    return {{"PlateID", QString::number(id)},
+            {"Count", QString::number(count)},
+            {"Modifiers", modifiers},
+            {"ModifiersIDs", ids},
+            {"Mass", mass},
+            {"Price", price},
+            {"IsFromRecomendations", "0"}};
+}
+
+} // namespace
+
+TEST_F(Dish, IsFoundChosenAndAddedWithItsSizeAndOptions)
+{
+    app.scrollTo("Гавайская");
+    app.tap("AllCategories");
+    app.tap("Суши и вок");
+    EXPECT_TRUE(app.sees("Филадельфия"));
+    app.tap("SearchButton");
+    app.type("SearchField", "пеппер");
+    app.wait(1);
+    app.tap("SearchRow");
+    ASSERT_TRUE(app.showsScreen("DishScreen"));
+    app.screenshot("dish");
+
+    app.tap("Бекон");
+    app.tap("30 см");
+    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 790₽");
+    EXPECT_EQ(app.textOf("DishMass"), "630 г");
+    app.tap("AddToCart");
+    EXPECT_EQ(app.message(), "У этого блюда есть обязательные модификаторы");
+    app.back();
+
+    for (const char* choice : {"Тонкое", "Сырный борт", "Моцарелла", "Показать все", "Оливки"})
+        app.tap(choice);
+    step("Plus");
+    app.screenshot("dish-options");
+    app.tap("Добавить за 2060₽");
+    EXPECT_THAT(sent(), ElementsAre(addition(record(102).sizes.value(1).plateID, 2,
+                                             "Тесто Сырный борт\nДобавить в пиццу Моцарелла\nДобавить в пиццу Оливки\n",
+                                             R"({"data":[{"id":1,"items":"103"},{"id":2,"items":"201,205"}]})", "440 г",
+                                             "1030")));
+
+    app.backEnd.forgetRequests();
+    app.back();
+    EXPECT_TRUE(app.sees("Филадельфия"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+    EXPECT_THAT(sent("GetCatalog.php"), IsEmpty());
+    EXPECT_EQ(findInScene<CartMenuCounterView>()->lable.value(), "2");
+    EXPECT_TRUE(findInScene<CartMenuCounterView>()->isVisible);
+}
+
+TEST_F(Dish, PricesFollowTheMassTheOptionsAndTheCount)
+{
+    ResponceGetCatalogPlates& fries = record(205);
+    fries.maxCount = 2;
+    fries.values[0] = {.mass = "120 г", .price = 0, .salePrice = 10.125};
+    fries.modifierBundles = {{"Соус", 5, 2, false, {{1, "Кетчуп", {}, 49.5}}},
+                             {"Специи", 6, 1, false, {{2, "Паприка", {}, 48.5}}},
+                             {"Неведомое", 7, 9, true, {}}};
+    open(205);
+    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 10.12₽");
+    for (const char* choice : {"180 г", "49.5₽", "48.5₽"})
+        app.tap(choice);
+    step("Plus");
+    step("Plus");
+    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 616₽");
+    app.screenshot("dish-masses");
+
+    app.tap("Кетчуп");
+    app.tap("Паприка");
+    app.tap("AddToCart");
+    EXPECT_THAT(sent(), ElementsAre(addition(205, 2, "", "", "180 г", "210")));
+}
+
+TEST_F(Dish, WithoutAPortionItCannotBeAddedAndWithoutHalvesItDoesNotOpen)
+{
+    record(105).modifierBundles.clear();
+    open(105);
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    ResponceGetCatalogPlates& bare = record(103);
+    bare.values.clear();
+    bare.pictures.clear();
+    bare.calories = bare.proteins = "0";
+    bare.fats = bare.carbohydrates = "";
+    bare.recomendations = {404'404};
+    const Stage::ExpectedWarnings expected("No ready reference plate");
+    open(103);
+    app.screenshot("dish-bare");
+    app.tap("AddToCart");
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_FALSE(app.shows("Nutrition"));
+    EXPECT_FALSE(app.shows("Recommendations"));
+}
+
+TEST_F(Dish, ARecommendedOneIsStackedAndBackReturnsToWhereTheFirstWas)
+{
+    app.tap("Маргарита");
+    app.scrollTo("Цезарь с курицей");
+    app.screenshot("dish-recommendations");
+    const ScrollAdvanced& content = *hub().plateWindow->details->scrollContent;
+    const double position = content.position().y();
+    ASSERT_GT(position, 300);
+
+    app.tap("Цезарь с курицей");
+    EXPECT_TRUE(app.sees("DishTitle"));
+    EXPECT_EQ(app.textOf("DishTitle"), "Цезарь с курицей");
+    app.back();
+    EXPECT_EQ(app.textOf("DishTitle"), "Маргарита");
+    EXPECT_NEAR(content.position().y(), position, 1);
+    app.tap("Back");
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST_F(Dish, OnlyALongEnoughSwipeToTheRightCloses)
+{
+    open(104);
+    swipeRight(-90);
+    swipeRight(30);
+    EXPECT_TRUE(app.showsScreen("DishScreen"));
+    swipeRight(90);
+    EXPECT_FALSE(app.showsScreen("DishScreen"));
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(Dish, TheFavouriteMarkIsKeptAndSent)
+{
+    const bool wasFavourite = record(104).isFavorite;
+    open(104);
+    app.tap("Favourite");
+    EXPECT_NE(record(104).isFavorite, wasFavourite);
+    EXPECT_THAT(sent("SetFavoritePlate.php"),
+                ElementsAre(Fields{{"PlateID", "104"}, {"State", wasFavourite ? "0" : "1"}}));
+}
+
+TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
+{
+    app.preferences().set("zelkOrderedOrg", 102);
+    app.tap("Пицца из половинок");
+    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 700₽");
+    const QPointF right = Stage::centreOf(app.find("RightHalves"));
+    app.drag(right, right - QPointF(0, 40));
+    app.screenshot("dish-halves");
+
+    app.tap("AddToCart");
+    EXPECT_THAT(sent(), IsEmpty());
+    app.tap("Очистить");
+    EXPECT_THAT(sent(), ElementsAre(addition(105, 1, "Маргарита\nПепперони",
+                                             R"({"data":[{"id":10,"items":"1001,1002"}]})", "", "750")));
+    EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 0);
+    app.back();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(GuestsDish, LeadsToSignInBeforeAnythingIsSent)
+{
+    for (const auto& [id, button] : {std::pair{104, "AddToCart"}, {104, "Favourite"}, {105, "AddToCart"}}) {
+        open(id);
+        app.tap(button);
+        EXPECT_FALSE(app.shows(button));
+        AuthScript::instance()->OpenMainWindow();
+        app.settle();
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(sent("SetFavoritePlate.php"), IsEmpty());
+}
+
+TEST_F(SlidingDish, ItsButtonWalksBackThroughDishesAndTheBackKeyClosesThemAll)
+{
+    open(101);
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+    EXPECT_FALSE(app.sees("Back"));
+    app.screenshot("dish-sheet");
+    app.tap("Халапеньо");
+    app.screenshot("dish-sheet-options");
+
+    app.tap("Цезарь с курицей");
+    app.screenshot("dish-sheet-stacked");
+    app.tap("Back");
+    EXPECT_EQ(app.textOf("DishTitle"), "Маргарита");
+    app.screenshot("dish-sheet-recommendations");
+    app.tap("Цезарь с курицей");
+    app.back();
+    EXPECT_FALSE(app.showsScreen("DishSheet"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    open(104);
+    swipeRight(90);
+    EXPECT_TRUE(app.showsScreen("DishSheet"));
+    app.drag({190, 420}, {190, 620});
+    EXPECT_FALSE(app.showsScreen("DishSheet"));
+
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    EXPECT_EQ(sent("GetCatalog.php").size(), 1);
+}
+
+TEST_F(SlidingDish, ATabPressedWhileItClosesDoesNotBringTheMenuBack)
+{
+    open(104);
+    app.pressKey(Qt::Key_Escape);
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("MenuScreen"));
+
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    open(105);
+    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 3500₸");
+    app.screenshot("dish-halves-cafe");
+}
+
+TEST_F(ShopsDish, OffersOnlyTheFirstMass)
+{
+    open(205);
+    app.screenshot("dish-shop");
+    EXPECT_EQ(app.textOf("DishMass"), "120 г");
+    EXPECT_FALSE(app.shows("180 г"));
+}
