@@ -25,6 +25,7 @@ Node {
     AuthScript {
         id: auth
         languageWindow: languageScreen
+        phoneWindow: phoneScreen
         mainWindow: tabScreens
         lowerPanel: tabBars.styles
         settings: tabBarKind
@@ -44,7 +45,10 @@ Node {
         settingsType: tabBarKind
         cartCounterView: cartCounter
         cartScreen: cartTab
-        screenLayers: [tabScreens, windows, sheets]
+        screenLayers: [tabScreens, windows, sheets, signIn]
+        profileScreen: profileScreen
+        infoScreen: infoScreen
+        qrScreen: loyaltyCard
         homeScreen: menu
     }
 
@@ -77,6 +81,25 @@ Node {
             }
 
             // The account
+            ProfileScreen {
+                id: profileScreen
+                info: infoScreen.script
+                onSignInRequested: auth.DeleteAccount()
+                onReferralRequested: referral.window.Open()
+            }
+            InfoScreen {
+                id: infoScreen
+                article: articleScreen.window
+                webPage: webPageScreen.window
+                notifications: notificationsScreen.window
+                languageChooser: languagePopUp.chooser
+                onSignInRequested: auth.DeleteAccount()
+                onSupportRequested: support.show()
+            }
+            LoyaltyCardScreen {
+                id: loyaltyCard
+                onSignInRequested: auth.DeleteAccount()
+            }
         }
 
         TabBars { id: tabBars; bar: tabs }
@@ -86,6 +109,11 @@ Node {
             id: windows
 
             // The account
+            ArticleScreen { id: articleScreen }
+            WebPageScreen { id: webPageScreen }
+            NotificationsScreen { id: notificationsScreen }
+            ReferralScreen { id: referral }
+            SupportScreen { id: support }
 
             // The menu
             FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
@@ -118,7 +146,12 @@ Node {
             // Stories and web pages
         }
 
-        // Sign-in
+        Layer {
+            id: signIn
+            PhoneScreen { id: phoneScreen; codeStep: codeScreen.step; registration: registration.step }
+            CodeScreen { id: codeScreen; phoneScreen: phoneScreen; registration: registration.step }
+            RegistrationScreen { id: registration; phoneScreen: phoneScreen; cityChooser: cityScreen.chooser }
+        }
         CityScreen { id: cityScreen }
         LanguageScreen { id: languageScreen }
     }
@@ -127,6 +160,8 @@ Node {
     Layer {
         MessagePopUp {}
         DeliveryPricePopUp { id: deliveryPricePopUp }
+        StartUpPopUp {}
+        CalendarPopUp {}
         AddressConfirmPopUp { id: addressConfirmPopUp }
         LanguagePopUp { id: languagePopUp }
     }

@@ -53,6 +53,7 @@ InputField::InputField(QQuickItem* parent)
         item->setZ(1);
 
     connect(this, &InputField::styleChanged, this, &InputField::applyStyle);
+    connect(this, &InputField::kindChanged, this, &InputField::applyStyle);
     connect(this, &InputField::colorChanged, this, &InputField::applyStyle);
     connect(m_editor, &QQuickTextInput::textChanged, this, &InputField::showText);
     connect(m_editor, &QQuickTextInput::textChanged, this, &InputField::textChanged);

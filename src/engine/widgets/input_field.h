@@ -31,11 +31,11 @@ class InputField : public Graphic, public PointerHandler {
     Q_PROPERTY(QFont font MEMBER m_font NOTIFY styleChanged)
     Q_PROPERTY(QColor caretColor MEMBER m_caretColor NOTIFY styleChanged)
     Q_PROPERTY(QColor selectionColor MEMBER m_selectionColor NOTIFY styleChanged)
-    Q_PROPERTY(Content content MEMBER m_content NOTIFY styleChanged)
+    Q_PROPERTY(Content content MEMBER m_content NOTIFY kindChanged)
     /// 0 is no limit.
-    Q_PROPERTY(int characterLimit MEMBER m_characterLimit NOTIFY styleChanged)
+    Q_PROPERTY(int characterLimit MEMBER m_characterLimit NOTIFY kindChanged)
     /// Long text wraps from the top instead of scrolling sideways.
-    Q_PROPERTY(bool multiline MEMBER m_multiline NOTIFY styleChanged)
+    Q_PROPERTY(bool multiline MEMBER m_multiline NOTIFY kindChanged)
     Q_PROPERTY(int align MEMBER m_align NOTIFY styleChanged)
     Q_PROPERTY(qreal leftPadding MEMBER m_leftPadding NOTIFY styleChanged)
     Q_PROPERTY(qreal rightPadding MEMBER m_rightPadding NOTIFY styleChanged)
@@ -72,6 +72,8 @@ signals:
     void editEnded();
     /// Enter was pressed.
     void submitted();
+    /// Apart from the style, which scenes derive from the kind of field.
+    void kindChanged();
     void styleChanged();
 
 protected:

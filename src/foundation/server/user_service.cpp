@@ -25,7 +25,7 @@ void Constaints::LoadUserData(std::function<void(bool)> callback)
     SavePushTokenToServer();
     server()
         .post("NewApi/User/GetAccountInfo.php")
-        .field("OS", service<OperatingSystem>() == OperatingSystem::IPhone ? "iOS" : "Android")
+        .field("OS", nameOf(service<OperatingSystem>()))
         .unlessCustomerChanged()
         .then<UserDataResponce>(this,
                                 [this, callback](const UserDataResponce& user) {
@@ -49,17 +49,20 @@ void Constaints::CreateBonusesData()
 {
     if (!std::exchange(m_isCanRequest, false))
         return;
-    const auto allowNext = [this] { m_isCanRequest = true; };
+    const auto giveUp = [this] {
+        m_isCanRequest = true;
+        emit bonusesFailed();
+    };
     server()
         .post("NewApi/User/CreateRivezodirData.php")
         .unlessCustomerChanged()
         .then<UserDataBonuses>(this,
-                               [this, allowNext](const UserDataBonuses& bonuses) {
-                                   allowNext();
+                               [this](const UserDataBonuses& bonuses) {
+                                   m_isCanRequest = true;
                                    keepBonuses(bonuses);
                                })
-        .unreadable(allowNext)
-        .failed(allowNext);
+        .unreadable(giveUp)
+        .failed(giveUp);
     SavePushTokenToServer();
 }
 

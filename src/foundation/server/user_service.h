@@ -33,6 +33,7 @@ signals:
     void startUpStoryRequested(int storieID);
     void userLoaded();
     void bonusesLoaded();
+    void bonusesFailed();
     /// The customer chose another language: what the server wrote must be fetched again.
     void languageSwitched();
 

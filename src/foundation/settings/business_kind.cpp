@@ -94,7 +94,7 @@ const ModGetValue& ModGetValue::Instance()
 
 void TextSetPattern::ApplySettings()
 {
-    if (auto* label = node()->component<Label>())
+    if (auto* label = node()->componentInChildren<Label>())
         label->setText(
             ModGetValue::GetFormByPattern(_localizationTag.isEmpty() ? pattern : localised(_localizationTag, pattern)));
 }

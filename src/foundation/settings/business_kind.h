@@ -38,7 +38,7 @@ private:
     static int kind() { return Instance().restourantTextType.targetInt; }
 };
 
-/// Fills the label that it sits on from a pattern of word forms, and follows the language.
+/// Fills the first label of its node from a pattern of word forms, and follows the language.
 class TextSetPattern : public Setting {
     Q_OBJECT
     QML_ELEMENT

@@ -41,6 +41,12 @@ public:
         return flag && flag->targetBool;
     }
 
+    QColor colorOr(const QString& keyword, const QColor& fallback) const
+    {
+        const auto* color = GetSetting<SettingColor>(keyword);
+        return color ? color->targetColor : fallback;
+    }
+
 private:
     template <class... Lists>
     void applyAll(const Lists&... lists)

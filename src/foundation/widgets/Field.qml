@@ -25,7 +25,7 @@ InputField {
         anchors.fill: parent
         radius: 16
         color: Theme.field
-        border { width: root.invalid || root.selected ? 1.5 : 0; color: root.invalid ? Theme.error : Theme.accent }
+        border { width: root.invalid || root.selected ? 2 : 0; color: root.invalid ? Theme.error : Theme.accent }
     }
     Icon { active: !!root.icon; x: 14; y: (Math.min(root.height, 52) - size) / 2; icon: root.icon; size: 22; color: Theme.textSecondary }
     BodyText {

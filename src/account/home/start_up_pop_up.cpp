@@ -1,0 +1,67 @@
+#include "account/home/start_up_pop_up.h"
+
+#include "foundation/server/request.h"
+#include "foundation/shell/backdrop.h"
+#include "platform/operating_system.h"
+#include "platform/system/opener.h"
+
+struct StartupMessage {
+    bool error = false;
+    QString latestVersionAndroid;
+    QString latestVersionIOS;
+    bool isShowUpdateMessage = false;
+    QString updateTitle;
+    QString updateMessage;
+    bool canSkipUpdateMessage = false;
+    bool isShowStartupPopUp = false;
+    QString startupPopUpTitle;
+    QString startupPopUpMessage;
+    bool canSkipStartupPopUp = false;
+    QString googlePlayLink;
+    QString appStoreLink;
+    RECORD(error, latestVersionAndroid, latestVersionIOS, isShowUpdateMessage, updateTitle, updateMessage,
+           canSkipUpdateMessage, isShowStartupPopUp, startupPopUpTitle, startupPopUpMessage, canSkipStartupPopUp,
+           googlePlayLink, appStoreLink)
+};
+
+void StartupPopUpScript::PressPositiveButton()
+{
+    ClosePopUp();
+    if (m_storeLink)
+        service<Opener>().open(*m_storeLink);
+}
+
+void StartupPopUpScript::ClosePopUp()
+{
+    if (m_isCanClose)
+        BlitBlurShader::instance()->ClosePopUp(popUpObject);
+}
+
+void StartupPopUpScript::onFirstFrame()
+{
+    server().post("NewApi/User/GetPopUpData.php").then<StartupMessage>(this, [this](const auto& data) {
+        decide(data);
+    });
+}
+
+void StartupPopUpScript::decide(const StartupMessage& data)
+{
+    const bool onAndroid = service<OperatingSystem>() == OperatingSystem::Android;
+    if (data.isShowUpdateMessage && version != (onAndroid ? data.latestVersionAndroid : data.latestVersionIOS)) {
+        m_storeLink = onAndroid ? data.googlePlayLink : data.appStoreLink;
+        buttonPositiveText = "Скачать";
+        buttonNegativeText = data.canSkipUpdateMessage ? "Позже" : "";
+        Show(data.updateMessage, data.updateTitle, data.canSkipUpdateMessage);
+    } else if (data.isShowStartupPopUp) {
+        buttonPositiveText = data.canSkipStartupPopUp ? "ОК" : "";
+        Show(data.startupPopUpMessage, data.startupPopUpTitle, data.canSkipStartupPopUp);
+    }
+}
+
+void StartupPopUpScript::Show(const QString& message, const QString& title, bool canClose)
+{
+    m_isCanClose = canClose;
+    titleText = title;
+    bodyText = message;
+    BlitBlurShader::instance()->OpenPopUp(popUpObject, [this] { ClosePopUp(); });
+}

@@ -1,0 +1,89 @@
+#include "account/sign_in/code_screen.h"
+
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
+
+namespace {
+constexpr int codeLength = 4;
+}
+
+void EnterCode::OpenWindow(const QString& number, bool isHaveAccount)
+{
+    node()->show();
+    phoneNumber = number;
+    m_isHaveAccount = isHaveAccount;
+    isSent = true;
+    setTimer(isCountingDown() ? m_timer : maxTimer);
+}
+
+void EnterCode::SendCode()
+{
+    if (isSent)
+        return;
+    isSent = true;
+    setTimer(maxTimer);
+    orAskToRetry(server()
+                     .post("NewApi/Auth/SendCode.php")
+                     .field("Phone", phoneNumber.value())
+                     .then<SendCodeResponce>(visit(), [](const SendCodeResponce& answer) {
+                         if (!answer.wasSent())
+                             showError(answer.status_text);
+                     }));
+}
+
+void EnterCode::OnClickBack()
+{
+    node()->hide();
+    enterPhoneWindow->show();
+}
+
+void EnterCode::onCreated()
+{
+    // Once its code has been used, a countdown must not keep the next sign-in from getting an SMS.
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] { m_timer = 0; });
+    connect(inputCode, &InputField::edited, this, [this] {
+        incorrectBorder = false;
+        if (inputCode->text().size() == codeLength)
+            CheckCode();
+    });
+}
+
+void EnterCode::onShown()
+{
+    SignInStep::onShown();
+    incorrectBorder = false;
+    inputCode->setText({});
+    inputCode->select();
+}
+
+void EnterCode::onFrame(double frameTime)
+{
+    if (isCountingDown())
+        setTimer(m_timer - frameTime);
+    else
+        isSent = false;
+}
+
+void EnterCode::CheckCode()
+{
+    const PhoneProof proof = PhoneProof::code(inputCode->text());
+    if (!m_isHaveAccount) {
+        node()->hide();
+        return enterDataWindow->OpenWindow(phoneNumber, proof);
+    }
+    busy = true;
+    logIn(phoneNumber, proof, [this](bool accepted) {
+        incorrectBorder = !accepted;
+        if (!accepted)
+            return;
+        AuthScript::instance()->OpenMainWindow();
+        Constaints::instance()->CreateBonusesData();
+    });
+}
+
+void EnterCode::setTimer(double seconds)
+{
+    m_timer = seconds;
+    waitTimeText = QString::number(int(seconds));
+}

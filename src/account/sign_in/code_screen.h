@@ -1,0 +1,36 @@
+#pragma once
+
+#include "account/sign_in/registration_form.h"
+
+/// Takes the code from the SMS. The device compares nothing: the code goes to the server as the proof of the number.
+class EnterCode : public SignInStep {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(InputField, inputCode)
+    SCENE_REF(EnterData, enterDataWindow)
+    SCENE_REF(Node, enterPhoneWindow)
+    /// Seconds before another SMS may be asked for.
+    SCENE_VALUE(double, maxTimer, 60)
+    SCENE_STATE(QString, phoneNumber)
+    SCENE_STATE(bool, incorrectBorder)
+    SCENE_STATE(bool, isSent)
+    SCENE_STATE(QString, waitTimeText)
+public:
+    void OpenWindow(const QString& number, bool isHaveAccount);
+    /// The countdown stands still while the screen is hidden.
+    bool isCountingDown() const { return m_timer > 0; }
+    Q_INVOKABLE void SendCode();
+    void OnClickBack() override;
+
+protected:
+    void onCreated() override;
+    void onShown() override;
+    void onFrame(double frameTime) override;
+
+private:
+    void CheckCode();
+    void setTimer(double seconds);
+
+    double m_timer = 0;
+    bool m_isHaveAccount = false;
+};

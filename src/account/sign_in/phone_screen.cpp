@@ -1,0 +1,212 @@
+#include "account/sign_in/phone_screen.h"
+
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
+#include "platform/system/opener.h"
+
+namespace {
+
+constexpr int numberLength = 10;
+constexpr double pollPeriod = 0.5;
+constexpr double pollLimit = 10;
+
+struct TelegramServerResponce {
+    bool isSuccess = false;
+    QString token;
+    QString urlToBot;
+    QString phone;
+    bool isInArea = false;
+    QString outOfAreaTitle;
+    QString outOfAreaMessage;
+    RECORD(isSuccess, token, urlToBot, phone, isInArea, outOfAreaTitle, outOfAreaMessage)
+};
+
+QString coordinateText(double degrees)
+{
+    return QString::number(float(degrees), 'g', 7);
+}
+
+} // namespace
+
+void EnterPhone::PressNext()
+{
+    if (m_poll)
+        return;
+    incorrectBorder = inputPhone->text().size() != numberLength;
+    if (!hasConsent() || incorrectBorder)
+        return;
+    busy = true;
+    m_locating.stop();
+    m_locating = startRoutine(locateThenCheck("+7" + inputPhone->text()));
+}
+
+void EnterPhone::SignWithTelegram()
+{
+    if (!hasConsent())
+        return;
+    busy = true;
+    const auto startPoll = [this](const TelegramServerResponce& answer) {
+        if (!answer.isInArea)
+            return refuseArea(answer.outOfAreaMessage, answer.outOfAreaTitle);
+        if (!answer.isSuccess)
+            return fail(retryText());
+        m_telegramToken = answer.token;
+        m_poll = BotPoll();
+        service<Opener>().open(answer.urlToBot);
+    };
+    orAskToRetry(
+        server().post("NewApi/TelegramAuth/AddTelegramToken.php").then<TelegramServerResponce>(visit(), startPoll));
+}
+
+void EnterPhone::OpenAgreement()
+{
+    service<Opener>().open(Constaints::instance()->GetServerUrl() + "NewApi/Misc/Agreement.php");
+}
+
+void EnterPhone::OnClickBack()
+{
+    AuthScript::instance()->OpenMainWindow();
+}
+
+void EnterPhone::onFrame(double frameTime)
+{
+    // The time that the customer spends in the messenger does not count.
+    if (!m_poll || m_inBackground)
+        return;
+    if (m_poll->sinceStart > pollLimit) {
+        m_poll.reset();
+        return fail("Авторизация через телеграм отменена. Пожалуйста повторите попытку");
+    }
+    m_poll->sinceStart += frameTime;
+    if (m_poll->sinceLast < pollPeriod) {
+        m_poll->sinceLast += frameTime;
+    } else {
+        m_poll->sinceLast = 0;
+        pollBot();
+    }
+}
+
+void EnterPhone::onHidden()
+{
+    SignInStep::onHidden();
+    m_poll.reset();
+    m_inBackground = false;
+    if (std::exchange(m_usesLocation, false))
+        service<Location>().stop();
+}
+
+bool EnterPhone::hasConsent()
+{
+    incorrectToggle = !acceptToggle->isOn;
+    return acceptToggle->isOn;
+}
+
+Routine EnterPhone::locateThenCheck(QString phone)
+{
+    constexpr double accuracyMetres = 500;
+    auto& location = service<Location>();
+    if (!location.hasPermission())
+        location.requestPermission();
+    co_await waitSeconds(1);
+
+    std::optional<DevicePosition> position;
+    if (location.isEnabled()) {
+        m_usesLocation = true;
+        location.start(accuracyMetres);
+        int waitsLeft = 5;
+        for (; waitsLeft > 0 && location.status() == Location::Status::Initialising; --waitsLeft)
+            co_await waitSeconds(1);
+        if (waitsLeft > 0 && location.status() == Location::Status::Running)
+            position = location.lastFix();
+        location.stop();
+        m_usesLocation = false;
+    }
+    CheckPhone(phone, Road::Sms, position);
+}
+
+void EnterPhone::CheckPhone(const QString& phone, Road road, std::optional<DevicePosition> position)
+{
+    Request request = server().post("NewApi/Auth/CheckPhone.php");
+    request.field("Phone", phone).field("IsTelegram", road == Road::Bot);
+    if (position)
+        request.field("Lattitude", coordinateText(position->latitude))
+            .field("Longitude", coordinateText(position->longitude));
+    request.then<NewApiDefaultResponce>(visit(), [this, phone, road](const NewApiDefaultResponce& answer) {
+        if (!answer.isInArea)
+            refuseArea(answer.outOfAreaMessage, answer.outOfAreaTitle);
+        else if (road == Road::Sms)
+            sendFirstCode(phone, answer.isHaveAccount);
+        else
+            continueWithBot(phone, answer.isHaveAccount);
+    });
+    orAskToRetry(request);
+}
+
+void EnterPhone::refuseArea(const QString& message, const QString& title)
+{
+    if (message.isEmpty() && title.isEmpty())
+        return fail(retryText());
+    busy = false;
+    ShowMessage::instance()->Show(message, title);
+}
+
+void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
+{
+    const auto openCodeScreen = [this, phone, isHaveAccount] {
+        node()->hide();
+        enterCodeWindow->OpenWindow(phone, isHaveAccount);
+    };
+    if (enterCodeWindow->isCountingDown())
+        return openCodeScreen();
+
+    const QString time = QString::number(scene().clock().now().toSecsSinceEpoch());
+    const auto sent = [this, openCodeScreen](const SendCodeResponce& answer) {
+        if (answer.wasSent())
+            return openCodeScreen();
+        incorrectBorder = true;
+        fail(answer.status_text);
+    };
+    orAskToRetry(server()
+                     .post("NewApi/Auth/SendCode.php")
+                     .field("Phone", phone)
+                     .field("temp", time)
+                     .field("hash", Constaints::instance()->GetHash({phone, time}))
+                     .then<SendCodeResponce>(visit(), sent));
+}
+
+void EnterPhone::continueWithBot(const QString& phone, bool isHaveAccount)
+{
+    const PhoneProof proof = PhoneProof::botToken(m_telegramToken);
+    if (!isHaveAccount) {
+        node()->hide();
+        return enterDataWindow->OpenWindow(phone, proof);
+    }
+    logIn(phone, proof, [](bool accepted) {
+        if (accepted)
+            AuthScript::instance()->OpenMainWindow();
+    });
+}
+
+/// Polls overlap, so only the first answer with a number counts, and only for the sign-in that it belongs to.
+void EnterPhone::pollBot()
+{
+    const auto isCurrent = [this, token = m_telegramToken] { return m_poll && token == m_telegramToken; };
+    const auto answered = [this, isCurrent](const TelegramServerResponce& answer) {
+        if (!isCurrent() || !answer.isSuccess || answer.phone.isEmpty())
+            return;
+        m_poll.reset();
+        CheckPhone(answer.phone.startsWith('+') ? answer.phone : '+' + answer.phone, Road::Bot);
+    };
+    server()
+        .post("NewApi/TelegramAuth/GetTelegramPhone.php")
+        .field("Token", m_telegramToken)
+        .withoutToken()
+        .then<TelegramServerResponce>(visit(), answered)
+        .failedWith([this, isCurrent](const QString& error) {
+            if (!isCurrent())
+                return;
+            m_poll.reset();
+            fail(error);
+        });
+}

@@ -1,0 +1,106 @@
+#include "account/sign_in/registration_form.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
+#include "platform/operating_system.h"
+#include "platform/system/date_chooser.h"
+
+void DatePicker::SelectDate()
+{
+    if (auto* chooser = findInScene<DateChooser>())
+        chooser->choose(m_date, this, [this](QDate date) { setDate(date); });
+}
+
+void DatePicker::setDate(QDate date)
+{
+    m_date = date;
+    text = date.toString("dd.MM.yyyy");
+}
+
+void EnterData::OpenWindow(const QString& phoneNumber, const PhoneProof& proof)
+{
+    m_phoneNumber = phoneNumber;
+    m_proof = proof;
+    node()->show();
+    for (InputField* input : {inputName, inputMiddleName, inputLastName, inputEmail, inputReferal})
+        input->setText({});
+    for (QProperty<bool>* frame :
+         {&incorrectNameBorder, &incorrectMiddleBorder, &incorrectDateBorder, &incorrectEmailBorder})
+        *frame = false;
+    dateScript->UnselectDate();
+    hasChildren->isOn = false;
+}
+
+void EnterData::SaveData()
+{
+    incorrectNameBorder = inputName->text().isEmpty();
+    incorrectMiddleBorder = inputMiddleName->text().isEmpty();
+    incorrectDateBorder = dateScript->date().isEmpty();
+    incorrectEmailBorder = !isEmail(inputEmail->text());
+    if (incorrectNameBorder || incorrectMiddleBorder || incorrectDateBorder || incorrectEmailBorder)
+        return;
+    if (!settings->isAgeContolOnRegistration.targetBool)
+        return ContinueWithValidate();
+    ShowMessage::instance()->Show(
+        localised("EnterData/AgeConfirmQuestion", "Вам уже есть 21 год?"),
+        localised("EnterData/AgeConfirmTitle", "Подтверждение возраста"),
+        localised("MessagePopup/Confirm", "Подтвердить"), localised("messagePopup/Cancel", "Отмена"),
+        [this] { ContinueWithValidate(); }, {}, false);
+}
+
+void EnterData::OnClickBack()
+{
+    node()->hide();
+    enterPhoneWindow->show();
+}
+
+bool EnterData::isEmail(const QString& text)
+{
+    static const QString atom = "[a-z0-9!#$%&'*+/=?^_`{|}~-]+";
+    static const QString label = "[a-z0-9](?:[a-z0-9-]*[a-z0-9])?";
+    static const QRegularExpression email(
+        QRegularExpression::anchoredPattern(atom + "(?:\\." + atom + ")*@(?:" + label + "\\.)+" + label));
+    return email.match(text.toLower()).hasMatch();
+}
+
+void EnterData::onCreated()
+{
+    const auto choose = [this](int id, int) {
+        male_toggle->SetSelectedState(id == 0);
+        female_toggle->SetSelectedState(id == 1);
+    };
+    male_toggle->Init(0, localised("EnterData/Male", "Мужчина"), choose, true);
+    female_toggle->Init(1, localised("EnterData/Female", "Женщина"), choose, false);
+}
+
+void EnterData::ContinueWithValidate()
+{
+    if (!isShown())
+        return;
+    busy = true;
+    const auto created = [this](const NewApiDefaultResponce& answer) {
+        if (!takeToken(answer))
+            return;
+        if (settings->isNeedCitySelector.targetBool) {
+            chooseCityWindow->node()->show();
+            chooseCityWindow->OpenWindow();
+        } else {
+            AuthScript::instance()->OpenMainWindow();
+            Constaints::instance()->CreateBonusesData();
+        }
+    };
+    orAskToRetry(server()
+                     .post("NewApi/Auth/CreateAccount.php")
+                     .field("Phone", m_phoneNumber)
+                     .field("Name", inputName->text() + ' ' + inputMiddleName->text() + ' ' + inputLastName->text())
+                     .field("Birthday", dateScript->date())
+                     .field("Email", inputEmail->text())
+                     .field("ReferalCode", inputReferal->text())
+                     .field("Gender", female_toggle->isSelected() ? "F" : "M")
+                     .field("OS", nameOf(service<OperatingSystem>()))
+                     .field("Children", hasChildren->isOn.value())
+                     .field(m_proof.field, m_proof.value)
+                     .then<NewApiDefaultResponce>(visit(), created));
+}

@@ -1,0 +1,56 @@
+#include "account/sign_in/sign_in_step.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/token_store.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
+
+void SignInStep::onShown()
+{
+    m_visit = std::make_unique<QObject>();
+    PressBackManager::OpenWindow(this, [this] { OnClickBack(); });
+}
+
+void SignInStep::onHidden()
+{
+    m_visit.reset();
+    busy = false;
+    PressBackManager::CloseLastWindow(this);
+}
+
+void SignInStep::fail(const QString& message)
+{
+    busy = false;
+    showError(message);
+}
+
+void SignInStep::orAskToRetry(Request& request)
+{
+    request.withoutToken().unreadableFails().failedWith([this](const QString&) { fail(retryText()); });
+}
+
+QString SignInStep::retryText() const
+{
+    return localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз");
+}
+
+bool SignInStep::takeToken(const NewApiDefaultResponce& answer)
+{
+    if (answer.error || answer.token.isEmpty()) {
+        fail(retryText());
+        return false;
+    }
+    AuthScript::instance()->SaveToken(answer.token);
+    node()->hide();
+    return true;
+}
+
+void SignInStep::logIn(const QString& phone, const PhoneProof& proof, std::function<void(bool)> done)
+{
+    orAskToRetry(
+        server()
+            .post("NewApi/Auth/LogIn.php")
+            .field("Phone", phone)
+            .field(proof.field, proof.value)
+            .then<NewApiDefaultResponce>(visit(), [this, done](const auto& answer) { done(takeToken(answer)); }));
+}

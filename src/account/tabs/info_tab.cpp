@@ -1,0 +1,147 @@
+#include "account/tabs/info_tab.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/request.h"
+#include "foundation/server/token_store.h"
+#include "foundation/server/user_service.h"
+#include "foundation/text/formats.h"
+#include "platform/system/opener.h"
+
+void SocialOpener::Init(const QString& url)
+{
+    m_url = url;
+    node()->show();
+}
+
+void SocialOpener::OpenUrl()
+{
+    service<Opener>().open(m_url);
+}
+
+void InfoWindowScript::InitData()
+{
+    const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData();
+    bonusesCountCatalogText = bonuses ? numberText(roundToEven(bonuses->bonuses, 2)) : QString();
+    loadingBonusesCatalog = false;
+    if (bonuses && !bonuses->cardLink.isEmpty() && isHaveGetCard.targetBool)
+        getBonusCardButton = true;
+
+    const UserDataResponce* user = Constaints::instance()->GetUserData();
+    const qsizetype notifications = user ? user->notifications.size() : 0;
+    notificationsCountText = notifications < 100 ? QString::number(notifications) : "99+";
+
+    server()
+        .get("NewApi/User/GetUserInfoAndContacts.php")
+        .withLanguage()
+        .then<UserInfoResponce>(this, [this](const UserInfoResponce& info) {
+            m_data = info;
+            if (info.error)
+                return;
+            showBalance();
+            showContacts(info.contacts);
+        });
+}
+
+void InfoWindowScript::ReloadBonuses()
+{
+    loadingBonusesCatalog = true;
+    Constaints::instance()->CreateBonusesData();
+}
+
+void InfoWindowScript::GetBonusCard()
+{
+    if (const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData())
+        service<Opener>().open(bonuses->cardLink);
+}
+
+void InfoWindowScript::CallToPhone()
+{
+    service<Opener>().open("tel://" + phoneText.value());
+}
+
+void InfoWindowScript::OpenDeliveryArticle(Node* from)
+{
+    openArticle(from, &UserInfoResponce::deliveryAndPayment, localised("RateOrder/DeliveryPay", "Доставка и оплата"));
+}
+
+void InfoWindowScript::OpenPolicyArticle(Node* from)
+{
+    openArticle(from, &UserInfoResponce::privacyPolicy, localised("RateOrder/Policy", "Политика конфиденциальности"));
+}
+
+void InfoWindowScript::OpenBonusesArticle()
+{
+    openArticle(node(), &UserInfoResponce::bonusesInfo, localised("QRWindow/LoyalittyTitle", "Программа лояльности"),
+                universalSettings->isOn("needShowLoyalityLevels"));
+}
+
+void InfoWindowScript::onMade()
+{
+    Setting::onMade();
+    const Constaints* user = Constaints::instance();
+    for (const auto changed : {&Constaints::userLoaded, &Constaints::bonusesLoaded, &Constaints::languageSwitched})
+        connect(user, changed, this, &InfoWindowScript::InitData);
+    connect(user, &Constaints::bonusesFailed, this, [this] { loadingBonusesCatalog = false; });
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, &InfoWindowScript::forgetCustomer);
+}
+
+void InfoWindowScript::onShown()
+{
+    Constaints::instance()->CreateBonusesData();
+}
+
+void InfoWindowScript::showBalance()
+{
+    const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData();
+    if (!bonuses)
+        return;
+    bonusesCountText = GetRenderBonusesText(bonuses->bonuses, "InfoWindow_BonusAmount_34954_graphic");
+    bonusesCountTextProfile = GetRenderBonusesText(bonuses->bonuses, "Profile_BonusAmount_34408_graphic");
+    cashbackCountText = bonuses->coefficient.isEmpty() ? QString() : bonuses->coefficient + '%';
+}
+
+void InfoWindowScript::showContacts(const QList<UserInfoContactsResponce>& contacts)
+{
+    phonePanel = false;
+    socialButtons = false;
+    for (SocialOpener* opener : std::as_const(socialOpeners))
+        opener->node()->hide();
+    for (const UserInfoContactsResponce& contact : contacts) {
+        if (contact.type == UserInfoContactsResponce::Phone) {
+            phonePanel = true;
+            phoneText = contact.data;
+            phoneDatesText = contact.additionalData;
+        }
+        for (SocialOpener* opener : std::as_const(socialOpeners))
+            if (opener->type == contact.type) {
+                socialButtons = true;
+                opener->Init(contact.data);
+            }
+    }
+}
+
+void InfoWindowScript::forgetCustomer()
+{
+    for (QProperty<QString>* text : {&bonusesCountText, &bonusesCountTextProfile, &bonusesCountCatalogText,
+                                     &cashbackCountText, &notificationsCountText})
+        *text = QString();
+    getBonusCardButton = false;
+    loadingBonusesCatalog = false;
+}
+
+void InfoWindowScript::openArticle(Node* from, QString UserInfoResponce::*article, const QString& title,
+                                   bool withLevels)
+{
+    if (!m_data)
+        return;
+    QString text = (*m_data).*article;
+    if (isWebAddress(QUrl(text.trimmed(), QUrl::TolerantMode)))
+        webview->OpenWebView(text.trimmed());
+    else
+        articleScript->Open(from, title, text.replace("<br>", "\n"), {}, {}, withLevels);
+}
+
+QString InfoWindowScript::GetRenderBonusesText(double bonuses, const QString& colorTAG) const
+{
+    return bonusBalanceText(bonuses, universalSettings->colorOr(colorTAG, Qt::white));
+}

@@ -1,0 +1,33 @@
+#include "account/tabs/notification_history.h"
+
+#include "foundation/server/request.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/back_stack.h"
+
+void NotificationsHistoryWindow::Open()
+{
+    const UserDataResponce* user = Constaints::instance()->GetUserData();
+    const auto listed = user ? user->notifications : QList<UserDataResponceNotifications>();
+    contentUnseen->clear();
+    contentSeen->clear();
+    for (const UserDataResponceNotifications& notification : listed)
+        if (auto* row = (notification.isSeen ? contentSeen : contentUnseen)->add<NotificationView>()) {
+            row->text = notification.text;
+            row->date = notification.date;
+        }
+    scroll->SetPosition(0, 0);
+    node()->show();
+    PressBackManager::OpenWindow(this, [this] { Close(); });
+
+    server().post("NewApi/User/SetNotificationsSeen.php").unlessCustomerChanged().thenText(this, [](const QByteArray&) {
+        if (UserDataResponce* current = Constaints::instance()->GetUserData())
+            for (UserDataResponceNotifications& notification : current->notifications)
+                notification.isSeen = true;
+    });
+}
+
+void NotificationsHistoryWindow::Close()
+{
+    PressBackManager::CloseLastWindow(this);
+    node()->hide();
+}

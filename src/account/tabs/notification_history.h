@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/scroll/scroll_advanced.h"
+
+class NotificationView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_STATE(QString, text)
+    SCENE_STATE(QString, date)
+};
+
+/// Lists the notifications of the user record, new ones first, and tells the server that they have been seen.
+class NotificationsHistoryWindow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(RowPool, contentUnseen)
+    SCENE_REF(RowPool, contentSeen)
+    SCENE_REF(ScrollAdvanced, scroll)
+public:
+    void Open();
+    Q_INVOKABLE void Close();
+};

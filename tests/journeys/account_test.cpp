@@ -1,0 +1,148 @@
+#include "account/web/content_windows.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
+#include "support/app.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+constexpr auto contactsPath = "GetUserInfoAndContacts.php";
+
+struct Account : testing::Test {
+    void open(const QString& tab)
+    {
+        app.start();
+        Constaints::instance()->LoadUserData();
+        app.tap(tab);
+    }
+
+    App app{{.token = demo::customerToken}};
+};
+
+} // namespace
+
+TEST_F(Account, ChangingTheLanguageChangesTextsAndRequests)
+{
+    open("InfoTab");
+    app.screenshot("info");
+    app.tap("Язык");
+    app.tap("English");
+    app.tap("Подтвердить");
+    EXPECT_TRUE(app.shows("Restaurants"));
+    EXPECT_EQ(app.backEnd.requests(contactsPath).last().header("lang"), "en");
+}
+
+TEST_F(Account, ContactsFollowTheAnswer)
+{
+    app.backEnd.replace(contactsPath, R"({"contacts":[{"type":0,"data":"+7 1"},{"type":4,"data":"https://old"},
+        {"type":4,"data":"https://new"},{"type":7,"data":"https://unknown"}]})");
+    open("InfoTab");
+    app.tap("+7 1");
+    app.tap("VK");
+    EXPECT_THAT(app.opener.opened, ElementsAre("tel://+7 1", "https://new"));
+    EXPECT_FALSE(app.shows("Telegram"));
+}
+
+TEST_F(Account, OnlyAWebAddressOpensAsAPageAndLinksGoToTheBrowser)
+{
+    app.backEnd.replace(contactsPath, R"({"privacyPolicy":"file:///etc/passwd",
+        "deliveryAndPayment":"<link=\"https://terms.example\">Условия</link>"})");
+    open("InfoTab");
+    app.tap("Политика конфиденциальности");
+    EXPECT_EQ(app.textOf("ArticleBody"), "file:///etc/passwd");
+    app.back();
+    app.tap("Доставка и оплата");
+    const Node* body = app.find("ArticleBody");
+    app.tapAt(body->mapToScene({200, 8}));
+    app.tapAt(body->mapToScene({20, 8}));
+    EXPECT_THAT(app.opener.opened, ElementsAre("https://terms.example"));
+}
+
+TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
+{
+    open("InfoTab");
+    app.backEnd.fail("SetNotificationsSeen.php");
+    app.tap("Уведомления");
+    app.tap("ОК");
+    app.back();
+    app.backEnd.restore("SetNotificationsSeen.php");
+    app.tap("Уведомления");
+    app.screenshot("notifications");
+    EXPECT_TRUE(app.shows("Новые"));
+    app.back();
+    app.tap("Уведомления");
+    EXPECT_FALSE(app.shows("Новые"));
+}
+
+TEST_F(Account, SupportMessageThatIsLostSaysSo)
+{
+    open("InfoTab");
+    app.backEnd.drop("SendSupportMessage.php");
+    app.tap("Поддержка");
+    app.type("OrderNumberField", "17");
+    app.type("MessageField", "Cold");
+    app.screenshot("support");
+    app.tap("Отправить");
+    EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").value(0).body, "OrderNumber=17&Comment=Cold");
+    EXPECT_NE(app.message(), "");
+}
+
+TEST_F(Account, ReferralCodeIsShared)
+{
+    open("ProfileTab");
+    app.screenshot("profile");
+    app.tap("Пригласить друга");
+    app.tap("Поделиться кодом");
+    app.screenshot("referral");
+    EXPECT_THAT(app.shareSheet.shared,
+                ElementsAre("Мой реферальный код для приложения Бистро Томат - " + app.textOf("FRIEND")));
+    EXPECT_TRUE(app.shows("скопировано"));
+}
+
+TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
+{
+    open("ProfileTab");
+    app.tap("ProfileBonuses");
+    app.screenshot("loyalty-card");
+    EXPECT_EQ(app.textOf("CardBalance"), "750");
+    app.back();
+
+    app.backEnd.hold("GetAccountInfo.php");
+    app.tap("Выйти из аккаунта");
+    app.tap("Выйти");
+    app.tap("Close");
+    for (const Label* label : scene().canvas()->findChildren<Label*>())
+        for (const char* trace : {"Анна", "123-45-67", "1234567", "750<", "FRIEND"})
+            EXPECT_FALSE(label->text().contains(trace)) << label->text().toStdString();
+}
+
+TEST(StartUpPopUp, ForcedUpdateSurvivesBackATapOutsideAndAnError)
+{
+    App app({.system = OperatingSystem::IPhone});
+    app.backEnd.replace("GetPopUpData.php", R"({"isShowUpdateMessage":true,"latestVersionAndroid":"1.0.0",
+        "latestVersionIOS":"2.0","updateTitle":"Вышло обновление","updateMessage":"Эта версия больше не работает.",
+        "appStoreLink":"https://store","isShowStartupPopUp":true})");
+    app.start();
+    app.screenshot("forced-update");
+    app.back();
+    app.tapAt({10, 10});
+    showError("failed");
+    app.back();
+    app.tap("Скачать");
+    EXPECT_THAT(app.opener.opened, ElementsAre("https://store"));
+    EXPECT_TRUE(app.sees("Вышло обновление"));
+}
+
+TEST(StartUpPopUp, AnnouncementShowsWhenTheVersionIsTheLatest)
+{
+    App app;
+    app.backEnd.replace("GetPopUpData.php", R"({"isShowUpdateMessage":true,"latestVersionAndroid":"1.0.0",
+        "isShowStartupPopUp":true,"startupPopUpTitle":"Новости","canSkipStartupPopUp":true})");
+    app.start();
+    EXPECT_TRUE(app.sees("Новости"));
+    app.tap("ОК");
+    EXPECT_FALSE(app.showsScreen("StartUpPopUp"));
+    EXPECT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
+}
