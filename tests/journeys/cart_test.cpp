@@ -153,6 +153,12 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     EXPECT_THAT(sent("RemovePlateFromCart.php"), ElementsAre(pizzaRemoval));
     EXPECT_EQ(app.textOf("DishCount"), "1 блюдо на 1620₽");
     EXPECT_EQ(app.textOf("LineCommentField"), "no chilli");
+
+    // Emptying the field must not take it from under the customer's fingers.
+    app.type("LineCommentField", "");
+    app.pressKey(Qt::Key_Backspace);
+    app.typeText("hot");
+    EXPECT_EQ(app.textOf("LineCommentField"), "hot");
 }
 
 TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)

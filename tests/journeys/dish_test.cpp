@@ -217,7 +217,7 @@ TEST_F(GuestsDish, LeadsToSignInBeforeAnythingIsSent)
     for (const auto& [id, button] : {std::pair{104, "AddToCart"}, {104, "Favourite"}, {105, "AddToCart"}}) {
         open(id);
         app.tap(button);
-        EXPECT_FALSE(app.shows(button));
+        EXPECT_TRUE(app.showsScreen("PhoneScreen"));
         AuthScript::instance()->OpenMainWindow();
         app.settle();
     }

@@ -66,7 +66,7 @@ Fold {
             id: comment
             property bool wanted
             name: "LineCommentField"
-            active: wanted || !!text
+            active: wanted || selected || !!text
             height: 44
             placeholderKey: "Cart/LineComment"
             onEditEnded: { line.ChangeCommentory(); wanted = false }
