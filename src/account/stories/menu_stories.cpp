@@ -1,0 +1,24 @@
+#include "account/stories/menu_stories.h"
+
+#include "catalogue/hub/menu_hub.h"
+#include "foundation/settings/business_kind.h"
+
+void MenuStories::OpenStorieByID(int id, bool needCheckStartuStorie)
+{
+    const QList<StoryBundle>& bundles = hubStrip->bundles();
+    const auto found = std::ranges::find(bundles, id, &StoryBundle::id);
+    if (found == bundles.end() || (needCheckStartuStorie && m_isShowStartupStorie))
+        return;
+    m_isShowStartupStorie = m_isShowStartupStorie || needCheckStartuStorie;
+    hubStrip->open(int(found - bundles.begin()));
+}
+
+void MenuStories::onMade()
+{
+    const MainMenuScript* hub = MainMenuScript::instance();
+    connect(hub, &MainMenuScript::catalogueApplied, this, [this, hub] {
+        // An advanced story leads to its own page of dishes, not to the next story.
+        hubStrip->hasHorizontalSwipe = !ModGetValue::GetHasAdvancedStories();
+        hubStrip->setBundles(hub->catalogue().dataCatalog.storiesBundles);
+    });
+}

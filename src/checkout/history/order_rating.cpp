@@ -1,0 +1,99 @@
+#include "checkout/history/order_rating.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/request.h"
+#include "foundation/shell/message_pop_up.h"
+#include "foundation/text/formats.h"
+
+namespace {
+struct RateOrdersResponce {
+    bool error = false;
+    QList<RateOrderResponce> orders;
+    RECORD(error, orders)
+};
+} // namespace
+
+void RateOptionScript::Init(const QString& title)
+{
+    text = title;
+    isSelected = false;
+}
+
+void RateOrderScript::Init(const RateOrderResponce& order, std::function<void()> closeCallback)
+{
+    m_order = order;
+    m_closeCallback = std::move(closeCallback);
+    showStars(0);
+    titleText = localised("RateOrder/OrderQuestion", "Как вам недавний заказ?");
+    subtitleText = localised("RateOrder/OrderSum", "Сумма заказа") + ": " + order.price + currencySign();
+    buttonText = localised("RateOrder/NoMore", "Больше не показывать");
+    inputComment->setText({});
+    options->clear();
+    sheet->Open();
+}
+
+void RateOrderScript::SelectStar(int star)
+{
+    showStars(star);
+    const bool isPleased = star >= 4;
+    buttonText = localised("RateOrder/Rate", "Оценить");
+    titleText = isPleased ? localised("RateOrder/Thx", "Спасибо за оценку :)") : localised("RateOrder/TooBad", "Жаль, что так получилось :(");
+    subtitleText = isPleased ? localised("RateOrder/TellUsEnjoy", "Расскажите, что вам понравилось?")
+                             : localised("RateOrder/TellUsBad", "Расскажите, что именно вам не понравилось?");
+    options->fill<RateOptionScript>(isPleased ? m_order.positiveOptions : m_order.negativeOptions,
+                                    [](RateOptionScript& option, const QString& title) { option.Init(title); });
+}
+
+void RateOrderScript::PressRateButton()
+{
+    sheet->Close();
+    if (targetStars == 0) {
+        server().post("NewApi/Orders/DontShowOrderRateProposal.php").field("OrderID", m_order.orderID);
+        return;
+    }
+    QString ticked;
+    for (const RateOptionScript* option : options->rows<RateOptionScript>())
+        if (option->isSelected)
+            ticked += option->text.value() + '\n';
+    server()
+        .post("NewApi/Orders/RateOrder.php")
+        .field("OrderID", m_order.orderID)
+        .field("Stars", targetStars.value())
+        .field("Options", ticked)
+        .field("Comment", inputComment->text());
+}
+
+void RateOrderScript::onCreated()
+{
+    connect(sheet, &ExpandingPanelMovement::closed, this, [this] {
+        if (const auto next = std::exchange(m_closeCallback, {}))
+            next();
+    });
+}
+
+void RateOrderScript::showStars(int count)
+{
+    targetStars = count;
+    for (int index = 0; index < stars.size(); ++index)
+        stars[index]->setColor((index < count ? settings->selectedColor : settings->unselectedColor).targetColor);
+}
+
+void RateOrdersManager::LoadAllOrders()
+{
+    server()
+        .get("NewApi/Orders/GetUnratedOrders.php")
+        .withLanguage()
+        .unlessCustomerChanged()
+        .then<RateOrdersResponce>(this, [this](const RateOrdersResponce& answer) {
+            m_waiting = answer.error ? QList<RateOrderResponce>() : answer.orders;
+            if (answer.error)
+                showNoAccountError();
+            StartRating();
+        });
+}
+
+void RateOrdersManager::StartRating()
+{
+    if (!m_waiting.isEmpty())
+        rateOrderScript->Init(m_waiting.takeFirst(), [this] { StartRating(); });
+}

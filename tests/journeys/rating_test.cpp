@@ -1,0 +1,35 @@
+#include "checkout/history/order_rating.h"
+#include "foundation/shell/back_stack.h"
+#include "support/app.h"
+
+TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
+{
+    App app({.token = demo::customerToken});
+    app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[
+        {"orderID":1,"price":990,"positiveOptions":["Вкусно","Быстро"],"negativeOptions":["Холодное","Долго","Не то"]},
+        {"orderID":2,"price":"20"},{"orderID":3,"price":"30"}]})");
+    app.start();
+    RateOrdersManager::instance()->LoadAllOrders();
+    app.settle();
+    EXPECT_EQ(PressBackManager::entryCount(), 1);
+
+    app.tap("Star3");
+    app.tap("Не то");
+    app.tap("Star4");
+    app.tap("Быстро");
+    app.tap("Вкусно");
+    app.type("RatingComment", "Ok");
+    app.screenshot("rating");
+    app.tap("Оценить");
+    const QList<std::pair<QString, QString>> form{{"OrderID", "1"}, {"Stars", "4"}, {"Options", "Вкусно\nБыстро\n"}, {"Comment", "Ok"}};
+    EXPECT_EQ(app.backEnd.requests("RateOrder.php").value(0).fields, form);
+
+    app.wait(2);
+    EXPECT_TRUE(app.sees("Сумма заказа: 20₽"));
+    app.back();
+    app.wait(2);
+    app.tap("Больше не показывать");
+    app.wait(2);
+    EXPECT_EQ(app.backEnd.requests("DontShowOrderRateProposal.php").value(0).body, "OrderID=3");
+    EXPECT_FALSE(app.showsScreen("RatingSheet"));
+}

@@ -1,0 +1,156 @@
+#include "account/stories/advanced_story_page.h"
+#include "account/stories/stories_strip.h"
+#include "foundation/shell/back_stack.h"
+#include "support/app.h"
+#include "support/waiting.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr QPointF leftHalf{60, 400};
+constexpr QPointF rightHalf{300, 400};
+
+QStringList seenBundles(App& app)
+{
+    QStringList seen;
+    for (const demo::Request& request : app.backEnd.requests("SetStorieSeen.php"))
+        seen.append(request.field("StorieID"));
+    return seen;
+}
+
+void openThumbnail(App& app, const QString& screen, int position)
+{
+    app.tap(app.node(screen)->componentInChildren<StoriesStrip>()->thumbnails->at<Node>(position));
+}
+
+/// The page in view.
+StorieWindow& currentPage(App& app)
+{
+    const QList<Node*> pages = StorieWindowManager::instance()->pages->childNodes();
+    const auto inView = std::ranges::find(pages, 0.0, &Node::x);
+    if (inView == pages.end())
+        qFatal("No story is in view among: %s", qPrintable(app.texts().join(" | ")));
+    return *(*inView)->component<StorieWindow>();
+}
+
+} // namespace
+
+TEST(Stories, PictureRunsOutIntoARealVideoAndOnToTheNextBundle)
+{
+    App app({.realVideo = true});
+    app.start();
+    openThumbnail(app, "MenuScreen", 0);
+    app.screenshot("story");
+    StorieWindow& page = currentPage(app);
+    app.wait(5);
+    EXPECT_EQ(page.currentStorie, 1);
+    ASSERT_TRUE(waitUntil([&] { return page.pictureRaw->hasTexture(); }));
+    ASSERT_TRUE(waitUntil([&] { return !page.isCanTimer(); })) << "the video ends";
+    app.settle();
+    EXPECT_THAT(seenBundles(app), ElementsAre("1", "2"));
+}
+
+TEST(Stories, TapsHoldsAndDrags)
+{
+    App app;
+    app.start();
+    openThumbnail(app, "MenuScreen", 1);
+    app.tapAt(rightHalf);
+    EXPECT_EQ(currentPage(app).currentStorie, 1);
+
+    app.press(rightHalf);
+    app.wait(20);
+    app.moveTo(leftHalf);
+    app.release();
+    EXPECT_EQ(currentPage(app).currentStorie, 1) << "a held slide neither runs out nor is dragged";
+    app.tapAt(leftHalf);
+    EXPECT_EQ(currentPage(app).currentStorie, 0);
+
+    app.drag(rightHalf, rightHalf - QPointF(30, 0));
+    app.drag(rightHalf, leftHalf);
+    app.drag(leftHalf, rightHalf);
+    EXPECT_THAT(seenBundles(app), ElementsAre("2", "3", "2"));
+
+    app.drag(leftHalf, leftHalf + QPointF(0, 60));
+    EXPECT_TRUE(currentPage(app).isCanTimer());
+    app.drag(leftHalf, leftHalf + QPointF(0, 200));
+    EXPECT_FALSE(app.showsScreen("StoryViewerScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(Stories, BundleWithoutSlidesIsPassedOverAndARebuildKeepsOneEntry)
+{
+    App app;
+    app.start();
+    auto* strip = app.node("MenuScreen")->componentInChildren<StoriesStrip>();
+    QList<StoryBundle> bundles = strip->bundles();
+    bundles[0].stories.clear();
+    bundles[2].stories.clear();
+    strip->setBundles(bundles);
+    app.settle();
+    openThumbnail(app, "MenuScreen", 0);
+    app.drag(rightHalf, leftHalf);
+    EXPECT_THAT(seenBundles(app), ElementsAre("2", "4"));
+    app.tap("Подробнее");
+    EXPECT_THAT(app.opener.opened, ElementsAre(bundles[3].buttonAction));
+
+    strip->setBundles(bundles);
+    EXPECT_EQ(PressBackManager::entryCount(), 1);
+    strip->setBundles(bundles.first(2));
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("StoryViewerScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(Stories, StartUpStoryOpensOnce)
+{
+    App app;
+    app.start();
+    app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) {
+        user["isShowStorieOnStart"] = true;
+        user["storieID"] = 3;
+    });
+    app.restart();
+    app.back();
+    app.tap("HomeTab");
+    EXPECT_THAT(seenBundles(app), ElementsAre("3"));
+}
+
+TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
+{
+    App app({.brand = "cafe"});
+    app.backEnd.edit("GetAllStories.php", [](QJsonObject& home) {
+        QJsonArray stories = home["stories"].toArray();
+        stories.removeFirst();
+        home["stories"] = stories;
+    });
+    app.start();
+    app.screenshot("home");
+    openThumbnail(app, "HomeScreen", 0);
+    app.tap("StoryFavourite");
+    app.screenshot("advanced-story");
+    EXPECT_THAT(seenBundles(app), ElementsAre("2"));
+    EXPECT_TRUE(app.shows("Охлаждённый лосось"));
+    app.back();
+
+    app.tap("PickUp");
+    EXPECT_FALSE(app.showsScreen("HomeScreen"));
+    app.back();
+    app.tap("Delivery");
+    EXPECT_TRUE(app.showsScreen("DeliverySheet"));
+
+    app.backEnd.stop();
+    app.restart();
+    app.back();
+    EXPECT_TRUE(app.sees("Неделя суши"));
+}
+
+TEST(SlideOptions, SizesAndWeights)
+{
+    for (const auto& [design, shown] : {std::pair{4, 9}, {10, 13}, {14, 16}, {17, 20}, {21, 24}, {40, 30}})
+        EXPECT_EQ((StorieTextInfo{.fontSize = design}).labelSize(), shown) << design;
+    using enum StorieTextInfo::FontType;
+    for (const auto& [weight, type] : {std::pair{50, Regular}, {300, Light}, {500, Regular}, {501, Bold}})
+        EXPECT_EQ((StorieTextInfo{.fontWeight = weight}).GetFontType(), type) << weight;
+}
