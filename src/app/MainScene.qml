@@ -50,6 +50,7 @@ Node {
         infoScreen: infoScreen
         qrScreen: loyaltyCard
         homeScreen: menu
+        onOrganisationsRequested: restaurantsScreen.list.Open()
     }
 
     component Layer: Node { anchors.fill: parent }
@@ -70,6 +71,9 @@ Node {
                 dishPanel: dishSheet.window
                 halvesWindow: halvesScreen.window
             }
+
+            // Places
+            RestaurantsScreen { id: restaurantsScreen }
 
             // The cart
             CartScreen {
@@ -119,6 +123,10 @@ Node {
             FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
             DishScreen { id: dishScreen }
 
+            // Places
+            AddressesScreen { id: addressesScreen }
+            ReservationScreen { id: reservationScreen; placeSheet: reservationPlaces; timeSheet: reservationTimes }
+
             // Orders
         }
 
@@ -136,6 +144,8 @@ Node {
             MapView { id: sharedMap }
             AddressPickerScreen { map: sharedMap }
             PickUpMapScreen { map: sharedMap }
+            ReservationPlaceSheet { id: reservationPlaces }
+            SlotSheet { id: reservationTimes; name: "ReservationTimeSheet" }
 
             // The cart
             OrderTimeSheet { id: orderTimeSheet }

@@ -6,6 +6,7 @@
 #include <QAnimationDriver>
 #include <QBuffer>
 #include <QSignalSpy>
+#include <private/qquickwindow_p.h>
 
 namespace {
 
@@ -105,12 +106,13 @@ TEST_F(TileMapTest, DrawsTheTilesOfThePlaceAndThenRests)
     settle();
     EXPECT_EQ(colorAt({200, 200}), colorOf({12, 2922, 1501}, true)) << "the last zoom is enlarged";
 
-    QSignalSpy frames(&window, &QQuickWindow::afterRendering);
-    animations.step(20); // lets through a frame that was already asked for
-    frames.clear();
+    // Frames come on a real timer, so it is what they would have to draw that is looked at.
+    const auto needsDrawing = [this] { return QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr; };
     map.setZoom(map.zoom());
     animations.step(20);
-    EXPECT_EQ(frames.count(), 0);
+    EXPECT_FALSE(needsDrawing());
+    map.setZoom(20);
+    EXPECT_TRUE(needsDrawing());
 }
 
 TEST_F(TileMapTest, TilesThatArriveLaterStayInsideTheMap)

@@ -1,0 +1,108 @@
+#include "places/address/saved_addresses.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/common_answers.h"
+#include "foundation/server/request.h"
+#include "foundation/server/user_service.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
+#include "places/choice/delivery_choice.h"
+#include "places/choice/places_data.h"
+
+namespace {
+
+void takeDeletionAnswer(int id, const DefaultServerResponce& answer)
+{
+    if (!answer.success)
+        return answer.error ? showNoAccountError() : showError(localised("Places/DeleteFailed"));
+    LoadAddressesScript::instance()->ReloadDeliveryData();
+    const UserDataResponce* user = Constaints::instance()->GetUserData();
+    if (user && user->lastAddressType == DeliveryChoice::Delivery && user->lastAddressID == id)
+        DeliveryChoice::forgetType();
+}
+
+} // namespace
+
+void AddressTemplate::Init(const userDeliveryResponceArr& address)
+{
+    m_id = address.id;
+    addressText = address.line();
+    cityText = address.city;
+}
+
+void AddressTemplate::PressSelf()
+{
+    if (auto* list = node()->componentInParents<AddressesList>())
+        list->DeleteAddress(m_id, node());
+}
+
+void AddressesList::Open()
+{
+    setActive(profileObject, false);
+    node()->show();
+    PressBackManager::OpenWindow(this, [this] { Close(); });
+    LoadData();
+}
+
+void AddressesList::Close()
+{
+    setActive(profileObject, true);
+    node()->hide();
+    PressBackManager::CloseLastWindow(this);
+}
+
+void AddressesList::DeleteAddress(int id, Node* addressObject)
+{
+    ShowMessage::instance()->Show(
+        localised("Comon/DeleteAdressQ", "Вы уверены, что хотите удалить адрес?"),
+        localised("Comon/DeleteAdressTitle", "Удаление адреса"), localised("Vantrel/Yes", "Да"),
+        localised("Vantrel/No", "Нет"),
+        [this, id, row = QPointer(addressObject)] {
+            hideRow(row);
+            sendDeletion(id);
+        },
+        {}, true);
+}
+
+void AddressesList::LoadData()
+{
+    rows->clear();
+    loading = true;
+    isEmpty = false;
+    scrollAddresses->SetPosition(0, 0);
+    const auto take = [this](const userDeliveryResponce& answer) {
+        if (answer.error)
+            showError(localised("Vantrel/NoAdressList",
+                                "Не удалось получить список адресов. Пожалуйста попробуйте еще раз"));
+        showAddresses(answer.error ? QList<userDeliveryResponceArr>() : answer.data);
+    };
+    server()
+        .get(LoadAddressesScript::addressesPath)
+        .unlessCustomerChanged()
+        .then<userDeliveryResponce>(this, take)
+        .unreadableFails()
+        .failed([this] { showAddresses({}); });
+}
+
+void AddressesList::showAddresses(const QList<userDeliveryResponceArr>& addresses)
+{
+    loading = false;
+    isEmpty = addresses.isEmpty();
+    rows->fill<AddressTemplate>(addresses, [](AddressTemplate& row, const auto& address) { row.Init(address); });
+}
+
+void AddressesList::hideRow(Node* row)
+{
+    setActive(row, false);
+    isEmpty = std::ranges::none_of(rows->rows<Node>(), &Node::isActive);
+}
+
+void AddressesList::sendDeletion(int id)
+{
+    server()
+        .post("NewApi/User/DeleteUserAddress.php")
+        .field("AddressID", id)
+        .unlessCustomerChanged()
+        .then<DefaultServerResponce>(this, std::bind_front(takeDeletionAnswer, id))
+        .unreadableFails();
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Places
+
+Screen {
+    id: root
+
+    required property ReservationPlaceSheet placeSheet
+    required property SlotSheet timeSheet
+    readonly property alias reservation: booking
+
+    name: "ReservationScreen"
+
+    ReservationWindow {
+        id: booking
+        inputPhone: phone
+        inputName: guestName
+        inputGuests: guests
+        inputComment: comment
+        scroll: view.scroll
+        selectRestourant: root.placeSheet.panel
+        dateTimeScript: root.timeSheet.picker
+    }
+
+    KeyboardLifter {
+        active: booking.stage === ReservationWindow.Form
+
+        ScrollView {
+            id: view
+            anchors { fill: parent; topMargin: header.height; bottomMargin: 84 }
+
+            Column {
+                x: 16
+                width: parent.width - 32
+                spacing: 12
+
+                Card {
+                    padding: 0
+
+                    ListRow {
+                        name: "ReservationPlace"
+                        height: Math.max(72, label.height + 44)
+                        icon: "storefront"
+                        text: booking.orgNameText
+                        detail: booking.orgAddressText
+                        onClicked: booking.SelectRestourant()
+                    }
+                }
+                Card {
+                    SectionText { key: "Reservation/When" }
+                    Button {
+                        name: "ReservationTime"
+                        width: parent.width
+                        height: 52
+                        opacity: pressed ? 0.7 : 1
+                        onClicked: booking.SelectDateTime()
+
+                        Panel { anchors.fill: parent; color: Theme.field; borderColor: booking.lacksDate ? Theme.error : "transparent" }
+                        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 22; icon: "event"; color: Theme.textSecondary }
+                        BodyText { x: 46; anchors.verticalCenter: parent.verticalCenter; active: !!text; text: booking.reservationDate }
+                        BodyText {
+                            x: 46
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: !booking.reservationDate
+                            key: "Slots/Title"
+                            color: Theme.textSecondary
+                        }
+                        Icon { x: parent.width - 36; anchors.verticalCenter: parent.verticalCenter; icon: "expand_more"; color: Theme.textFaint }
+                    }
+                    Field { id: guests; name: "Guests"; icon: "people"; content: InputField.Digits; placeholderKey: "Reservation/Guests"; invalid: booking.lacksGuests }
+                }
+                Card {
+                    SectionText { key: "Reservation/Contacts" }
+                    Field { id: guestName; name: "GuestName"; icon: "person"; placeholderKey: "Reservation/Name"; invalid: booking.lacksName }
+                    Field { id: phone; name: "GuestPhone"; icon: "call"; placeholderKey: "Reservation/Phone"; invalid: booking.lacksPhone }
+                    Field { id: comment; name: "Wishes"; multiline: true; placeholderKey: "Reservation/Comment" }
+                }
+            }
+        }
+        BottomAction { key: "Reservation/Book"; busy: booking.sending; onClicked: booking.ReserveTable() }
+    }
+    Panel { width: parent.width; height: header.height; radius: 0; color: root.color; blocksPointer: true }
+    Header { id: header; titleKey: "Reservation/Title"; onBack: booking.Close() }
+    Spinner { active: booking.stage === ReservationWindow.Loading; anchors.centerIn: parent }
+    EmptyState {
+        active: booking.stage === ReservationWindow.Unavailable
+        icon: "cloud_off"
+        titleKey: "Reservation/Unavailable"
+        hintKey: "Vantrel/PlsTryAgain"
+    }
+    Node {
+        active: booking.stage === ReservationWindow.Booked
+        anchors.fill: parent
+
+        EmptyState { icon: "event_available"; title: booking.reservationTitle; hint: booking.orgNameText + "\n" + booking.reservationDate }
+        BottomAction { key: "DeliveryPanel/Ready"; onClicked: booking.Close() }
+    }
+}

@@ -1,0 +1,97 @@
+#include "places/restaurants/restaurants_list.h"
+
+#include "engine/text/localisation.h"
+#include "foundation/server/request.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
+#include "platform/system/opener.h"
+
+#include <QCollator>
+
+namespace {
+
+QLocale currentLocale()
+{
+    const QHash<QString, QLocale::Language> languages{{"Kazakh", QLocale::Kazakh}, {"English", QLocale::English}};
+    return QLocale(languages.value(localisation().language(), QLocale::Russian));
+}
+
+} // namespace
+
+void OrganisationTemplate::Init(const OrganisationResponce& data)
+{
+    titleText = data.title;
+    descriptionText = data.description;
+    dateText = data.timetableDescription;
+    phoneText = data.phone;
+    image->Load(data.thumbnailPicture);
+}
+
+void OrganisationTemplate::PressPhone()
+{
+    service<Opener>().open("tel://" + phoneText.value());
+}
+
+void AllOrganisationsScript::Open(Node* parentScreen)
+{
+    m_parentObject = parentScreen;
+    hasParent = parentScreen != nullptr;
+    filterAZ = false;
+    inputSearch->setText({});
+    setActive(parentScreen, false);
+    node()->show();
+    PressBackManager::OpenWindow(this, [this] { Close(); });
+    LoadData();
+}
+
+void AllOrganisationsScript::Close()
+{
+    setActive(m_parentObject, true);
+    node()->hide();
+    PressBackManager::CloseLastWindow(this);
+}
+
+void AllOrganisationsScript::ChangeFilter()
+{
+    filterAZ = !filterAZ;
+    QList<OrganisationResponce> places = m_places;
+    if (filterAZ)
+        std::ranges::stable_sort(places, QCollator(currentLocale()), &OrganisationResponce::title);
+    layOut(places);
+}
+
+void AllOrganisationsScript::Search()
+{
+    QList<OrganisationResponce> places = m_places;
+    places.removeIf([wanted = inputSearch->text().toLower()](const OrganisationResponce& place) {
+        return !place.title.toLower().contains(wanted);
+    });
+    layOut(places);
+}
+
+void AllOrganisationsScript::LoadData()
+{
+    loading = true;
+    m_places.clear();
+    layOut(m_places);
+    const auto take = [this](const AllOrganisationsResponce& answer) {
+        loading = false;
+        if (answer.error)
+            return showError(localised("Vantrel/NoOrgList",
+                                       "Не удалось получить список организаций. Пожалуйста попробуйте еще раз"));
+        m_places = answer.organisations;
+        layOut(m_places);
+    };
+    server()
+        .get("NewApi/User/GetAllOrganisations.php")
+        .withLanguage()
+        .then<AllOrganisationsResponce>(this, take)
+        .unreadableFails()
+        .failed([this] { loading = false; });
+}
+
+void AllOrganisationsScript::layOut(const QList<OrganisationResponce>& places)
+{
+    cards->fill<OrganisationTemplate>(places, [](OrganisationTemplate& card, const auto& place) { card.Init(place); });
+    scrollOrgs->SetPosition(0, 0);
+}
