@@ -1,0 +1,244 @@
+#include "foundation/shell/back_stack.h"
+#include "places/map/coordinates.h"
+#include "places/places_app.h"
+
+#include <QQuickWindow>
+#include <private/qquickwindow_p.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+namespace {
+
+constexpr auto geocoding = "ReverseGeocoding.php";
+constexpr auto zone = "GetOrganisationByAddress.php";
+constexpr auto saving = "AddUserAddress.php";
+constexpr auto searching = "PlaceAutocomplete.php";
+
+void openPicker(App& app)
+{
+    openDeliveryList(app, "DeliveryTab");
+    app.tap("Добавить");
+    app.wait(2);
+}
+
+void dragMap(App& app)
+{
+    app.drag({300, 400}, {60, 150});
+    app.settle();
+}
+
+void searchFor(App& app, const QString& text)
+{
+    app.type("AddressInput", text);
+    app.wait(1.2);
+}
+
+struct AddressPicker : testing::Test {
+    AddressPicker()
+    {
+        app.start();
+        openPicker(app);
+        app.backEnd.forgetRequests();
+    }
+
+    bool canOrder() { return app.find("OrderHere")->property("interactable").toBool(); }
+
+    App app{customerOf("bistro")};
+};
+
+} // namespace
+
+TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsItsMenu)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) { user["lastAddressType"] = 0; });
+        app.start();
+        app.backEnd.restore("GetAccountInfo.php");
+        if (brand == "cafe")
+            app.tap("BrandTile");
+        app.wait(2);
+        ASSERT_TRUE(app.showsScreen("AddressPickerScreen"));
+        app.screenshot("picker-" + brand);
+
+        for (int drag = 0; drag < 15 && !app.shows("Сюда мы пока не доставляем"); ++drag)
+            dragMap(app);
+        ASSERT_TRUE(app.sees("Сюда мы пока не доставляем"));
+        app.screenshot("picker-refused-" + brand);
+        app.tap("OrderHere");
+
+        app.tap("PinAddress");
+        searchFor(app, "Парковая");
+        app.screenshot("picker-search-" + brand);
+        searchFor(app, "Парковая 70");
+        app.tap("Парковая улица, 70");
+        EXPECT_EQ(app.textOf("PinAddress"), "Парковая улица, 70");
+        app.screenshot("picker-found-" + brand);
+
+        app.type("Floor", " ");
+        app.tap("OrderHere");
+        app.screenshot("picker-incomplete-" + brand);
+        app.type("Apartment", "12 ");
+        app.type("Entrance", "3");
+        app.tap("OrderHere");
+        ASSERT_THAT(app.backEnd.requests(saving), IsEmpty());
+        app.type("Floor", "5");
+        app.tap("OrderHere");
+
+        const bool isCafe = brand == "cafe";
+        const demo::Request zoneAsked = lastRequest(app, zone);
+        EXPECT_THAT(lastRequest(app, saving).fields,
+                    ElementsAre(Pair("Lattitude", zoneAsked.field("Lattitude")),
+                                Pair("Longitude", zoneAsked.field("Longitude")),
+                                Pair("Country", isCafe ? "Казахстан" : "Россия"),
+                                Pair("City", isCafe ? "Алматы" : "Москва"), Pair("Street", "Парковая улица"),
+                                Pair("IsPrivateHouse", "0"), Pair("HouseNumber", "70"), Pair("Apt", "12 "),
+                                Pair("Entreance", "3"), Pair("Floor", "5"), Pair("DoorNumber", ""),
+                                Pair("Commentory", ""), Pair("PolygonID", isCafe ? "2,3" : "3"),
+                                Pair("OrganisationID", isCafe ? "2,3" : "3")));
+        EXPECT_EQ(app.textOf("DeliveryAddress"), "Парковая улица, 70");
+        EXPECT_EQ(DeliveryChoice::type(), DeliveryChoice::Delivery);
+        EXPECT_THAT(lastRequest(app, "GetCatalog.php").fields, testing::Contains(Pair(testing::_, isCafe ? "2" : "3")));
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_EQ(PressBackManager::entryCount(), 0);
+    }
+}
+
+TEST_F(AddressPicker, AnswersForAnEarlierPlaceOfThePinAreDropped)
+{
+    for (const QString path : {geocoding, zone}) {
+        app.backEnd.hold(path);
+        dragMap(app);
+        app.drag({60, 150}, {200, 400});
+        ASSERT_EQ(app.backEnd.heldCount(path), 2);
+        app.backEnd.releaseOne(path, 1);
+        app.settle();
+        const QString underPin = app.textOf("PinAddress");
+        app.backEnd.release(path);
+        app.settle();
+        EXPECT_EQ(app.textOf("PinAddress"), underPin);
+    }
+    const QString underPin = app.textOf("PinAddress");
+    app.tap("Частный дом");
+    app.tap("OrderHere");
+    EXPECT_EQ(lastRequest(app, saving).field("IsPrivateHouse"), "1");
+    EXPECT_EQ(DeliveryChoice::addressName(), underPin);
+    EXPECT_FALSE(app.showsScreen("DeliverySheet"));
+}
+
+TEST_F(AddressPicker, AFlickIsAskedAboutOnceWhenItEndsAndATapNever)
+{
+    app.fling({300, 300}, {200, 300});
+    app.frames(10);
+    EXPECT_FALSE(canOrder()) << "the address shown is no longer the one under the pin";
+    EXPECT_THAT(app.backEnd.requests(geocoding), IsEmpty());
+    app.wait(5);
+    app.tapAt({100, 200});
+    EXPECT_EQ(app.backEnd.requests(geocoding).size(), 1);
+    EXPECT_TRUE(canOrder());
+
+    app.grab();
+    app.frames(60);
+    EXPECT_FALSE(QQuickWindowPrivate::get(&scene().window())->dirtyItemList) << "a map at rest is not drawn";
+}
+
+TEST_F(AddressPicker, EveryFailedCheckSaysSoAndCannotBeOrdered)
+{
+    const struct {
+        QString path;
+        QByteArray answer;
+        QString label;
+        bool showsMessage;
+    } cases[] = {{geocoding, "", "Ошибка", true},
+                 {geocoding, "<html>", "Ошибка", true},
+                 {geocoding, "{}", "Не доставляем сюда :(", false},
+                 {zone, "", "Ошибка получения адреса", true}};
+    for (const auto& [path, answer, label, showsMessage] : cases) {
+        answer.isEmpty() ? app.backEnd.fail(path) : app.backEnd.replace(path, answer);
+        app.drag({200, 300}, {150, 300});
+        ASSERT_EQ(!app.message().isEmpty(), showsMessage);
+        if (showsMessage)
+            app.back();
+        EXPECT_EQ(app.textOf("PinAddress"), label);
+        EXPECT_FALSE(canOrder());
+        app.backEnd.restore(path);
+    }
+}
+
+TEST_F(AddressPicker, ARefusedSaveCanBeRepeatedAndOneThatIsLeftIsListedButNotChosen)
+{
+    const QString chosen = DeliveryChoice::addressName();
+    const QString added = app.textOf("PinAddress");
+    app.tap("Частный дом");
+    app.backEnd.replace(saving, "{}");
+    app.tap("OrderHere");
+    app.backEnd.restore(saving);
+    app.backEnd.hold(saving);
+    app.tap("OrderHere");
+    app.back();
+    app.backEnd.release(saving);
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("DeliverySheet"));
+    EXPECT_TRUE(app.shows(added));
+    EXPECT_EQ(DeliveryChoice::addressName(), chosen);
+}
+
+TEST_F(AddressPicker, SearchWaitsForTheTypingToEndAndTakesOneServedAddressAtATime)
+{
+    const QString underPin = app.textOf("PinAddress");
+    app.tap("PinAddress");
+    EXPECT_EQ(lastRequest(app, searching).field("Input"), underPin);
+    app.tap("Clear");
+    for (const QString letters : {"Да", "чн", "ая"}) {
+        app.typeText(letters);
+        app.wait(0.6);
+    }
+    EXPECT_EQ(app.backEnd.requests(searching).size(), 1);
+    app.settle();
+    EXPECT_EQ(lastRequest(app, searching).field("Input"), "Дачная");
+
+    app.backEnd.hold(zone);
+    app.tap("Дачная улица, 12");
+    app.tap("Дачная улица, 25");
+    EXPECT_EQ(app.backEnd.heldCount(zone), 1);
+    app.backEnd.release(zone);
+    app.settle();
+    EXPECT_EQ(app.message(), "Сюда мы пока не доставляем");
+    app.back();
+
+    searchFor(app, "Лесная 3");
+    app.backEnd.hold(zone);
+    app.tap("Лесная улица, 3");
+    app.back();
+    app.backEnd.release(zone);
+    app.settle();
+    EXPECT_EQ(app.textOf("PinAddress"), underPin) << "a search that was left changes nothing";
+}
+
+TEST(AddressPickerWithPosition, CentresOnTheCustomerEvenWhenTheFixComesLateAndGlidesBack)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    openPicker(app);
+    const GeoPoint home{55.76, 37.63};
+    const auto distanceOfLastCheck = [&] {
+        const demo::Request asked = lastRequest(app, geocoding);
+        return CoordinatesDistanceExtensions::DistanceTo(
+            home, {asked.field("Lattitude").toDouble(), asked.field("Longitude").toDouble()});
+    };
+    app.location.position = {home.latitude, home.longitude};
+    app.settle();
+    EXPECT_EQ(lastRequest(app, geocoding).field("Lattitude"), "55.76");
+
+    dragMap(app);
+    EXPECT_GT(distanceOfLastCheck(), 0.05);
+    app.tap("Locate");
+    app.wait(2);
+    app.screenshot("picker-located");
+    EXPECT_LT(distanceOfLastCheck(), 0.02);
+
+    app.back();
+    EXPECT_EQ(app.location.status(), Location::Status::Stopped);
+}

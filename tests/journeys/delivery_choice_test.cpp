@@ -1,0 +1,197 @@
+#include "foundation/server/token_store.h"
+#include "foundation/shell/back_stack.h"
+#include "places/choice/address_confirmation.h"
+#include "places/choice/city_chooser.h"
+#include "places/choice/places_data.h"
+#include "places/choice/place_list.h"
+#include "places/map/map_facade.h"
+#include "places/places_app.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+TileMap& theMap()
+{
+    return *GoogleMapsManager::instance()->map;
+}
+
+GeoPoint positionOfPlace(int index)
+{
+    const organisationsResponceArr place = LoadAddressesScript::instance()->dataOrganisations->data.value(index);
+    return {place.lattitude, place.longitude};
+}
+
+void standNear(App& app, GeoPoint place)
+{
+    app.location.position = {place.latitude + 0.0004, place.longitude + 0.0004};
+}
+
+} // namespace
+
+TEST(DeliverySheet, ASavedAddressBecomesTheChoice)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    openDeliveryList(app, "DeliveryTab");
+    app.tap("OrderHere");
+    ASSERT_TRUE(app.showsScreen("DeliverySheet")) << "nothing is marked yet";
+    app.tap("Лесная улица, 34");
+    app.screenshot("delivery-sheet-bistro");
+    app.tap("OrderHere");
+    EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressID"), "2");
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(DeliverySheet, TheCityAndTheBrandComeBeforeThePlaces)
+{
+    App app(customerOf("cafe"));
+    app.start();
+    app.tap("DeliveryHeader");
+    app.tap("Астана");
+    EXPECT_EQ(app.find("DeliverySheet")->componentInChildren<ChooseCityScript>()->SelectedID(), 2);
+    app.screenshot("delivery-sheet-city");
+    app.tap("Готово");
+    app.tap("PickUpTab");
+    app.screenshot("delivery-sheet-brands");
+    app.tap("BrandTile");
+    EXPECT_FALSE(app.shows("Кофейня у театра"));
+    app.tap("Пекарня в парке");
+    app.screenshot("delivery-sheet-cafe");
+    app.tap("DeliveryTab");
+    app.tap("BrandTile");
+    app.screenshot("delivery-sheet-empty");
+    app.tap("PickUpTab");
+    app.tap("BrandTile");
+    app.tap("OrderHere");
+    ASSERT_TRUE(app.showsScreen("DeliverySheet")) << "a tab starts again with nothing marked";
+    app.tap("Пекарня в парке");
+    app.tap("OrderHere");
+    EXPECT_EQ(DeliveryChoice::organisationId(), 3);
+}
+
+TEST(DeliverySheet, TheMarkFollowsItsPlaceWhenAPositionReordersTheRows)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    openDeliveryList(app, "PickUpTab");
+    app.tap("Бистро у театра");
+    standNear(app, positionOfPlace(2));
+    LoadAddressesScript& places = *LoadAddressesScript::instance();
+    places.SetDataOrganisations(organisationsResponce(*places.dataOrganisations));
+    app.wait(2);
+
+    const auto rowOf = [&](const QString& text) { return app.find(text)->componentInParents<ElementScript>(); };
+    EXPECT_EQ(rowOf("Бистро в парке")->node()->siblingIndex(), 0);
+    EXPECT_TRUE(rowOf("Бистро у театра")->isSelected());
+    app.tap("OrderHere");
+    EXPECT_EQ(DeliveryChoice::organisationId(), 2);
+}
+
+TEST(DeliverySheet, TheNextCustomerNeverSeesTheAddressesOfTheLast)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    app.backEnd.hold("GetUserAddresses.php");
+    LoadAddressesScript::instance()->ReloadDeliveryData();
+    app.settle();
+    AuthScript::instance()->DeleteAccount();
+    app.backEnd.release("GetUserAddresses.php");
+    app.settle();
+    EXPECT_FALSE(LoadAddressesScript::instance()->dataDeliveries);
+
+    AuthScript::instance()->OpenMainWindow();
+    app.settle();
+    openDeliveryList(app, "DeliveryTab");
+    EXPECT_TRUE(app.sees("Адресов пока нет"));
+    app.tap("Добавить");
+    EXPECT_FALSE(app.showsScreen("AddressPickerScreen")) << "a guest is sent to sign in";
+    EXPECT_FALSE(app.showsScreen("MenuScreen"));
+}
+
+TEST(PickUpMap, TheNearestPlaceComesFirstAndCardsLinesAndMarkersAllChoose)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        standNear(app, positionOfPlace(1));
+        openDeliveryList(app, "PickUpTab");
+        app.tap("На карте");
+        app.screenshot("pick-up-map-" + brand);
+        EXPECT_TRUE(app.sees("у театра"));
+        EXPECT_TRUE(app.sees(brand == "cafe" ? "0.06 км" : "0.05 км"));
+        EXPECT_EQ(theMap().markers().size(), brand == "cafe" ? 4 : 5) << "the brand's places and the customer";
+
+        const QPointF centre = theMap().boundingRect().center();
+        const auto isAtCentre = [&](int place) {
+            app.wait(2);
+            return (theMap().pointOf(positionOfPlace(place)) - centre).manhattanLength() < 3;
+        };
+        app.drag({320, 650}, {80, 650});
+        EXPECT_TRUE(isAtCentre(0));
+        EXPECT_EQ(theMap().zoom(), 19);
+        app.tap("PlaceLine");
+        EXPECT_FALSE(isAtCentre(0));
+
+        GoogleMapsManager::instance()->MoveCamera(positionOfPlace(0), 15);
+        app.settle();
+        app.screenshot("pick-up-map-far-" + brand);
+        app.tapAt(centre - QPointF(0, 20));
+        EXPECT_TRUE(app.sees("на Садовой"));
+        app.tap("OrderHere");
+
+        EXPECT_EQ(DeliveryChoice::type(), DeliveryChoice::PickUp);
+        EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressOrgID"), "1");
+        EXPECT_TRUE(app.textOf("DeliveryAddress").endsWith("на Садовой"));
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_EQ(PressBackManager::entryCount(), 0);
+    }
+}
+
+TEST(PickUpMap, WithoutPlacesOrAPositionItIsEmptyAndBackReturnsToTheSheet)
+{
+    App app(customerOf("shop"));
+    app.backEnd.replace("GetOrganisations.php", "{}");
+    app.start();
+    app.tap("DeliveryHeader");
+    app.screenshot("delivery-sheet-shop");
+    app.tap("На карте");
+    app.wait(2);
+    app.tap("OrderHere");
+    app.screenshot("pick-up-map-empty");
+    EXPECT_THAT(theMap().markers(), IsEmpty());
+    EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php"), IsEmpty());
+
+    app.back();
+    EXPECT_TRUE(app.sees("На карте"));
+    app.back();
+    EXPECT_TRUE(app.sees("Маргарита"));
+}
+
+TEST(AddressConfirmation, IsAskedUntilConfirmedAndForgottenByABrandThatDoesNotAsk)
+{
+    App app(customerOf("cafe"));
+    app.start();
+    AdressConfirmScript& confirmation = *AdressConfirmScript::instance();
+    int orders = 0;
+    const auto order = [&](const QString& preorder) {
+        confirmation.confirmIfNeeded("Доставка", "Лесная улица, 34", preorder, [&] { ++orders; });
+        app.settle();
+    };
+
+    order("Завтра в 12:30");
+    app.screenshot("address-confirmation");
+    app.back();
+    order({});
+    EXPECT_FALSE(app.shows("Дата и время"));
+    EXPECT_EQ(orders, 0);
+    app.tap("Подтвердить");
+    order({});
+    EXPECT_EQ(orders, 2);
+
+    confirmation.isNeedConfirmAdress.targetBool = false;
+    order({});
+    EXPECT_EQ(orders, 3);
+    EXPECT_FALSE(app.preferences().has("wasShownConfirmAdress"));
+}

@@ -1,0 +1,185 @@
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/tab_bar.h"
+#include "places/address/saved_addresses.h"
+#include "places/places_app.h"
+#include "places/reservation/reservation_window.h"
+#include "places/restaurants/restaurants_list.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+namespace {
+
+constexpr auto booking = "CreateReservation.php";
+
+template <class Window>
+void open(App& app)
+{
+    Window::instance()->Open();
+    app.settle();
+}
+
+QStringList restaurantTitles()
+{
+    QStringList titles;
+    for (const auto* card : AllOrganisationsScript::instance()->cards->rows<OrganisationTemplate>())
+        titles.append(card->titleText);
+    return titles;
+}
+
+void chooseFirstSlot(App& app)
+{
+    app.tap("ReservationTime");
+    app.tap("ChooseSlot");
+}
+
+} // namespace
+
+TEST(SavedAddresses, DeletingAsksFirstAndOnlyTheCurrentAddressTakesTheChoiceWithIt)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<AddressesList>(app);
+    app.screenshot("addresses");
+    app.tap("DeleteAddress");
+    app.tap("Нет");
+    EXPECT_THAT(app.backEnd.requests("DeleteUserAddress.php"), IsEmpty());
+
+    app.backEnd.forgetRequests();
+    app.tap("DeleteAddress");
+    app.tap("Да");
+    EXPECT_EQ(lastRequest(app, "DeleteUserAddress.php").field("AddressID"), "2");
+    EXPECT_EQ(app.backEnd.requests("GetUserAddresses.php").size(), 1);
+    EXPECT_TRUE(DeliveryChoice::hasType());
+
+    app.tap("DeleteAddress");
+    app.tap("Да");
+    EXPECT_FALSE(DeliveryChoice::hasType());
+    EXPECT_TRUE(app.sees("Адресов пока нет"));
+}
+
+TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
+{
+    App app(customerOf("cafe"));
+    app.start();
+    open<AddressesList>(app);
+    app.screenshot("addresses-cafe");
+    for (const auto& [answer, message] : {std::pair{"{}", "Не удалось удалить"}, {R"({"error": 1})", "Аккаунт не найден"}}) {
+        app.backEnd.replace("DeleteUserAddress.php", answer);
+        app.tap("DeleteAddress");
+        app.tap("Да");
+        EXPECT_TRUE(app.message().startsWith(message));
+        app.back();
+    }
+    EXPECT_TRUE(DeliveryChoice::hasType());
+
+    app.backEnd.replace("GetUserAddresses.php", R"({"error": true})");
+    open<AddressesList>(app);
+    EXPECT_TRUE(app.message().startsWith("Не удалось получить список адресов"));
+}
+
+TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    app.backEnd.hold("GetAllOrganisations.php");
+    LowerPanelScript::instance()->PressAdress();
+    app.type("PlaceSearch", "x");
+    app.tap("SortByName");
+    app.tap("SortByName");
+    app.backEnd.release("GetAllOrganisations.php");
+    app.settle();
+    EXPECT_EQ(lastRequest(app, "GetAllOrganisations.php").header("lang"), "ru");
+    EXPECT_FALSE(app.shows("Back"));
+
+    app.tap("SortByName");
+    EXPECT_THAT(restaurantTitles(), ElementsAre("Бистро в парке", "Бистро на Садовой", "Бистро у театра", "Бистро Экспресс"));
+    app.type("PlaceSearch", "ТЕАТР");
+    EXPECT_THAT(restaurantTitles(), ElementsAre("Бистро у театра"));
+    app.screenshot("restaurants-bistro");
+    const QString phone = app.find("RestaurantCard")->component<OrganisationTemplate>()->phoneText;
+    app.tap(phone);
+    EXPECT_THAT(app.opener.opened, ElementsAre("tel://" + phone));
+}
+
+TEST(Restaurants, ReturnsToTheScreenThatOpenedIt)
+{
+    App app(customerOf("cafe"));
+    app.start();
+    AllOrganisationsScript::instance()->Open(app.node("MenuScreen"));
+    app.settle();
+    app.screenshot("restaurants-cafe");
+    EXPECT_FALSE(app.showsScreen("MenuScreen"));
+    app.tap("Back");
+    EXPECT_TRUE(app.sees("Маргарита"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        open<ReservationWindow>(app);
+        chooseFirstSlot(app);
+        app.tap("ReservationPlace");
+        if (brand == "cafe")
+            app.tap("BrandTile");
+        app.tap("в парке");
+        app.screenshot("reservation-places-" + brand);
+        app.tap("Выбрать");
+        app.tap("Забронировать");
+        app.screenshot("reservation-" + brand);
+        app.type("Guests", "4");
+        app.tap("Забронировать");
+        ASSERT_THAT(app.backEnd.requests(booking), IsEmpty()) << "the time went with the first place";
+
+        app.tap("ReservationTime");
+        const QPointF days = Stage::centreOf(app.find("DayWheel"));
+        app.drag(days, days - QPointF(0, 50));
+        app.screenshot("reservation-time-" + brand);
+        app.tap("ChooseSlot");
+        app.type("Wishes", "У окна");
+        app.tap("Забронировать");
+        EXPECT_THAT(lastRequest(app, booking).fields,
+                    ElementsAre(Pair("Name", "Анна"), Pair("Phone", demo::customerPhone), Pair("Guests", "4"),
+                                Pair("Comment", "У окна"), Pair("Date", "2026-03-11 10:00"), Pair("OrganisationID", "3")));
+        EXPECT_TRUE(app.sees("Бронирование №"));
+        app.screenshot("reservation-booked-" + brand);
+        app.tap("Готово");
+        EXPECT_EQ(PressBackManager::entryCount(), 0);
+    }
+}
+
+TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    app.backEnd.fail("GetLastData.php");
+    open<ReservationWindow>(app);
+    app.back();
+    EXPECT_FALSE(app.shows("Забронировать"));
+    app.tap("Back");
+    app.backEnd.restore("GetLastData.php");
+
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    for (const QByteArray answer : {R"({"error": true})", "<html>"}) {
+        app.backEnd.replace(booking, answer);
+        app.tap("Забронировать");
+        ASSERT_FALSE(app.message().isEmpty());
+        app.back();
+    }
+
+    app.tap("ReservationPlace");
+    app.tap("Бистро Экспресс");
+    app.tap("Выбрать");
+    app.tap("ReservationTime");
+    app.screenshot("reservation-no-time");
+    app.tap("Закрыть");
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
+}
