@@ -2,8 +2,8 @@
 #include "foundation/shell/back_stack.h"
 #include "places/choice/address_confirmation.h"
 #include "places/choice/city_chooser.h"
-#include "places/choice/places_data.h"
 #include "places/choice/place_list.h"
+#include "places/choice/places_data.h"
 #include "places/map/map_facade.h"
 #include "places/places_app.h"
 
@@ -104,7 +104,7 @@ TEST(DeliverySheet, TheNextCustomerNeverSeesTheAddressesOfTheLast)
     AuthScript::instance()->OpenMainWindow();
     app.settle();
     openDeliveryList(app, "DeliveryTab");
-    EXPECT_TRUE(app.sees("Адресов пока нет"));
+    EXPECT_TRUE(app.shows("Адресов пока нет"));
     app.tap("Добавить");
     EXPECT_FALSE(app.showsScreen("AddressPickerScreen")) << "a guest is sent to sign in";
     EXPECT_FALSE(app.showsScreen("MenuScreen"));
@@ -128,11 +128,12 @@ TEST(PickUpMap, TheNearestPlaceComesFirstAndCardsLinesAndMarkersAllChoose)
             app.wait(2);
             return (theMap().pointOf(positionOfPlace(place)) - centre).manhattanLength() < 3;
         };
+        const int secondNearest = brand == "cafe" ? 0 : 2;
         app.drag({320, 650}, {80, 650});
-        EXPECT_TRUE(isAtCentre(0));
+        EXPECT_TRUE(isAtCentre(secondNearest));
         EXPECT_EQ(theMap().zoom(), 19);
         app.tap("PlaceLine");
-        EXPECT_FALSE(isAtCentre(0));
+        EXPECT_TRUE(isAtCentre(3)) << "the last line is the farthest place";
 
         GoogleMapsManager::instance()->MoveCamera(positionOfPlace(0), 15);
         app.settle();

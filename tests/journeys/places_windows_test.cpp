@@ -1,3 +1,4 @@
+#include "engine/text/localisation.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
 #include "places/address/saved_addresses.h"
@@ -56,7 +57,7 @@ TEST(SavedAddresses, DeletingAsksFirstAndOnlyTheCurrentAddressTakesTheChoiceWith
     app.tap("DeleteAddress");
     app.tap("Да");
     EXPECT_FALSE(DeliveryChoice::hasType());
-    EXPECT_TRUE(app.sees("Адресов пока нет"));
+    EXPECT_TRUE(app.shows("Адресов пока нет"));
 }
 
 TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
@@ -65,7 +66,8 @@ TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
     app.start();
     open<AddressesList>(app);
     app.screenshot("addresses-cafe");
-    for (const auto& [answer, message] : {std::pair{"{}", "Не удалось удалить"}, {R"({"error": 1})", "Аккаунт не найден"}}) {
+    for (const auto& [answer, message] :
+         {std::pair{"{}", "Не удалось удалить"}, {R"({"error": 1})", "Аккаунт не найден"}}) {
         app.backEnd.replace("DeleteUserAddress.php", answer);
         app.tap("DeleteAddress");
         app.tap("Да");
@@ -94,7 +96,8 @@ TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)
     EXPECT_FALSE(app.shows("Back"));
 
     app.tap("SortByName");
-    EXPECT_THAT(restaurantTitles(), ElementsAre("Бистро в парке", "Бистро на Садовой", "Бистро у театра", "Бистро Экспресс"));
+    EXPECT_THAT(restaurantTitles(),
+                ElementsAre("Бистро в парке", "Бистро на Садовой", "Бистро у театра", "Бистро Экспресс"));
     app.type("PlaceSearch", "ТЕАТР");
     EXPECT_THAT(restaurantTitles(), ElementsAre("Бистро у театра"));
     app.screenshot("restaurants-bistro");
@@ -144,7 +147,8 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.tap("Забронировать");
         EXPECT_THAT(lastRequest(app, booking).fields,
                     ElementsAre(Pair("Name", "Анна"), Pair("Phone", demo::customerPhone), Pair("Guests", "4"),
-                                Pair("Comment", "У окна"), Pair("Date", "2026-03-11 10:00"), Pair("OrganisationID", "3")));
+                                Pair("Comment", "У окна"), Pair("Date", "2026-03-11 10:00"),
+                                Pair("OrganisationID", "3")));
         EXPECT_TRUE(app.sees("Бронирование №"));
         app.screenshot("reservation-booked-" + brand);
         app.tap("Готово");
@@ -182,4 +186,25 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.tap("Забронировать");
     EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
     EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
+}
+
+TEST(PlacesLook, TheMainActionsStayInReachOnASmallScreenInKazakh)
+{
+    Launch launch = customerOf("bistro");
+    launch.windowSize = {375, 667};
+    App app(launch);
+    app.start();
+    localisation().setLanguage("Kazakh");
+    openDeliveryList(app, "DeliveryTab");
+    app.screenshot("small-delivery-sheet");
+    app.tap("Қосу");
+    app.wait(2);
+    app.screenshot("small-picker");
+    EXPECT_TRUE(app.sees("Comment") && app.sees("OrderHere"));
+    app.back();
+    app.back();
+
+    open<ReservationWindow>(app);
+    app.screenshot("small-reservation");
+    EXPECT_TRUE(app.sees("Брондау"));
 }

@@ -12,13 +12,18 @@ MapScreen {
     name: "AddressPickerScreen"
     window: picker
     titleKey: "Comon/DeliveryAddress"
-    panelHeight: sheet.shownHeight
+    panelHeight: Math.min(sheet.shownHeight, 336)
 
-    // The sheet rises with the keyboard, so that the field stays in sight.
+    // Keeps its name in sight once it is filled, and raises the sheet clear of the keyboard.
     component Detail: Field {
+        id: detail
+
         required property MovementPanel panel
 
-        onSelectedChanged: if (selected) panel.OpenFull()
+        rightPadding: 8
+        onSelectionChanged: isSelected => { if (isSelected) panel.OpenFull() }
+
+        Caption { active: !!detail.text; x: 16; y: 4; size: 10; key: detail.placeholderKey }
     }
 
     UserTracker { id: userTracker }
@@ -72,6 +77,7 @@ MapScreen {
     }
     DockedSheet {
         id: sheet
+        movement.upperPos: 68
         middlePos: form.isPrivateHouse ? 76 : 136
 
         Column {
@@ -109,8 +115,21 @@ MapScreen {
                 height: 44
                 onClicked: form.ChangePrivateHouseState()
 
-                RadioMark { anchors.verticalCenter: parent.verticalCenter; selected: form.isPrivateHouse }
-                BodyText { x: 36; anchors.verticalCenter: parent.verticalCenter; key: "Places/PrivateHouse" }
+                BodyText { anchors.verticalCenter: parent.verticalCenter; key: "Places/PrivateHouse" }
+                Rectangle {
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    width: 48; height: 28; radius: 14
+                    color: form.isPrivateHouse ? Theme.accent : Theme.textFaint
+
+                    Rectangle {
+                        x: form.isPrivateHouse ? 23 : 3
+                        y: 3
+                        width: 22; height: 22; radius: 11
+                        color: Theme.surface
+
+                        Behavior on x { Ease {} }
+                    }
+                }
             }
             Node {
                 id: flat
@@ -124,15 +143,15 @@ MapScreen {
                 Row {
                     spacing: 8
 
-                    Detail { id: apartment; name: "Apartment"; panel: sheet.movement; width: flat.third; rightPadding: 8; placeholderKey: "Places/Apartment"; invalid: form.lacksApt }
-                    Detail { id: entrance; name: "Entrance"; panel: sheet.movement; width: flat.third; rightPadding: 8; placeholderKey: "Places/Entrance"; invalid: form.lacksEntrance }
-                    Detail { id: floor; name: "Floor"; panel: sheet.movement; width: flat.third; rightPadding: 8; placeholderKey: "Places/Floor"; invalid: form.lacksFloor }
+                    Detail { id: apartment; name: "Apartment"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Apartment"; invalid: form.lacksApt }
+                    Detail { id: entrance; name: "Entrance"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Entrance"; invalid: form.lacksEntrance }
+                    Detail { id: floor; name: "Floor"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Floor"; invalid: form.lacksFloor }
                 }
             }
             Row {
                 spacing: 8
 
-                Detail { id: doorCode; name: "DoorCode"; panel: sheet.movement; width: flat.third; rightPadding: 8; placeholderKey: "Places/DoorCode" }
+                Detail { id: doorCode; name: "DoorCode"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/DoorCode" }
                 Detail { id: comment; name: "Comment"; panel: sheet.movement; width: 2 * flat.third + 8; placeholderKey: "Places/CourierComment" }
             }
         }
@@ -144,5 +163,5 @@ MapScreen {
         busy: picker.saving
         onClicked: picker.SaveAddress()
     }
-    AddressSearchScreen { id: searchScreen }
+    AddressSearchScreen { id: searchScreen; search.onFound: sheet.movement.CloseToMiddle() }
 }

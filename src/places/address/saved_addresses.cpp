@@ -72,8 +72,8 @@ void AddressesList::LoadData()
     scrollAddresses->SetPosition(0, 0);
     const auto take = [this](const userDeliveryResponce& answer) {
         if (answer.error)
-            showError(localised("Vantrel/NoAdressList",
-                                "Не удалось получить список адресов. Пожалуйста попробуйте еще раз"));
+            showError(
+                localised("Vantrel/NoAdressList", "Не удалось получить список адресов. Пожалуйста попробуйте еще раз"));
         showAddresses(answer.error ? QList<userDeliveryResponceArr>() : answer.data);
     };
     server()
