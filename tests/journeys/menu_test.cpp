@@ -1,8 +1,66 @@
 #include "catalogue/hub/menu_hub.h"
+#include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "places/choice/delivery_hub.h"
+#include "places/choice/delivery_choice.h"
 #include "support/app.h"
 
-TEST(MenuLook, EveryBrandShowsItsMenuAndItsParts)
+#include <QSignalSpy>
+#include <private/qquickwindow_p.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+
+namespace {
+
+constexpr auto catalogPath = "GetCatalog.php";
+
+MainMenuScript& hub()
+{
+    return *MainMenuScript::instance();
+}
+
+struct Menu : testing::Test {
+    /// Makes the server's menu recognisable by its first dish.
+    void renameFirstDish(const QString& name)
+    {
+        app.backEnd.edit(catalogPath, [name](QJsonObject& answer) {
+            QJsonArray plates = answer["plates"].toArray();
+            QJsonObject first = plates[0].toObject();
+            first["name"] = name;
+            plates[0] = first;
+            answer["plates"] = plates;
+        });
+    }
+
+    void jumpTo(const QString& category)
+    {
+        app.tap("AllCategories");
+        app.tap(category);
+    }
+
+    void reopenTab()
+    {
+        LowerPanelScript::instance()->PressHome();
+        app.settle();
+    }
+
+    QByteArray cachedText() { return service<Files>().read("mv/catalog").value_or(QByteArray()); }
+
+    App app{{.token = demo::customerToken}};
+};
+
+/// The demo's customer, as if they had never chosen an address.
+void forgetLastAddress(App& app)
+{
+    app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) { user["lastAddressType"] = 0; });
+}
+
+} // namespace
+
+TEST(MenuLook, EveryBrandShowsItsMenuItsCategoriesAndItsSearch)
 {
     for (const QString brand : {"bistro", "cafe", "shop"}) {
         App app({.brand = brand, .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)});
@@ -14,6 +72,272 @@ TEST(MenuLook, EveryBrandShowsItsMenuAndItsParts)
         app.tap("Суши и вок");
         app.screenshot("menu-scrolled-" + brand);
         app.tap("SearchButton");
+        EXPECT_TRUE(app.sees("SearchRow"));
         app.screenshot("menu-search-" + brand);
     }
+}
+
+TEST_F(Menu, TheStripAndTheListFollowEachOther)
+{
+    app.start();
+    const CategoryTracker& tracker = *hub().categories;
+    app.tap("Бургеры и закуски");
+    EXPECT_TRUE(app.sees("Чизбургер"));
+    EXPECT_EQ(app.find("CategoryStrip")->mapToScene({}).y(), app.find("DishScroll")->mapToScene({}).y());
+
+    app.drag({187, 400}, {187, 430});
+    EXPECT_EQ(tracker.prevCategory(), 1) << "a small drag keeps the category that was tapped";
+    app.drag({187, 300}, {187, 600});
+    EXPECT_EQ(tracker.prevCategory(), 0);
+
+    jumpTo("Напитки");
+    EXPECT_TRUE(app.sees("Домашний лимонад"));
+    EXPECT_EQ(tracker.prevCategory(), 8);
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    app.tap("ScrollUp");
+    EXPECT_TRUE(app.sees("Маргарита"));
+    EXPECT_FALSE(app.shows("ScrollUp"));
+    EXPECT_EQ(tracker.prevCategory(), 0);
+
+    app.wait(1);
+    app.grab();
+    app.frames(10);
+    EXPECT_EQ(QQuickWindowPrivate::get(&scene().window())->dirtyItemList, nullptr) << "at rest nothing is drawn";
+}
+
+TEST(LongMenu, HasCardsOnlyNearTheScreenAndEachInItsPlace)
+{
+    App app({.token = demo::customerToken, .dishes = 303, .categories = 3});
+    app.start();
+    const DishList& list = *hub().categories->list;
+    const double category = 53 + 20 + 51 * (276 + 20);
+    EXPECT_THAT(list.categoryTops(), ElementsAre(0, category, 2 * category));
+
+    hub().categories->ForceSelectCategory(2);
+    app.wait(2);
+    EXPECT_LT(list.node()->childNodes().size(), 30);
+    const ReadyPlatesDatabase& third = hub().catalogue().readyCategoriesDatabase()[2].childrenPlates;
+    int checked = 0;
+    for (const PlateScript* card : list.cards())
+        if (const qsizetype n = third.indexOf(card->plateRef()); n >= 0) {
+            EXPECT_EQ(card->node()->position(), QPointF(n % 2 ? 192 : 14, 2 * category + 73 + n / 2 * 296));
+            ++checked;
+        }
+    EXPECT_GE(checked, 6);
+}
+
+TEST_F(Menu, SubCategoriesNestAndBackLeavesThemOneByOne)
+{
+    app.start();
+    jumpTo("Напитки");
+    app.tap("Кофе и чай");
+    app.screenshot("menu-sub-category");
+    app.tap("Чай");
+    EXPECT_TRUE(app.sees("Зелёный чай"));
+    app.back();
+    EXPECT_TRUE(app.sees("Американо"));
+    app.tap("Back");
+    EXPECT_TRUE(app.sees("Домашний лимонад"));
+
+    app.tap("Кофе и чай");
+    app.tap("Чай");
+    hub().OpenCatalog();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("SubCategoryScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST_F(Menu, TheListFormIsKeptBetweenRuns)
+{
+    app.start();
+    EXPECT_EQ(app.find("DishCard")->width(), 168);
+    app.tap("ListForm");
+    EXPECT_GT(app.find("DishCard")->width(), 300);
+    app.restart();
+    EXPECT_GT(app.find("DishCard")->width(), 300);
+}
+
+TEST_F(Menu, SearchWaitsForAPauseAndSaysWhenNothingIsFound)
+{
+    app.start();
+    app.tap("Search");
+    const RowPool& rows = *hub().searchPlates->rows;
+    EXPECT_EQ(rows.count, 15);
+
+    hub().searchPlates->input->setText("зеленый");
+    hub().searchPlates->OnInputChanged();
+    app.wait(0.25);
+    EXPECT_EQ(rows.count, 15);
+    app.wait(0.1);
+    EXPECT_EQ(rows.count, 1);
+
+    app.typeText("щщ");
+    EXPECT_TRUE(app.shows("NotFound"));
+    app.screenshot("menu-search-nothing");
+    app.tap("ClearSearch");
+    EXPECT_EQ(rows.count, 15);
+    app.back();
+    EXPECT_FALSE(app.showsScreen("SearchScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST_F(Menu, WithTheServerDownTheCachedMenuShowsWithItsPicturesAndOneMessage)
+{
+    app.start();
+    app.backEnd.stop();
+    app.restart();
+    EXPECT_FALSE(app.message().isEmpty());
+    app.tap("ОК");
+    EXPECT_TRUE(app.message().isEmpty());
+    EXPECT_TRUE(app.sees("Маргарита"));
+    EXPECT_TRUE(hub().categories->list->cards().first()->loadImage->targetRaw->hasTexture());
+}
+
+TEST_F(Menu, AFailedRequestLeavesAWayToTryAgain)
+{
+    app.backEnd.fail(catalogPath);
+    app.start();
+    app.tap("ОК");
+    app.screenshot("menu-failed");
+    app.backEnd.restore(catalogPath);
+    app.tap("Повторить");
+    EXPECT_TRUE(app.sees("Маргарита"));
+    EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
+}
+
+TEST_F(Menu, AnAnswerToAnEarlierRequestIsNeitherShownNorCached)
+{
+    app.start();
+    app.backEnd.hold(catalogPath);
+    for (const int organisation : {2, 3}) {
+        renameFirstDish(QString("Блюдо %1").arg(organisation));
+        DeliveryChoice::setOrganisationId(organisation);
+        hub().OpenCatalog();
+        app.settle();
+    }
+    EXPECT_FALSE(app.shows("Маргарита")) << "the cache holds another organisation's menu";
+    DeliveryChoice::setOrganisationId(4);
+    app.backEnd.releaseOne(catalogPath, 1);
+    app.settle();
+    app.backEnd.release(catalogPath);
+    app.settle();
+    EXPECT_TRUE(app.sees("Блюдо 3"));
+    EXPECT_TRUE(cachedText().contains("Блюдо 3"));
+    EXPECT_EQ(app.preferences().integer("lastOrg"), 3);
+}
+
+TEST_F(Menu, OnlyANewReadableAnswerReplacesTheMenuAndTheCache)
+{
+    app.start();
+    const QByteArray cached = cachedText();
+    const QSignalSpy applied(&hub(), &MainMenuScript::catalogueApplied);
+    reopenTab();
+    app.backEnd.replace(catalogPath, "<html>");
+    reopenTab();
+    EXPECT_TRUE(app.sees("Маргарита"));
+
+    app.backEnd.edit(catalogPath, [isFirst = std::make_shared<bool>(true)](QJsonObject& answer) {
+        answer["isReload"] = std::exchange(*isFirst, false);
+    });
+    app.backEnd.forgetRequests();
+    reopenTab();
+    EXPECT_THAT(app.backEnd.requests(catalogPath), SizeIs(2));
+    EXPECT_EQ(applied.size(), 0);
+    EXPECT_EQ(cachedText(), cached);
+
+    app.backEnd.replace(catalogPath, R"({"messagePopUp": "Мы закрыты"})");
+    reopenTab();
+    EXPECT_EQ(app.message(), "Мы закрыты");
+    EXPECT_TRUE(app.shows("Меню пока пусто"));
+    EXPECT_NE(cachedText(), cached);
+}
+
+TEST_F(Menu, FollowsTheLanguageAndForgetsThePreviousCustomer)
+{
+    app.start();
+    localisation().setLanguage("English");
+    app.settle();
+    EXPECT_TRUE(app.sees("Margherita"));
+    EXPECT_TRUE(app.textOf("DeliveryType").startsWith("Delivery"));
+
+    EXPECT_TRUE(app.shows("FavouriteMark"));
+    app.backEnd.hold(catalogPath);
+    AuthScript::instance()->SaveToken(demo::guestToken);
+    reopenTab();
+    EXPECT_FALSE(app.shows("FavouriteMark"));
+}
+
+TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
+{
+    app.start();
+    app.backEnd.forgetRequests();
+    app.backEnd.hold("SaveLastAddress.php");
+    app.tap("DeliveryHeader");
+    app.tap("PickUpTab");
+    app.tap("Бистро у театра");
+    app.tap("OrderHere");
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Бистро у театра");
+    ASSERT_THAT(app.backEnd.requests("SaveLastAddress.php"), SizeIs(1));
+    EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php")[0].fields,
+                ElementsAre(Pair("LastAddressType", "2"), Pair("LastAddressID", "0"), Pair("LastAddressOrgID", "2"),
+                            Pair("LastAddressName", "Бистро у театра")));
+    EXPECT_THAT(app.backEnd.requests(catalogPath), IsEmpty());
+
+    app.backEnd.release("SaveLastAddress.php");
+    app.settle();
+    EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), "2");
+    EXPECT_EQ(app.preferences().integer("lastOrg"), 2);
+    EXPECT_TRUE(app.sees("Маргарита"));
+}
+
+TEST_F(Menu, AUserRecordFromBeforeANewChoiceDoesNotUndoIt)
+{
+    app.start();
+    app.backEnd.hold("GetAccountInfo.php");
+    reopenTab();
+    findInScene<DeliveryHub>()->SaveAddress(2, true);
+    app.settle();
+    app.backEnd.release("GetAccountInfo.php");
+    app.settle();
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
+}
+
+TEST_F(Menu, ANewCustomerGetsTheNearestPlaceAndMayLeaveTheAddressPicker)
+{
+    forgetLastAddress(app);
+    app.backEnd.replace("GetOrganisations.php", R"({"data": [
+        {"id": 1, "address": "Далеко", "lattitude": 50, "longitude": 30},
+        {"id": 2, "address": "Рядом", "lattitude": 55, "longitude": 37},
+        {"id": 3, "address": "Там же", "lattitude": 55, "longitude": 37}]})");
+    app.location.position = DevicePosition{55.75, 37.61};
+    app.start();
+    EXPECT_TRUE(app.showsScreen("AddressPickerScreen"));
+    EXPECT_FALSE(app.showsScreen("MenuScreen"));
+    EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressOrgID"), "2");
+
+    app.back();
+    EXPECT_TRUE(app.sees("Маргарита"));
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Рядом");
+    EXPECT_TRUE(AuthScript::instance()->GetLowPanelObject()->isShown());
+}
+
+TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)
+{
+    {
+        App app({.brand = "cafe", .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)});
+        forgetLastAddress(app);
+        app.start();
+        app.screenshot("menu-first-brand");
+        app.tap("BrandTile");
+        EXPECT_TRUE(app.showsScreen("AddressPickerScreen"));
+        EXPECT_FALSE(app.showsScreen("FirstBrandScreen"));
+    }
+    App app({.brand = "shop", .token = demo::customerToken});
+    forgetLastAddress(app);
+    app.start();
+    app.wait(2);
+    EXPECT_TRUE(app.sees("Маргарита"));
+    EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressType"), "2");
+    EXPECT_FALSE(app.textOf("DeliveryAddress").isEmpty());
 }

@@ -1,0 +1,38 @@
+#include "measurement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+std::map<std::string, std::function<void()>>& Measurement::all()
+{
+    static std::map<std::string, std::function<void()>> measurements;
+    return measurements;
+}
+
+void report(const char* name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+double percentile(std::vector<double> samples, double share)
+{
+    if (samples.empty())
+        return NAN;
+    std::ranges::sort(samples);
+    return samples[std::lround(share * (samples.size() - 1))];
+}

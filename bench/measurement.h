@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+/// A named run that prints figures. To add one, define it in any file of this folder:
+///
+///     const Measurement start("start", [] { report("start_ms", millisecondsOf([] { ... })); });
+struct Measurement {
+    Measurement(const std::string& name, std::function<void()> run) { all().emplace(name, std::move(run)); }
+
+    static std::map<std::string, std::function<void()>>& all();
+};
+
+/// Prints the line `name value`.
+void report(const char* name, double value);
+/// The processor time that the calling thread spends on it, which other programs disturb less than the wall clock.
+double millisecondsOf(const std::function<void()>& work);
+/// The value that this share of the samples does not exceed.
+double percentile(std::vector<double> samples, double share);
+
+inline double median(const std::vector<double>& samples)
+{
+    return percentile(samples, 0.5);
+}
