@@ -18,6 +18,7 @@ Node {
     Constaints {
         id: user
         app_id: SceneValues.pushApplicationId
+        onStartUpStoryRequested: id => menuStories.OpenStorieByID(id, true)
         onBonusesLoaded: cart.fetch()
         onLanguageSwitched: menu.hub.OpenCatalog(false)
     }
@@ -36,6 +37,10 @@ Node {
     LoadAddressesScript {}
     CartManager { id: cart; cartWindow: cartTab.window }
 
+    MenuStories { id: menuStories; hubStrip: hubStories.strip }
+    RateOrdersManager { id: ratings; rateOrderScript: ratingSheet.script }
+    Connections { target: menu.hub; function onCatalogueApplied() { ratings.LoadAllOrders() } }
+
     LowerPanelSetting { id: tabBarKind }
     LowerPanelSettings { id: tabBarColours; backgroundColor.targetGraphic: tabBars }
     CartMenuCounterView { id: cartCounter }
@@ -50,6 +55,7 @@ Node {
         infoScreen: infoScreen
         qrScreen: loyaltyCard
         homeScreen: menu
+        homeWindow: homeScreen
         onOrganisationsRequested: restaurantsScreen.list.Open()
     }
 
@@ -70,7 +76,10 @@ Node {
                 dishWindow: dishScreen.window
                 dishPanel: dishSheet.window
                 halvesWindow: halvesScreen.window
+                homeScreen: homeScreen
+                storiesStrip: StoriesRow { id: hubStories }
             }
+            HomeScreen { id: homeScreen }
 
             // Places
             RestaurantsScreen { id: restaurantsScreen }
@@ -89,6 +98,7 @@ Node {
                 id: profileScreen
                 info: infoScreen.script
                 onSignInRequested: auth.DeleteAccount()
+                onAddressesRequested: addressesScreen.list.Open()
                 onReferralRequested: referral.window.Open()
             }
             InfoScreen {
@@ -98,6 +108,8 @@ Node {
                 notifications: notificationsScreen.window
                 languageChooser: languagePopUp.chooser
                 onSignInRequested: auth.DeleteAccount()
+                onRestaurantsRequested: restaurantsScreen.list.Open(infoScreen)
+                onReservationRequested: reservationScreen.reservation.Open()
                 onSupportRequested: support.show()
             }
             LoyaltyCardScreen {
@@ -124,7 +136,7 @@ Node {
             DishScreen { id: dishScreen }
 
             // Places
-            AddressesScreen { id: addressesScreen }
+            AddressesScreen { id: addressesScreen; profileObject: profileScreen }
             ReservationScreen { id: reservationScreen; placeSheet: reservationPlaces; timeSheet: reservationTimes }
 
             // Orders
@@ -153,7 +165,10 @@ Node {
 
             // Orders and payment
 
-            // Stories and web pages
+            RatingSheet { id: ratingSheet }
+
+            // Stories
+            StoryViewerScreen { id: storyViewer }
         }
 
         Layer {

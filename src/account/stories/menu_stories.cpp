@@ -19,6 +19,6 @@ void MenuStories::onMade()
     connect(hub, &MainMenuScript::catalogueApplied, this, [this, hub] {
         // An advanced story leads to its own page of dishes, not to the next story.
         hubStrip->hasHorizontalSwipe = !ModGetValue::GetHasAdvancedStories();
-        hubStrip->setBundles(hub->catalogue().dataCatalog.storiesBundles);
+        hubStrip->setBundles(hub->catalogue().dataCatalog().storiesBundles);
     });
 }

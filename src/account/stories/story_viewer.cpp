@@ -91,9 +91,8 @@ void StorieWindowManager::OnBeginDrag(PointerEvent& event)
     StorieWindow* current = page(m_currentStorie);
     if (!isCanSwipe() || !current || !current->isCanTimer())
         return;
-    const bool sideways = m_hasHorizontalSwipe && std::abs(event.delta.x()) > std::abs(event.delta.y());
-    m_swipeDirection = sideways ? Direction::Horizontal : Direction::Vertical;
-    if (sideways)
+    m_dragsSideways = m_hasHorizontalSwipe && std::abs(event.delta.x()) > std::abs(event.delta.y());
+    if (m_dragsSideways)
         m_minY = 0.02 * node()->height();
     m_ratio = 0;
     verticalRatio = 0;
@@ -108,7 +107,7 @@ void StorieWindowManager::OnDrag(PointerEvent& event)
     if (event.position.y() < m_minY)
         return endDrag();
     const QPointF way = event.position - event.pressPosition;
-    if (m_swipeDirection == Direction::Horizontal) {
+    if (m_dragsSideways) {
         m_side = way.x() < 0 ? +1 : -1;
         m_ratio = clamp01(std::abs(way.x()) / node()->width());
     } else {

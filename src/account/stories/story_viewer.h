@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/stories/story_page.h"
-#include "catalogue/dish/direction.h"
 #include "engine/animation/animator.h"
 
 /// Shows story bundles full-screen: a drag sideways changes the bundle and a drag down closes the viewer.
@@ -77,7 +76,7 @@ private:
     QMap<int, QPointer<StorieWindow>> m_pages;
     Listener m_listener;
     Phase m_phase = Phase::Closed;
-    Direction m_swipeDirection = Direction::None;
+    bool m_dragsSideways = false;
     int m_currentStorie = 0;
     /// The side that a page is coming in from, and how far it has come, 0 to 1.
     int m_side = +1;

@@ -10,6 +10,7 @@ TabScreen {
     property alias dishWindow: hub.plateWindow
     property alias dishPanel: hub.plateSliderPanel
     property alias halvesWindow: hub.pizzaPartWindow
+    property alias homeScreen: hub.homeWindowScreen
     readonly property alias hub: hub
     readonly property alias delivery: delivery
     // Places above the categories, for strips as wide as the screen that bring their own gaps.

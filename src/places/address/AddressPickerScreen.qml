@@ -163,5 +163,6 @@ MapScreen {
         busy: picker.saving
         onClicked: picker.SaveAddress()
     }
-    AddressSearchScreen { id: searchScreen; search.onFound: sheet.movement.CloseToMiddle() }
+    AddressSearchScreen { id: searchScreen }
+    Connections { target: searchScreen.search; function onFound() { sheet.movement.CloseToMiddle() } }
 }
