@@ -122,7 +122,6 @@ const Measurement scrolling("scroll", [] {
     const Fling large = flingHub(5000, 50);
     const Fling small = flingHub(200, 2);
     const std::vector<double> stock = flingGridView(5000, 50, large.positions);
-    fprintf(stderr, "DEBUG hub %.2f small %.2f grid %.2f logic %.2f p90 %.2f end %.0f %.0f\n", median(large.whole), median(small.whole), median(stock), median(large.logic), percentile(large.logic, 0.9), large.positions.back(), small.positions.back());
     report("scroll_vs_gridview", median(large.whole) / median(stock));
     report("scroll_5000_vs_200", median(large.whole) / median(small.whole));
     report("logic_p99_ms", percentile(large.logic, 0.99));

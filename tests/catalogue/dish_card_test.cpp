@@ -15,7 +15,7 @@ PlateRef plateOf(const char* text)
 
 TEST(DishPrices, TheDiscountIsRoundedUpUnlessItIsExact)
 {
-    const std::tuple<double, double, int> cases[] = {{70, 100, 30},     {80, 100, 20}, {1290, 1590, 19},
+    const std::tuple<double, double, int> cases[] = {{70, 100, 30},    {80, 100, 20}, {1290, 1590, 19},
                                                      {69.99, 100, 31}, {120, 100, 0}, {50, 0, 0}};
     for (const auto& [price, oldPrice, percent] : cases)
         EXPECT_EQ(discountPercent(price, oldPrice), percent) << price << " against " << oldPrice;

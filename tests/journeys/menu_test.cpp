@@ -1,8 +1,8 @@
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
-#include "places/choice/delivery_hub.h"
 #include "places/choice/delivery_choice.h"
+#include "places/choice/delivery_hub.h"
 #include "support/app.h"
 
 #include <QSignalSpy>

@@ -21,7 +21,8 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     app.type("RatingComment", "Ok");
     app.screenshot("rating");
     app.tap("Оценить");
-    const QList<std::pair<QString, QString>> form{{"OrderID", "1"}, {"Stars", "4"}, {"Options", "Вкусно\nБыстро\n"}, {"Comment", "Ok"}};
+    const QList<std::pair<QString, QString>> form{
+        {"OrderID", "1"}, {"Stars", "4"}, {"Options", "Вкусно\nБыстро\n"}, {"Comment", "Ok"}};
     EXPECT_EQ(app.backEnd.requests("RateOrder.php").value(0).fields, form);
 
     app.wait(2);

@@ -112,9 +112,10 @@ TEST(Stories, StartUpStoryOpensOnce)
         user["storieID"] = 3;
     });
     app.restart();
+    EXPECT_EQ(seenBundles(app).value(0), "3");
     app.back();
     app.tap("HomeTab");
-    EXPECT_THAT(seenBundles(app), ElementsAre("3"));
+    EXPECT_FALSE(app.showsScreen("StoryViewerScreen"));
 }
 
 TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)

@@ -17,7 +17,8 @@ namespace {
 QMutex logMutex;
 QStringList logged;
 /// It starts with what Qt Multimedia and Qt WebEngine say of themselves on a machine without sound or a GPU.
-QStringList expectedWarnings{"PulseAudioService", "No RHI backend", "You should not use it as a QML type", "No suitable graphics backend"};
+QStringList expectedWarnings{"PulseAudioService", "No RHI backend", "You should not use it as a QML type",
+                             "No suitable graphics backend"};
 
 void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {

@@ -41,12 +41,15 @@ void HomeWindowScript::onFirstFrame()
 {
     LoadFromJson(service<Preferences>().text(lastAnswerKey));
     Constaints::instance()->LoadUserData(takeUserRecord);
-    server().post("NewApi/User/GetAllStories.php").thenText(this, [this](const QByteArray& text) { LoadFromJson(QString::fromUtf8(text)); });
+    server().post("NewApi/User/GetAllStories.php").thenText(this, [this](const QByteArray& text) {
+        LoadFromJson(QString::fromUtf8(text));
+    });
 }
 
 void HomeWindowScript::LoadFromJson(const QString& text)
 {
-    const std::optional<HomeDataResponce> data = text == m_lastJson ? std::nullopt : json::parse<HomeDataResponce>(text);
+    const std::optional<HomeDataResponce> data =
+        text == m_lastJson ? std::nullopt : json::parse<HomeDataResponce>(text);
     if (!data)
         return;
     m_lastJson = text;
@@ -70,6 +73,7 @@ void HomeWindowScript::openMenu(int deliveryType)
         MainMenuScript::instance()->OpenFromHomeScreen();
         node()->hide();
     } else {
-        DeliverySelectionPanel::instance()->Open(deliveryType == DeliveryChoice::Delivery, false, [this] { node()->hide(); });
+        DeliverySelectionPanel::instance()->Open(deliveryType == DeliveryChoice::Delivery, false,
+                                                 [this] { node()->hide(); });
     }
 }

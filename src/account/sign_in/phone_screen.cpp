@@ -22,11 +22,6 @@ struct TelegramServerResponce {
     RECORD(isSuccess, token, urlToBot, phone, isInArea, outOfAreaTitle, outOfAreaMessage)
 };
 
-QString coordinateText(double degrees)
-{
-    return QString::number(float(degrees), 'g', 7);
-}
-
 } // namespace
 
 void EnterPhone::PressNext()
@@ -38,7 +33,8 @@ void EnterPhone::PressNext()
         return;
     busy = true;
     m_locating.stop();
-    m_locating = startRoutine(locateThenCheck("+7" + inputPhone->text()));
+    m_locating = startRoutine(DeviceLocation::locateOnce(
+        [this, phone = "+7" + inputPhone->text()](auto position) { CheckPhone(phone, Road::Sms, position); }));
 }
 
 void EnterPhone::SignWithTelegram()
@@ -92,8 +88,6 @@ void EnterPhone::onHidden()
     SignInStep::onHidden();
     m_poll.reset();
     m_inBackground = false;
-    if (std::exchange(m_usesLocation, false))
-        service<Location>().stop();
 }
 
 bool EnterPhone::hasConsent()
@@ -102,30 +96,7 @@ bool EnterPhone::hasConsent()
     return acceptToggle->isOn;
 }
 
-Routine EnterPhone::locateThenCheck(QString phone)
-{
-    constexpr double accuracyMetres = 500;
-    auto& location = service<Location>();
-    if (!location.hasPermission())
-        location.requestPermission();
-    co_await waitSeconds(1);
-
-    std::optional<DevicePosition> position;
-    if (location.isEnabled()) {
-        m_usesLocation = true;
-        location.start(accuracyMetres);
-        int waitsLeft = 5;
-        for (; waitsLeft > 0 && location.status() == Location::Status::Initialising; --waitsLeft)
-            co_await waitSeconds(1);
-        if (waitsLeft > 0 && location.status() == Location::Status::Running)
-            position = location.lastFix();
-        location.stop();
-        m_usesLocation = false;
-    }
-    CheckPhone(phone, Road::Sms, position);
-}
-
-void EnterPhone::CheckPhone(const QString& phone, Road road, std::optional<DevicePosition> position)
+void EnterPhone::CheckPhone(const QString& phone, Road road, std::optional<GeoPoint> position)
 {
     Request request = server().post("NewApi/Auth/CheckPhone.php");
     request.field("Phone", phone).field("IsTelegram", road == Road::Bot);

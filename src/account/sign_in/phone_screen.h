@@ -3,7 +3,7 @@
 #include "account/sign_in/code_screen.h"
 #include "engine/widgets/button.h"
 #include "foundation/settings/setting.h"
-#include "platform/sensors/location.h"
+#include "places/map/device_location.h"
 
 class EnterPhoneSettings : public Setting {
     Q_OBJECT
@@ -43,8 +43,7 @@ private:
     };
 
     bool hasConsent();
-    Routine locateThenCheck(QString phone);
-    void CheckPhone(const QString& phone, Road road, std::optional<DevicePosition> position = {});
+    void CheckPhone(const QString& phone, Road road, std::optional<GeoPoint> position = {});
     void refuseArea(const QString& message, const QString& title);
     void sendFirstCode(const QString& phone, bool isHaveAccount);
     void continueWithBot(const QString& phone, bool isHaveAccount);
@@ -53,6 +52,5 @@ private:
     QString m_telegramToken;
     std::optional<BotPoll> m_poll;
     Task m_locating;
-    bool m_usesLocation = false;
     bool m_inBackground = false;
 };

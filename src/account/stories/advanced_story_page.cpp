@@ -43,7 +43,8 @@ void AdvancedStorieWindow::SetPictureOverlays()
 
     const StorieOptions options = read.value_or(StorieOptions());
     overlayOpacity = clamp01(options.grad.value / 100.0);
-    texts->fill<Label>(options.textList, [this](Label& label, const StorieTextInfo& entry) { SetupTextToStorieContainer(label, entry); });
+    texts->fill<Label>(options.textList,
+                       [this](Label& label, const StorieTextInfo& entry) { SetupTextToStorieContainer(label, entry); });
 }
 
 void AdvancedStorieWindow::SetupTextToStorieContainer(Label& label, const StorieTextInfo& text) const

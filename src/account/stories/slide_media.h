@@ -10,7 +10,8 @@ public:
     StoriePicture& operator=(const StoriePicture&) = delete;
     ~StoriePicture() { DestroyTexture(); }
 
-    /// `arrived` runs once the media is there, at once if it already is. A failed download is tried again by the next call.
+    /// `arrived` runs once the media is there, at once if it already is. A failed download is tried again by the next
+    /// call.
     void Load(QObject* owner, const QString& url, const std::function<void()>& arrived);
     /// Lets go of the media, and of a download that is under way.
     void DestroyTexture();

@@ -32,7 +32,8 @@ void StoriesStrip::setBundles(const QList<StoryBundle>& bundles)
     for (int index = 0; index < bundles.size(); ++index)
         if (!bundles[index].stories.isEmpty())
             withSlides.append(index);
-    thumbnails->fill<StorieSctipt>(withSlides, [this](StorieSctipt& thumbnail, int index) { thumbnail.Init(m_bundles[index], *this, index); });
+    thumbnails->fill<StorieSctipt>(
+        withSlides, [this](StorieSctipt& thumbnail, int index) { thumbnail.Init(m_bundles[index], *this, index); });
     if (!m_fillsViewer.expired())
         StorieWindowManager::instance()->InitStories(m_bundles, true);
 }

@@ -200,7 +200,8 @@ void StorieWindowManager::showPages()
     for (const int index : std::as_const(wanted)) {
         if (page(index))
             continue;
-        auto* made = instantiate<StorieWindow>(ModGetValue::GetHasAdvancedStories() ? advancedStorieWindowTemplate : storieWindowTemplate, pages);
+        auto* made = instantiate<StorieWindow>(
+            ModGetValue::GetHasAdvancedStories() ? advancedStorieWindowTemplate : storieWindowTemplate, pages);
         m_pages[index] = made;
         if (made)
             made->Init(m_stories[index], *this, m_isShowButton);

@@ -56,7 +56,9 @@ void VirtualCursor::UpdatePosition(QPointF position, bool isPressing)
 void WebViewButton::onCreated()
 {
     connect(closeWeb, &WebView::intercepted, this, &WebViewButton::OnURLSchemeMatchFound);
-    const QString page = embeddedPage("button_relay.html").replace("pressclose", scheme("press")).replace("releaseclose", scheme("release"));
+    const QString page = embeddedPage("button_relay.html")
+                             .replace("pressclose", scheme("press"))
+                             .replace("releaseclose", scheme("release"));
     loadRelay(*closeWeb, page, {scheme("press"), scheme("release")});
 }
 

@@ -37,7 +37,8 @@ void RateOrderScript::SelectStar(int star)
     showStars(star);
     const bool isPleased = star >= 4;
     buttonText = localised("RateOrder/Rate", "Оценить");
-    titleText = isPleased ? localised("RateOrder/Thx", "Спасибо за оценку :)") : localised("RateOrder/TooBad", "Жаль, что так получилось :(");
+    titleText = isPleased ? localised("RateOrder/Thx", "Спасибо за оценку :)")
+                          : localised("RateOrder/TooBad", "Жаль, что так получилось :(");
     subtitleText = isPleased ? localised("RateOrder/TellUsEnjoy", "Расскажите, что вам понравилось?")
                              : localised("RateOrder/TellUsBad", "Расскажите, что именно вам не понравилось?");
     options->fill<RateOptionScript>(isPleased ? m_order.positiveOptions : m_order.negativeOptions,

@@ -77,7 +77,7 @@ MapScreen {
     }
     DockedSheet {
         id: sheet
-        movement.upperPos: 68
+        upperPos: 68
         middlePos: form.isPrivateHouse ? 76 : 136
 
         Column {
@@ -164,5 +164,4 @@ MapScreen {
         onClicked: picker.SaveAddress()
     }
     AddressSearchScreen { id: searchScreen }
-    Connections { target: searchScreen.search; function onFound() { sheet.movement.CloseToMiddle() } }
 }

@@ -222,6 +222,7 @@ void GetUserLocation::SetAddressFromAutocomplete(const GeocodingResponceResults&
     maps().MoveCamera({parseNumber(point.lat), parseNumber(point.lng)}, GoogleMapsManager::houseZoom);
     currentLocation = placeUnderPin();
     showAddress(result.line(), true);
+    movementPanel->CloseToMiddle();
 }
 
 void GetUserLocation::takeSaved(const DefaultResponce& answer, const QString& name)

@@ -9,6 +9,7 @@ Node {
     readonly property alias frame: panel
     // The lift of the middle stop, which comes on top of the 200 units that a sheet that cannot close always shows.
     property alias middlePos: movement.middlePos
+    property alias upperPos: movement.upperPos
     property alias isCanClose: movement.isCanClose
     property alias bottomOffset: panel.bottomOffset
     // How much of the panel is on screen now.
