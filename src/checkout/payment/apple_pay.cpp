@@ -1,0 +1,38 @@
+#include "checkout/payment/apple_pay.h"
+
+#include "platform/system/opener.h"
+
+void ApplePayScript::Open(const QString& applePayUrl, Continuation onSuccess)
+{
+    m_onSuccess = std::move(onSuccess);
+    orderButton->hide();
+    node()->show();
+    webView->load(QUrl(applePayUrl));
+}
+
+void ApplePayScript::Close()
+{
+    webView->blank();
+    orderButton->show();
+    node()->hide();
+}
+
+void ApplePayScript::onMade()
+{
+    webView->setSchemes({"redirect", "error"});
+    webView->setTransparent(true);
+    webView->setExternalLinks(true);
+    connect(webView, &WebView::intercepted, this, &ApplePayScript::intercept);
+    connect(webView, &WebView::externalLinkRequested, this,
+            [](const QUrl& address) { service<Opener>().open(address.toString(QUrl::FullyEncoded)); });
+}
+
+void ApplePayScript::intercept(const QString& address)
+{
+    const QString paid = "redirect://";
+    if (!address.startsWith(paid))
+        return;
+    if (const Continuation onSuccess = std::exchange(m_onSuccess, {}))
+        onSuccess(address.mid(paid.size()).section('?', 0, 0));
+    Close();
+}

@@ -1,0 +1,119 @@
+#include "checkout/payment/cryptogram.h"
+
+#include "engine/data/record.h"
+#include "foundation/server/user_service.h"
+#include "platform/web/web_view.h"
+
+#include <QFile>
+
+namespace {
+constexpr auto CRYPTOGRAM_HTML = ":/pages/cryptogram.html";
+
+/// The provider's complaint about each field; empty for a field that it took.
+struct errorCryptogram {
+    QString cvv;
+    QString cardNumber;
+    QString expDateMonth;
+    QString expDateYear;
+    RECORD(cvv, cardNumber, expDateMonth, expDateYear)
+};
+
+/// The content of a script string that can end neither the string nor the script element.
+QString escapedForScript(const QString& value)
+{
+    static const QString unsafe = "\\'\"<\n\r\u2028\u2029";
+    QString escaped;
+    for (const QChar character : value)
+        if (unsafe.contains(character))
+            escaped += "\\u" + QString::number(character.unicode(), 16).rightJustified(4, '0');
+        else
+            escaped += character;
+    return escaped;
+}
+
+/// In one pass, so that a value cannot bring in another.
+QString filled(const QString& page, const QHash<QString, QString>& values)
+{
+    static const QRegularExpression placeholder(R"(\{(\w+)\})");
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(page)) {
+        result += page.mid(done, match.capturedStart() - done) + values.value(match.captured(1), match.captured());
+        done = match.capturedEnd();
+    }
+    return result + page.mid(done);
+}
+} // namespace
+
+void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& cardNumber, const QString& expDateMonth,
+                                             const QString& expDateYear, const QString& publicId, Success onSuccess,
+                                             Failure onError)
+{
+    CryptogramGenerator* generator = instance();
+    if (!generator)
+        return;
+    generator->m_onSuccess = std::move(onSuccess);
+    generator->m_onError = std::move(onError);
+    generator->webview->loadHtml(generator->GenerateCryptogramHtml(cvv, cardNumber, expDateMonth, expDateYear, publicId));
+}
+
+void CryptogramGenerator::cancel()
+{
+    if (CryptogramGenerator* generator = instance())
+        generator->webview->blank();
+}
+
+QString CryptogramGenerator::GenerateCryptogramHtml(const QString& cvv, const QString& cardNumber,
+                                                    const QString& expDateMonth, const QString& expDateYear,
+                                                    const QString& publicId) const
+{
+    QFile page(CRYPTOGRAM_HTML);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QUrl script = QUrl(Constaints::instance()->GetServerUrl()).resolved(QUrl(scriptAddress));
+    return filled(QString::fromUtf8(page.readAll()), {{"script", script.toString(QUrl::FullyEncoded).toHtmlEscaped()},
+                                                      {"cvv", escapedForScript(cvv)},
+                                                      {"cardNumber", escapedForScript(cardNumber)},
+                                                      {"expDateMonth", escapedForScript(expDateMonth)},
+                                                      {"expDateYear", escapedForScript(expDateYear)},
+                                                      {"publicId", escapedForScript(publicId)}});
+}
+
+CryptogramError CryptogramGenerator::rejectedField(const QString& errorJson)
+{
+    const auto error =
+        json::parse<errorCryptogram>(QByteArray::fromPercentEncoding(errorJson.toUtf8())).value_or(errorCryptogram{});
+    const std::pair<QString, CryptogramError> complaints[]{{error.cvv, CryptogramError::cvv},
+                                                           {error.cardNumber, CryptogramError::cardNumber},
+                                                           {error.expDateMonth, CryptogramError::expDateMonth},
+                                                           {error.expDateYear, CryptogramError::expDateYear}};
+    for (const auto& [complaint, field] : complaints)
+        if (!complaint.isEmpty())
+            return field;
+    return CryptogramError::cvv;
+}
+
+void CryptogramGenerator::onMade()
+{
+    webview = new WebView(node());
+    webview->setVisible(false);
+    webview->setSchemes({"cryptogram", "error"});
+    connect(webview, &WebView::intercepted, this, &CryptogramGenerator::readAnswer);
+}
+
+void CryptogramGenerator::readAnswer(const QString& address)
+{
+    const QString successMark = "cryptogram://";
+    const QString errorMark = "error://";
+    const bool succeeded = address.startsWith(successMark);
+    if (!succeeded && !address.startsWith(errorMark))
+        return;
+
+    webview->blank();
+    const Success onSuccess = std::exchange(m_onSuccess, {});
+    const Failure onError = std::exchange(m_onError, {});
+    if (succeeded && onSuccess)
+        onSuccess(QString(address).remove(successMark));
+    else if (!succeeded && onError)
+        onError(rejectedField(address.mid(errorMark.size())));
+}

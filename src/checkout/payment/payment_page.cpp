@@ -1,0 +1,75 @@
+#include "checkout/payment/payment_page.h"
+
+#include "foundation/shell/back_stack.h"
+#include "platform/system/android_plugins.h"
+#include "platform/operating_system.h"
+
+namespace {
+constexpr auto plugin = "com.morvane.openintent.IntentOpen";
+
+QStringList interceptedSchemes()
+{
+    constexpr qint64 firstBank = 100'000'000'000;
+    constexpr int bankCount = 1000;
+    QStringList schemes{"mirpay", "intent"};
+    for (int bank = 0; bank < bankCount; ++bank)
+        schemes << "bank" + QString::number(firstBank + bank);
+    return schemes << "redirect";
+}
+} // namespace
+
+void WebViewPayment::OpenWebView(const QString& url, std::function<void(int)> callback)
+{
+    const QUrl address(url);
+    host = address.host();
+    loading = true;
+    failed = false;
+    isPayBySBP = false;
+    m_callback = std::move(callback);
+    PressBackManager::OpenWindow(this, [this] { PressBack(); });
+    node()->show();
+    webview->setSchemes(interceptedSchemes());
+    webview->load(address);
+}
+
+void WebViewPayment::CloseWebView()
+{
+    PressBackManager::CloseLastWindow(this);
+    node()->hide();
+}
+
+void WebViewPayment::onCreated()
+{
+    connect(webview, &WebView::intercepted, this, &WebViewPayment::intercept);
+    connect(webview, &WebView::loadFinished, this, [this] { loading = false; });
+    connect(webview, &WebView::loadFailed, this, [this] {
+        failed = loading.value();
+        loading = false;
+    });
+}
+
+void WebViewPayment::onFocus(bool)
+{
+    if (isPayBySBP)
+        end(Finished);
+}
+
+void WebViewPayment::intercept(const QString& address)
+{
+    if (address.contains("close")) {
+        end(Finished);
+        return;
+    }
+    isPayBySBP = true;
+    if (service<OperatingSystem>() == OperatingSystem::Android)
+        service<AndroidPlugins>().openIntent(plugin, address);
+    else
+        service<Opener>().open(address);
+}
+
+void WebViewPayment::end(EndCode code)
+{
+    if (const auto callback = std::exchange(m_callback, {}))
+        callback(code);
+    CloseWebView();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/web/web_view.h"
+
+/// Shows a bank's payment page, lets its links leave for the bank's app, and tells the caller how the page ended.
+class WebViewPayment : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_SINGLETON(WebViewPayment)
+    SCENE_REF(WebView, webview)
+    SCENE_STATE(QString, host)
+    SCENE_STATE(bool, loading)
+    SCENE_STATE(bool, failed)
+public:
+    /// How the page ended. Callers use it as the number of times to ask whether the payment went through.
+    enum EndCode { LeftByCustomer = 3, Finished = 4 };
+
+    /// The callback runs at most once, just before the screen closes.
+    void OpenWebView(const QString& url, std::function<void(int endCode)> callback);
+    Q_INVOKABLE void PressBack() { end(LeftByCustomer); }
+    void CloseWebView();
+
+protected:
+    void onCreated() override;
+    void onFocus(bool hasFocus) override;
+    void onHidden() override { webview->blank(); }
+
+private:
+    void intercept(const QString& address);
+    void end(EndCode code);
+
+    std::function<void(int)> m_callback;
+    /// An address has been handed to a bank's app since the page opened.
+    bool isPayBySBP = false;
+};

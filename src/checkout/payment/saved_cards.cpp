@@ -1,0 +1,93 @@
+#include "checkout/payment/saved_cards.h"
+
+#include "foundation/server/request.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
+
+void CardsList::Open()
+{
+    setActive(profileObject, false);
+    node()->show();
+    PressBackManager::OpenWindow(this, [this] { Close(); });
+    loadCards();
+}
+
+void CardsList::Close()
+{
+    setActive(profileObject, true);
+    node()->hide();
+    PressBackManager::CloseLastWindow(this);
+}
+
+void CardsList::AddCard()
+{
+    adding = true;
+    CardCreationScript::instance()->Open(publicId, std::bind_front(&CardsList::sendCard, this),
+                                         [this] { adding = false; });
+}
+
+void CardsList::deleteCard(int cardId)
+{
+    for (const CardTemplate* row : rows->rows<CardTemplate>())
+        if (row->cardId() == cardId)
+            rows->release(row->node());
+    server().post("NewApi/Card/cardDelete.php").field("cardId", cardId)
+        .then<cardsResponce>(this, std::bind_front(&CardsList::showCards, this))
+        .unreadableFails().unlessCustomerChanged();
+}
+
+void CardsList::loadCards()
+{
+    adding = false;
+    loading = true;
+    rows->clear();
+    scroll->SetPosition(0, 0);
+    server().get("NewApi/Card/cardGet.php")
+        .then<cardsResponce>(this, std::bind_front(&CardsList::showCards, this))
+        .failed([this] { loading = false; }).unreadableFails().unlessCustomerChanged();
+}
+
+void CardsList::showCards(const cardsResponce& answer)
+{
+    loading = false;
+    if (answer.error) {
+        rows->clear();
+        return;
+    }
+    publicId = answer.publicId;
+    rows->fill<CardTemplate>(answer.data, [this](CardTemplate& row, const cardResponce& card) { row.Init(card, this); });
+}
+
+void CardsList::sendCard(const QString& cryptogram)
+{
+    server().post("NewApi/Card/cardAdd.php").field("cryptogram", cryptogram).field("publicId", publicId)
+        .then<DefaultServerResponce>(this, std::bind_front(&CardsList::confirmCard, this))
+        .failed([this] { adding = false; }).unreadableFails().unlessCustomerChanged();
+}
+
+void CardsList::confirmCard(const DefaultServerResponce& answer)
+{
+    if (answer.error) {
+        adding = false;
+        showError(answer.message);
+    } else if (answer.url.isEmpty()) {
+        loadCards();
+    } else {
+        WebViewPayment::instance()->OpenWebView(answer.url, [this](int) { loadCards(); });
+    }
+}
+
+void CardTemplate::Init(const cardResponce& card, CardsList* list)
+{
+    mainScript = list;
+    m_cardId = card.id;
+    text = card.cardType + ' ' + card.cardMask;
+    cardType = card.cardType;
+}
+
+void CardTemplate::PressSelf()
+{
+    // The row may hold another card by the time the customer answers.
+    const auto remove = [list = mainScript, id = m_cardId] { list->deleteCard(id); };
+    ShowMessage::instance()->Show("Вы уверены, что хотите удалить карту?", "Удаление карты", "Да", "Нет", remove, {}, true);
+}

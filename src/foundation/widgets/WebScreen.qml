@@ -1,0 +1,25 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Platform
+import Tiffin.Foundation
+
+// A web page under a bar that names its host and closes it.
+Screen {
+    id: root
+    readonly property alias view: view
+    property string host
+    property bool loading
+    property bool failed
+    signal back()
+    color: Theme.surface
+
+    Header { id: header; backIcon: "close"; title: root.host; label.font: Theme.rowFont; onBack: root.back() }
+    Divider { anchors.bottom: header.bottom }
+    Spinner { anchors.centerIn: parent; active: root.loading }
+    EmptyState { active: root.failed; icon: "cloud_off"; titleKey: "Web/Failed" }
+    Node {
+        anchors { fill: parent; topMargin: header.height }
+        nativeInput: true
+        WebView { id: view; anchors.fill: parent }
+    }
+}
