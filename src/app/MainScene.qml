@@ -35,6 +35,7 @@ Node {
     }
 
     LoadAddressesScript {}
+    CryptogramGenerator { scriptAddress: SceneValues.cardScript }
     CartManager { id: cart; cartWindow: cartTab.window }
 
     MenuStories { id: menuStories; hubStrip: hubStories.strip }
@@ -99,6 +100,7 @@ Node {
                 info: infoScreen.script
                 onSignInRequested: auth.DeleteAccount()
                 onAddressesRequested: addressesScreen.list.Open()
+                onCardsRequested: cardsScreen.window.Open()
                 onReferralRequested: referral.window.Open()
             }
             InfoScreen {
@@ -130,6 +132,7 @@ Node {
             NotificationsScreen { id: notificationsScreen }
             ReferralScreen { id: referral }
             SupportScreen { id: support }
+            CardsScreen { id: cardsScreen; profile: profileScreen }
 
             // The menu
             FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
@@ -169,6 +172,11 @@ Node {
 
             // Stories
             StoryViewerScreen { id: storyViewer }
+            // Cards and the bank's page, over everything that asks for money
+            NewCardScreen {}
+            PaymentScreen {}
+
+            // Stories and web pages
         }
 
         Layer {

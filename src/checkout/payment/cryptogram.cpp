@@ -54,7 +54,8 @@ void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& 
         return;
     generator->m_onSuccess = std::move(onSuccess);
     generator->m_onError = std::move(onError);
-    generator->webview->loadHtml(generator->GenerateCryptogramHtml(cvv, cardNumber, expDateMonth, expDateYear, publicId));
+    generator->webview->loadHtml(
+        generator->GenerateCryptogramHtml(cvv, cardNumber, expDateMonth, expDateYear, publicId));
 }
 
 void CryptogramGenerator::cancel()
@@ -81,8 +82,10 @@ QString CryptogramGenerator::GenerateCryptogramHtml(const QString& cvv, const QS
 
 CryptogramError CryptogramGenerator::rejectedField(const QString& errorJson)
 {
-    const auto error =
-        json::parse<errorCryptogram>(QByteArray::fromPercentEncoding(errorJson.toUtf8())).value_or(errorCryptogram{});
+    // Depending on how the page left, its address is plain or percent-encoded.
+    const QByteArray text = errorJson.toUtf8();
+    const auto error = json::parse<errorCryptogram>(text.contains('"') ? text : QByteArray::fromPercentEncoding(text))
+                           .value_or(errorCryptogram{});
     const std::pair<QString, CryptogramError> complaints[]{{error.cvv, CryptogramError::cvv},
                                                            {error.cardNumber, CryptogramError::cardNumber},
                                                            {error.expDateMonth, CryptogramError::expDateMonth},

@@ -1,8 +1,8 @@
 #include "checkout/payment/payment_page.h"
 
 #include "foundation/shell/back_stack.h"
-#include "platform/system/android_plugins.h"
 #include "platform/operating_system.h"
+#include "platform/system/android_plugins.h"
 
 namespace {
 constexpr auto plugin = "com.morvane.openintent.IntentOpen";

@@ -20,6 +20,11 @@ void checkOrderPayment(QObject* owner, int orderID, int count, std::function<voi
             done(answer.isPaid);
         }
     };
-    server().post("NewApi/Orders/CheckOrderPaymentStatus.php").field("OrderID", orderID)
-        .then<CheckOrderPaymentResponce>(owner, read).failed(giveUp).unreadableFails().unlessCustomerChanged();
+    server()
+        .post("NewApi/Orders/CheckOrderPaymentStatus.php")
+        .field("OrderID", orderID)
+        .then<CheckOrderPaymentResponce>(owner, read)
+        .failed(giveUp)
+        .unreadableFails()
+        .unlessCustomerChanged();
 }

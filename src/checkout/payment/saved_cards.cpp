@@ -31,9 +31,12 @@ void CardsList::deleteCard(int cardId)
     for (const CardTemplate* row : rows->rows<CardTemplate>())
         if (row->cardId() == cardId)
             rows->release(row->node());
-    server().post("NewApi/Card/cardDelete.php").field("cardId", cardId)
+    server()
+        .post("NewApi/Card/cardDelete.php")
+        .field("cardId", cardId)
         .then<cardsResponce>(this, std::bind_front(&CardsList::showCards, this))
-        .unreadableFails().unlessCustomerChanged();
+        .unreadableFails()
+        .unlessCustomerChanged();
 }
 
 void CardsList::loadCards()
@@ -42,9 +45,12 @@ void CardsList::loadCards()
     loading = true;
     rows->clear();
     scroll->SetPosition(0, 0);
-    server().get("NewApi/Card/cardGet.php")
+    server()
+        .get("NewApi/Card/cardGet.php")
         .then<cardsResponce>(this, std::bind_front(&CardsList::showCards, this))
-        .failed([this] { loading = false; }).unreadableFails().unlessCustomerChanged();
+        .failed([this] { loading = false; })
+        .unreadableFails()
+        .unlessCustomerChanged();
 }
 
 void CardsList::showCards(const cardsResponce& answer)
@@ -55,14 +61,20 @@ void CardsList::showCards(const cardsResponce& answer)
         return;
     }
     publicId = answer.publicId;
-    rows->fill<CardTemplate>(answer.data, [this](CardTemplate& row, const cardResponce& card) { row.Init(card, this); });
+    rows->fill<CardTemplate>(answer.data,
+                             [this](CardTemplate& row, const cardResponce& card) { row.Init(card, this); });
 }
 
 void CardsList::sendCard(const QString& cryptogram)
 {
-    server().post("NewApi/Card/cardAdd.php").field("cryptogram", cryptogram).field("publicId", publicId)
+    server()
+        .post("NewApi/Card/cardAdd.php")
+        .field("cryptogram", cryptogram)
+        .field("publicId", publicId)
         .then<DefaultServerResponce>(this, std::bind_front(&CardsList::confirmCard, this))
-        .failed([this] { adding = false; }).unreadableFails().unlessCustomerChanged();
+        .failed([this] { adding = false; })
+        .unreadableFails()
+        .unlessCustomerChanged();
 }
 
 void CardsList::confirmCard(const DefaultServerResponce& answer)
@@ -89,5 +101,6 @@ void CardTemplate::PressSelf()
 {
     // The row may hold another card by the time the customer answers.
     const auto remove = [list = mainScript, id = m_cardId] { list->deleteCard(id); };
-    ShowMessage::instance()->Show("Вы уверены, что хотите удалить карту?", "Удаление карты", "Да", "Нет", remove, {}, true);
+    ShowMessage::instance()->Show("Вы уверены, что хотите удалить карту?", "Удаление карты", "Да", "Нет", remove, {},
+                                  true);
 }

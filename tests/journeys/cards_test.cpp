@@ -1,0 +1,125 @@
+#include "checkout/payment/cryptogram.h"
+#include "foundation/shell/tab_bar.h"
+#include "journeys/payment_steps.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+namespace {
+
+struct SavedCards : testing::Test {
+    explicit SavedCards(const QString& brand = "bistro") : app({.brand = brand, .token = demo::customerToken})
+    {
+        app.start();
+        LowerPanelScript::instance()->PressProfile();
+        app.settle();
+        app.tap("Мои карты");
+    }
+
+    App app;
+};
+
+struct CafeSavedCards : SavedCards {
+    CafeSavedCards() : SavedCards("cafe") {}
+};
+
+TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
+{
+    app.tap("Добавить карту");
+    app.screenshot("new-card");
+    enterCard(app, goodCard);
+    EXPECT_THAT(app.backEnd.requests("cardAdd.php").value(0).fields,
+                ElementsAre(Pair("cryptogram", "01TfN+Visa/4242/aZ=="), Pair("publicId", testing::Ne(""))));
+    app.screenshot("card-confirmation");
+    finishPage(app, "PaymentScreen", "pay");
+    app.screenshot("saved-cards");
+
+    app.tap("Visa •••• 4242");
+    app.tap("Нет");
+    EXPECT_THAT(app.backEnd.requests("cardDelete.php"), IsEmpty());
+    for (int left = 2; left > 0; --left) {
+        app.tap("••••");
+        app.tap("Да");
+    }
+    EXPECT_TRUE(app.shows("Сохранённых карт нет"));
+    app.screenshot("no-cards");
+    app.back();
+    EXPECT_TRUE(app.sees("Мои карты"));
+    EXPECT_FALSE(app.showsScreen("CardsScreen"));
+}
+
+TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheButtonBack)
+{
+    app.screenshot("saved-cards-dark");
+    app.tap("Добавить карту");
+    enterCard(app, "4242424242424241");
+    EXPECT_TRUE(app.sees("Проверьте номер карты"));
+    app.screenshot("new-card-rejected");
+    app.type("CardNumberField", goodCard.chopped(1));
+    EXPECT_FALSE(app.shows("Проверьте номер карты"));
+    EXPECT_FALSE(app.find("CardNext")->property("interactable").toBool());
+
+    enterCard(app, goodCard, "1339");
+    EXPECT_TRUE(app.sees("Проверьте срок"));
+    EXPECT_THAT(app.backEnd.requests("cardAdd.php"), IsEmpty());
+
+    enterCard(app, declinedCard);
+    EXPECT_EQ(app.message(), "Банк отклонил карту");
+    app.back();
+    app.tap("Добавить карту");
+    EXPECT_EQ(app.textOf("CardNumberField"), "");
+}
+
+TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
+{
+    app.backEnd.hold("checkout.js");
+    app.tap("Добавить карту");
+    app.type("CardNumberField", declinedCard);
+    app.type("CardDateField", "0939");
+    app.type("CardCodeField", "737");
+    app.press(App::centreOf(app.find("CardNext")));
+    app.release();
+    ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
+    app.back();
+    app.backEnd.release("checkout.js");
+
+    app.tap("Добавить карту");
+    enterCard(app, goodCard);
+    EXPECT_EQ(app.backEnd.requests("cardAdd.php").size(), 1);
+    app.backEnd.forgetRequests();
+    app.back();
+    EXPECT_EQ(app.backEnd.requests("cardGet.php").size(), 1) << "leaving the bank's page reloads the list too";
+    EXPECT_TRUE(app.sees("Добавить карту"));
+}
+
+TEST_F(SavedCards, HostileValuesReachTheProviderAsPlainText)
+{
+    app.backEnd.replace("checkout.js", R"(window.Checkout = class {
+        constructor({ publicId }) { this.id = publicId }
+        async createPaymentCryptogram({ cvv }) { return encodeURIComponent(this.id + cvv) }
+    })");
+    const QString hostile = "{cardNumber}'\"\\\n</script><!--{cvv}";
+    std::optional<QString> echo;
+    CryptogramGenerator::GenerateCryptogram(hostile, goodCard, "09", "39", hostile,
+                                            [&](const QString& text) { echo = text; }, {});
+    ASSERT_TRUE(waitUntil([&] { return echo.has_value(); }));
+    EXPECT_EQ(QUrl::fromPercentEncoding(echo->toUtf8()), hostile + hostile);
+    for (const WebView* view : CryptogramGenerator::instance()->node()->findChildren<WebView*>())
+        EXPECT_TRUE(view->isBlank());
+}
+
+TEST(Cryptogram, FirstRejectedFieldIsReported)
+{
+    const std::pair<QString, CryptogramError> cases[]{
+        {R"({"cardNumber":"Bad","cvv":"Bad"})", CryptogramError::cvv},
+        {R"({"cvv":"","cardNumber":"100% bad","expDateYear":"Bad"})", CryptogramError::cardNumber},
+        {"%7B%22expDateMonth%22:%22Bad%20month%22%7D", CryptogramError::expDateMonth},
+        {R"({"expDateYear":"Bad"})", CryptogramError::expDateYear},
+        {"{}", CryptogramError::cvv},
+        {"undefined", CryptogramError::cvv}};
+    for (const auto& [json, field] : cases)
+        EXPECT_EQ(CryptogramGenerator::rejectedField(json), field) << json.toStdString();
+}
+
+} // namespace
