@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <unistd.h>
 
 std::map<std::string, std::function<void()>>& Measurement::all()
 {
@@ -35,4 +37,13 @@ double percentile(std::vector<double> samples, double share)
         return NAN;
     std::ranges::sort(samples);
     return samples[std::lround(share * (samples.size() - 1))];
+}
+
+double residentMegabytes(long long processId)
+{
+    std::ifstream memory("/proc/" + (processId ? std::to_string(processId) : "self") + "/statm");
+    double allPages = 0;
+    double residentPages = 0;
+    memory >> allPages >> residentPages;
+    return residentPages * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }

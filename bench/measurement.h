@@ -18,6 +18,8 @@ struct Measurement {
 void report(const char* name, double value);
 /// The processor time that the calling thread spends on it, which other programs disturb less than the wall clock.
 double millisecondsOf(const std::function<void()>& work);
+/// The resident memory of a process; 0 is this one.
+double residentMegabytes(long long processId = 0);
 /// The value that this share of the samples does not exceed.
 double percentile(std::vector<double> samples, double share);
 

@@ -1,10 +1,7 @@
 #include "app/application.h"
 #include "app/brands.h"
-#include "app/options.h"
+#include "app/desktop_device.h"
 #include "engine/scene/scene.h"
-#include "platform/sensors/desktop_location.h"
-#include "platform/storage/keychain_storage.h"
-#include "platform/web/web_setup.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,23 +26,9 @@ bool hasDisplay()
 
 int run(const Options& options, BrandFolder brand, const QString& dataFolder)
 {
-    KeychainStorage keychain(brand.name, dataFolder);
-    DesktopOpener opener;
-    DesktopPushClient push;
-    DesktopAndroidPlugins plugins(opener);
-    DesktopShareSheet shareSheet;
-    DesktopKeyboard keyboard;
-    DesktopVideoPlayers videoPlayers;
-    std::unique_ptr<Camera> camera = std::make_unique<DesktopCamera>();
-    if (!options.cameraImage.isEmpty())
-        camera = std::make_unique<PictureCamera>(options.cameraImage);
-    std::unique_ptr<Location> location = std::make_unique<DesktopLocation>();
-    if (options.position)
-        location = std::make_unique<FixedLocation>(*options.position);
-
+    DesktopDevice desktop(options, brand.name, dataFolder);
     Scene scene;
-    Application application(std::move(brand), {options.system, dataFolder, keychain, opener, push, plugins, shareSheet,
-                                               keyboard, videoPlayers, *camera, *location});
+    Application application(std::move(brand), desktop.device());
     if (!application.start())
         return 1;
     QObject::connect(&scene, &Scene::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -62,9 +45,7 @@ int main(int argc, char** argv)
     const bool canShowWindow = hasDisplay();
     if (!canShowWindow)
         qputenv("QT_QPA_PLATFORM", "minimal");
-    // The threaded loop would drive animations by itself, in place of the scene's clock.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    prepareForWebViews();
+    DesktopDevice::prepareProcess();
     QGuiApplication::setApplicationName("Tiffin");
     const QGuiApplication application(argc, argv);
 

@@ -18,6 +18,7 @@ Node {
         storieWindowTemplate: StoryPage {
             id: plain
             script: plainScript
+            picture.anchors.bottomMargin: 72
             StorieWindow { id: plainScript; pictureRaw: plain.picture }
         }
         advancedStorieWindowTemplate: StoryPage {

@@ -1,0 +1,30 @@
+#include "app/desktop_device.h"
+
+#include "platform/sensors/desktop_location.h"
+#include "platform/web/web_setup.h"
+
+void DesktopDevice::prepareProcess()
+{
+    // The threaded loop would drive animations by itself, in place of the scene's clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    prepareForWebViews();
+}
+
+DesktopDevice::DesktopDevice(const Options& options, const QString& brandName, const QString& dataFolder)
+    : m_system(options.system), m_dataFolder(dataFolder), m_keychain(brandName, dataFolder)
+{
+    if (options.cameraImage.isEmpty())
+        m_camera = std::make_unique<DesktopCamera>();
+    else
+        m_camera = std::make_unique<PictureCamera>(options.cameraImage);
+    if (options.position)
+        m_location = std::make_unique<FixedLocation>(*options.position);
+    else
+        m_location = std::make_unique<DesktopLocation>();
+}
+
+Device DesktopDevice::device()
+{
+    return {m_system,     m_dataFolder, m_keychain,     m_opener,  m_push,     m_plugins,
+            m_shareSheet, m_keyboard,   m_videoPlayers, *m_camera, *m_location};
+}
