@@ -76,6 +76,12 @@ Request& Request::failedWith(std::function<void(const QString&)> handle)
     return silent();
 }
 
+Request& Request::failureShowsBody()
+{
+    m_handlers.failureShowsBody = true;
+    return *this;
+}
+
 Request& Request::silent()
 {
     m_handlers.showsMessage = false;
@@ -106,7 +112,8 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
         return;
     if (!answer.ok) {
         qCInfo(appLog).noquote() << path << "failed with status" << answer.status;
-        fail(answer.errorText);
+        const bool quotesBody = failureShowsBody && answer.failure == HttpFailure::Status && !answer.body.isEmpty();
+        fail(quotesBody ? QString::fromUtf8(answer.body) : answer.errorText);
     } else if (read && !read(JsonValidator::Validate(answer.body))) {
         // The text itself is not logged: it may hold a token.
         qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";

@@ -56,6 +56,8 @@ public:
     Request& failed(std::function<void()> handle);
     /// Runs, with the error text, in place of the standard message.
     Request& failedWith(std::function<void(const QString&)> handle);
+    /// The error text is what the server wrote with its error status, if it wrote anything.
+    Request& failureShowsBody();
     /// A transport failure shows no message.
     Request& silent();
     /// Runs when the answer is not a JSON object.
@@ -77,6 +79,7 @@ private:
         std::function<void()> unreadable;
         std::optional<QString> customer;
         bool showsMessage = true;
+        bool failureShowsBody = false;
         bool unreadableFails = false;
     };
 
