@@ -40,7 +40,11 @@ Node {
 
     MenuStories { id: menuStories; hubStrip: hubStories.strip }
     RateOrdersManager { id: ratings; rateOrderScript: ratingSheet.script }
-    Connections { target: menu.hub; function onCatalogueApplied() { ratings.LoadAllOrders() } }
+    Connections {
+        target: menu.hub
+        function onReloading() { recentOrders.script.LoadData() }
+        function onCatalogueApplied() { ratings.LoadAllOrders() }
+    }
 
     LowerPanelSetting { id: tabBarKind }
     LowerPanelSettings { id: tabBarColours; backgroundColor.targetGraphic: tabBars }
@@ -55,6 +59,7 @@ Node {
         profileScreen: profileScreen
         infoScreen: infoScreen
         qrScreen: loyaltyCard
+        qrScanScreen: scannerScreen
         homeScreen: menu
         homeWindow: homeScreen
         onOrganisationsRequested: restaurantsScreen.list.Open()
@@ -79,6 +84,7 @@ Node {
                 halvesWindow: halvesScreen.window
                 homeScreen: homeScreen
                 storiesStrip: StoriesRow { id: hubStories }
+                ordersStrip: RecentOrders { id: recentOrders; onOrdersRequested: ordersScreen.list.Open() }
             }
             HomeScreen { id: homeScreen }
 
@@ -94,11 +100,15 @@ Node {
                 onMenuRequested: tabs.PressHome()
             }
 
+            // Table bills
+            ScannerScreen { id: scannerScreen }
+
             // The account
             ProfileScreen {
                 id: profileScreen
                 info: infoScreen.script
                 onSignInRequested: auth.DeleteAccount()
+                onOrdersRequested: ordersScreen.list.Open()
                 onAddressesRequested: addressesScreen.list.Open()
                 onCardsRequested: cardsScreen.window.Open()
                 onReferralRequested: referral.window.Open()
@@ -143,6 +153,7 @@ Node {
             ReservationScreen { id: reservationScreen; placeSheet: reservationPlaces; timeSheet: reservationTimes }
 
             // Orders
+            OrdersScreen { id: ordersScreen; orderPanel: orderDetails.panel }
         }
 
         // What slides or opens over the windows.
@@ -167,6 +178,7 @@ Node {
             GiftSheet { id: giftSheet }
 
             // Orders and payment
+            OrderDetailsSheet { id: orderDetails }
 
             RatingSheet { id: ratingSheet }
 

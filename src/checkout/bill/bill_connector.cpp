@@ -1,0 +1,69 @@
+#include "checkout/bill/bill_connector.h"
+
+#include "foundation/server/request.h"
+
+namespace {
+constexpr auto billType = "crm_order";
+
+template <class Callback, class... Arguments>
+void tell(const Callback& callback, const Arguments&... arguments)
+{
+    if (callback)
+        callback(arguments...);
+}
+} // namespace
+
+void ApiConnector::CRMGetOrder(QObject* owner, QRDataType dataType, const QString& orgId, const QString& orderId,
+                               const QString& tableId, std::function<void(const GetOrderCrmResponse&)> successCalback,
+                               TextAction errorDataCallback)
+{
+    Request request = server().post("NewAdminPanel/integration/getordercrm");
+    request.withLanguage().field("org_id", orgId).field("order_id", orderId).field("IsUseBonuses", 0);
+    if (dataType == QRDataType::withTableID)
+        request.field("table_id", tableId);
+    const auto take = [successCalback, errorDataCallback](const GetOrderCrmResponse& bill) {
+        if (bill.error == 1)
+            tell(errorDataCallback, bill.message.isEmpty() ? QString("Unknown error") : bill.message);
+        else
+            tell(successCalback, bill);
+    };
+    request.then<GetOrderCrmResponse>(owner, take)
+        .unreadableFails()
+        .failedWith([errorDataCallback](const QString& text) { tell(errorDataCallback, text); });
+}
+
+void ApiConnector::CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNewCard, const QString& cryptogram,
+                                    int selectedCardID, const QString& transactionID, TextAction successCallbackUrl,
+                                    TextAction errorCallback, Action successCallback, const QString& writeOffBonuses)
+{
+    server()
+        .post("NewAdminPanel/payments/createPayment")
+        .withLanguage()
+        .field("OrderID", OrderID)
+        .field("Type", billType)
+        .field("writeoff_bonuses", writeOffBonuses)
+        .field("CreateNewCard", isCreateNewCard)
+        .field("cryptogram", cryptogram)
+        .field("selectedCardID", selectedCardID)
+        .field("transactionId", transactionID)
+        .unreadableFails()
+        .then<CreatePaymentResponse>(owner, [=](const CreatePaymentResponse& answer) {
+            if (!answer.url.isEmpty())
+                tell(successCallbackUrl, answer.url);
+            else if (answer.error != 0)
+                tell(errorCallback, answer.message);
+            else
+                tell(successCallback);
+        });
+}
+
+void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::function<void(int)> callback)
+{
+    server()
+        .post("NewAdminPanel/payments/checkPayment")
+        .field("OrderID", checkOrderID)
+        .field("Type", billType)
+        .unreadableFails()
+        .then<CheckOrderResponse>(owner,
+                                  [callback](const CheckOrderResponse& answer) { tell(callback, answer.status); });
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Checkout
+
+Sheet {
+    id: sheet
+    readonly property alias panel: order
+    name: "OrderDetailsSheet"
+    speed: 7
+
+    OrderPanel { id: order; sheet: sheet.movement; plates: plates; rowsScript: details }
+    OrderPanelRows { id: details; rows: detailRows }
+
+    Column {
+        x: 16
+        width: parent.width - 32
+        bottomPadding: 16
+        spacing: 16
+
+        Column {
+            id: heading
+            width: parent.width
+            topPadding: 4
+            spacing: 4
+            SectionText { name: "OrderTitle"; width: parent.width; text: order.titleText; color: order.titleColor }
+            BodyText { active: !!text; width: parent.width; text: order.statusText; color: Theme.textSecondary }
+        }
+        // Only this part scrolls, so that the buttons stay in reach.
+        ScrollView {
+            width: parent.width
+            height: Math.min(body.height, sheet.height - heading.height - buttons.height - 120)
+
+            Column {
+                id: body
+                width: parent.width
+                spacing: 12
+
+                Row {
+                    visible: plates.count > 0
+                    spacing: 8
+                    RowText { key: "Orders/Dishes" }
+                    RowText { text: plates.count; color: Theme.textSecondary }
+                }
+                Column { width: parent.width; spacing: 8; RowPool { id: plates; OrderLine {} } }
+                Divider { visible: detailRows.count > 0 }
+                Column {
+                    width: parent.width
+                    spacing: 10
+                    RowPool {
+                        id: detailRows
+                        Node {
+                            width: parent.width
+                            height: Math.max(title.height, value.height)
+                            OrderDetail { id: detail }
+                            BodyText { id: title; width: Math.min(implicitWidth, 170); size: 14; text: detail.title; color: Theme.textSecondary }
+                            BodyText { id: value; x: title.width + 16; width: parent.width - x; size: 14; align: Text.AlignRight; text: detail.body }
+                        }
+                    }
+                }
+            }
+        }
+        Column {
+            id: buttons
+            width: parent.width
+            spacing: 8
+            ActionButton { name: "PayAgain"; active: order.canPay; key: "Orders/Pay"; busy: order.isPaying; onClicked: order.PayForOrder() }
+            ActionButton {
+                name: "RepeatOrder"
+                active: order.canRepeat
+                kind: order.canPay ? ActionButton.Secondary : ActionButton.Primary
+                icon: "replay"
+                key: "Orders/Repeat"
+                busy: order.isRepeating
+                onClicked: order.RepeatOrder()
+            }
+            ActionButton { active: !order.canRepeat; key: "Orders/Done"; onClicked: order.Close() }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "checkout/bill/bill_records.h"
+#include "foundation/settings/setting.h"
+#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/sheet/expanding_panel_movement.h"
+
+/// One dish line of an order or a bill.
+class OrderPlate : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_STATE(QString, titleText)
+    SCENE_STATE(QString, massText)
+    SCENE_STATE(QString, priceText)
+    SCENE_STATE(QString, pictureUrl)
+public:
+    void Init(const GetOrderResponcePlates& plate);
+};
+
+/// One of an order's details: a title and a value.
+class OrderDetail : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_STATE(QString, title)
+    SCENE_STATE(QString, body)
+};
+
+/// The details under an order's dishes.
+class OrderPanelRows : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(RowPool, rows)
+public:
+    void ClearAll() { rows->clear(); }
+    void AddRow(const QString& title, const QString& body);
+};
+
+/// The sheet that shows one order or a paid bill; it repeats the order, and pays for one that is still unpaid.
+class OrderPanel : public Setting {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_SINGLETON(OrderPanel)
+    SETTING(SettingColor, errorTitle, "error")
+    SETTING(SettingColor, correctTitle, "text")
+    SCENE_REF(ExpandingPanelMovement, sheet)
+    SCENE_REF(RowPool, plates)
+    SCENE_REF(OrderPanelRows, rowsScript)
+    SCENE_STATE(QString, titleText)
+    SCENE_STATE(QColor, titleColor)
+    SCENE_STATE(QString, statusText)
+    SCENE_STATE(bool, canRepeat)
+    SCENE_STATE(bool, isRepeating)
+    SCENE_STATE(bool, canPay)
+    SCENE_STATE(bool, isPaying)
+public:
+    void OpenOrder(const GetOrderResponceData& order, bool isNewOrder);
+    /// With a `qrscanner`, closing the sheet leaves the scanner for the home tab.
+    void OpenOrder(const GetOrderCrmResponse& orderData, const QString& status, const Component* qrscanner,
+                   bool success);
+    Q_INVOKABLE void Close() { sheet->Close(); }
+    Q_INVOKABLE void RepeatOrder();
+    Q_INVOKABLE void PayForOrder();
+
+signals:
+    /// The order has just been paid, so the list behind the sheet is out of date.
+    void paid();
+
+protected:
+    void onCreated() override;
+
+private:
+    void Open(const QString& status, const QList<GetOrderResponcePlates>& lines);
+    void CloseObject();
+    void showTitle(const QString& text, bool isGood);
+    void showDetails();
+    void showRepeatedCart();
+    void checkPayment(int orderID);
+    /// An answer may come when the sheet has been closed, or has gone on to another order.
+    bool isShowing(int orderID) const { return sheet->isOpen() && m_order.orderID == orderID; }
+
+    GetOrderResponceData m_order;
+    bool m_isFromScanner = false;
+};

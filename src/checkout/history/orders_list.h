@@ -1,0 +1,61 @@
+#pragma once
+
+#include "checkout/history/order_panel.h"
+
+class OrdersList;
+
+/// One row of the order list.
+class OrderTemplate : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Transparent when the server's colour cannot be read.
+    SCENE_STATE(QColor, statusColor)
+    SCENE_STATE(QString, statusText)
+    SCENE_STATE(QString, orderNumberText)
+    SCENE_STATE(QString, orderAddressText)
+    SCENE_STATE(QString, orderDateText)
+    SCENE_STATE(QString, orderPriceText)
+public:
+    void Init(const GetOrderResponceData& data, OrdersList* mainScript);
+    Q_INVOKABLE void PressSelf();
+
+private:
+    GetOrderResponceData m_data;
+    OrdersList* m_mainScript = nullptr;
+};
+
+/// Lists the customer's orders.
+class OrdersList : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(RowPool, rows)
+    SCENE_REF(ScrollAdvanced, scrollOrders)
+    SCENE_REF(OrderPanel, orderPanel)
+    SCENE_STATE(bool, loading)
+public:
+    Q_INVOKABLE void Open();
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void LoadData();
+    void OpenOrder(const GetOrderResponceData& order) { orderPanel->OpenOrder(order, false); }
+
+private:
+    void showOrders(const QList<GetOrderResponceData>& orders);
+
+    int m_lastLoad = 0;
+};
+
+/// The menu's strip with a picture for each of the latest orders.
+class CatalogOrders : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// An order without dishes has an empty address.
+    SCENE_STATE(QStringList, pictures)
+public:
+    Q_INVOKABLE void LoadData();
+
+protected:
+    void onMade() override;
+
+private:
+    void showOrders(const QList<GetOrderResponceData>& orders);
+};

@@ -1,0 +1,174 @@
+#include "checkout/cart/cart_manager.h"
+#include "checkout/history/order_texts.h"
+#include "checkout/history/orders_list.h"
+#include "foundation/server/request.h"
+#include "foundation/server/token_store.h"
+#include "journeys/payment_steps.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using Fields = demo::Request::Fields;
+
+namespace {
+
+struct OrderHistory : testing::Test {
+    explicit OrderHistory(const QString& brand = "bistro") : app({.brand = brand, .token = demo::customerToken})
+    {
+        app.start();
+    }
+
+    /// Returns the order's number.
+    QString place(int payType, double rate = 1)
+    {
+        CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 640 * rate, false);
+        app.settle();
+        CartManager::instance()->AddToCart(505, 2, {}, {}, "380 г", 540 * rate, false);
+        app.settle();
+        int number = 0;
+        server()
+            .post("NewApi/Orders/CreateOrder.php")
+            .field("PayType", payType)
+            .then<GetOrderResponceData>(&scene(), [&](const GetOrderResponceData& order) { number = order.orderID; });
+        app.settle();
+        EXPECT_NE(number, 0);
+        return QString::number(number);
+    }
+
+    void openList()
+    {
+        app.tap("ProfileTab");
+        app.tap("Мои заказы");
+    }
+
+    App app;
+};
+
+struct DarkOrderHistory : OrderHistory {
+    DarkOrderHistory() : OrderHistory("cafe") {}
+};
+
+TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
+{
+    EXPECT_FALSE(app.shows("RecentOrders"));
+    place(1);
+    const QString number = place(0);
+    app.tap("ProfileTab");
+    app.tap("HomeTab");
+    app.screenshot("recent-orders");
+    app.tap("Мои заказы");
+    app.screenshot("orders");
+    app.tap("Заказ №" + number);
+    app.screenshot("order-details");
+    EXPECT_TRUE(app.sees("Наличными при получении"));
+    EXPECT_FALSE(app.shows("PayAgain"));
+
+    app.tap("Повторить заказ");
+    ASSERT_THAT(app.backEnd.requests("RepeatOrder.php"), SizeIs(1));
+    EXPECT_EQ(app.backEnd.requests("RepeatOrder.php")[0].fields, (Fields{{"OrderID", number}}));
+    EXPECT_TRUE(app.showsScreen("CartScreen"));
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    EXPECT_TRUE(app.shows("2 блюда"));
+
+    AuthScript::instance()->DeleteAccount();
+    EXPECT_TRUE(findInScene<CatalogOrders>()->pictures.value().isEmpty());
+}
+
+TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
+{
+    const QString number = place(0);
+    openList();
+    app.tap("Заказ №" + number);
+    const QList<std::pair<QByteArray, QString>> refusals{{"{}", "Не удалось повторить заказ"},
+                                                         {R"({"error":true})", "Аккаунт не найден"}};
+    for (const auto& [answer, message] : refusals) {
+        app.backEnd.replace("RepeatOrder.php", answer);
+        app.tap("Повторить заказ");
+        EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
+        app.back();
+    }
+    app.backEnd.drop("RepeatOrder.php");
+    app.tap("Повторить заказ");
+    EXPECT_FALSE(app.message().isEmpty());
+    app.back();
+    EXPECT_TRUE(app.sees("Повторить заказ"));
+}
+
+TEST_F(OrderHistory, ARefusedListIsEmptyAndAnOrderWithoutDishesStillShows)
+{
+    app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"orderID":7}]})");
+    openList();
+    EXPECT_TRUE(app.message().startsWith("Не удалось получить список заказов"));
+    app.back();
+    app.screenshot("orders-empty");
+    EXPECT_TRUE(app.sees("Заказов пока нет"));
+    app.back();
+
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"color":"none"}]})");
+    app.tap("HomeTab");
+    app.tap("Мои заказы");
+    app.tap("Заказ №7");
+    EXPECT_TRUE(app.sees("Повторить заказ"));
+}
+
+TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
+{
+    const QString title = "Заказ №" + place(2, 5);
+    openList();
+    app.screenshot("orders-dark");
+    app.tap(title);
+    app.screenshot("order-unpaid-dark");
+    EXPECT_EQ(app.textOf("OrderTitle"), title + " не оплачен!");
+
+    app.tap("PayAgain");
+    app.back();
+    EXPECT_THAT(app.backEnd.requests("CheckOrderPaymentStatus.php"), SizeIs(1));
+    EXPECT_EQ(app.message(), "Заказ не оплачен");
+    app.back();
+    EXPECT_EQ(app.textOf("OrderTitle"), title + " не оплачен");
+
+    app.tap("PayAgain");
+    app.backEnd.forgetRequests();
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_TRUE(app.sees("Оплачено"));
+    EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
+}
+
+TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
+{
+    const auto rows = [](const GetOrderResponceData& order) {
+        QStringList lines;
+        for (const auto& [title, body] : orderDetails(order))
+            lines.append(title + ": " + body);
+        return lines;
+    };
+    EXPECT_THAT(rows({.status = "Готовится",
+                      .price = 350,
+                      .salePrice = 350,
+                      .bonusesRecieved = 40,
+                      .deliveryType = 2,
+                      .deliveryAddress = "Садовая 1",
+                      .payType = 3,
+                      .orderDate = "now",
+                      .dateCreated = "1 мая"}),
+                ElementsAre("Дата заказа: 1 мая", "Дата подачи: Как можно скорее", "Тип подачи: В ресторане",
+                            "Адрес ресторана: Садовая 1", "Стоимость: 350₽", "Статус оплаты: Не оплачено"));
+    EXPECT_THAT(rows({.status = "Завершен",
+                      .isPaid = true,
+                      .price = 20,
+                      .salePrice = 10.125,
+                      .bonusesSpent = 5,
+                      .bonusesRecieved = 40,
+                      .deliveryType = 1,
+                      .deliveryAddress = "Садовая 1",
+                      .payType = 2,
+                      .orderDate = "2 мая",
+                      .dateCreated = "1 мая"}),
+                ElementsAre("Дата заказа: 1 мая", "Дата подачи: 2 мая", "Тип подачи: Доставка",
+                            "Адрес доставки: Садовая 1", "Стоимость: 20₽",
+                            "Стоимость со скидкой: 10.12₽", "Способ оплаты: Картой онлайн",
+                            "Статус оплаты: Оплачено", "Получено бонусов: 40", "Оплачено бонусами: 5"));
+}
+
+} // namespace
