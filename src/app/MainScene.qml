@@ -36,6 +36,7 @@ Node {
 
     LoadAddressesScript {}
     CryptogramGenerator { scriptAddress: SceneValues.cardScript }
+    MenuLinks { id: links; zelkCatalog: organisation.page; storieCatalog: storyMenu.page }
     CartManager { id: cart; cartWindow: cartTab.window }
 
     MenuStories { id: menuStories; hubStrip: hubStories.strip }
@@ -111,6 +112,7 @@ Node {
                 onOrdersRequested: ordersScreen.list.Open()
                 onAddressesRequested: addressesScreen.list.Open()
                 onCardsRequested: cardsScreen.window.Open()
+                onFavouritesRequested: favourites.window.Open(profileScreen)
                 onReferralRequested: referral.window.Open()
             }
             InfoScreen {
@@ -122,12 +124,19 @@ Node {
                 onSignInRequested: auth.DeleteAccount()
                 onRestaurantsRequested: restaurantsScreen.list.Open(infoScreen)
                 onReservationRequested: reservationScreen.reservation.Open()
+                onFavouritesRequested: favourites.window.Open(infoScreen)
                 onSupportRequested: support.show()
             }
             LoyaltyCardScreen {
                 id: loyaltyCard
+                hasBonusDishes: cartTab.window.hasBonusPlates
                 onSignInRequested: auth.DeleteAccount()
+                onBonusDishesRequested: cartTab.window.OpenBonusPlates()
             }
+
+            // Lists of dishes that open over a tab
+            FavouritesScreen { id: favourites }
+            OrganisationScreen { id: organisation; delivery: menu.delivery }
         }
 
         TabBars { id: tabBars; bar: tabs }
@@ -146,6 +155,8 @@ Node {
 
             // The menu
             FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
+            StoryMenuScreen { id: storyMenu }
+            BonusDishesScreen { cartScreen: cartTab }
             DishScreen { id: dishScreen }
 
             // Places

@@ -6,6 +6,7 @@ import Tiffin.Account
 TabScreen {
     id: root
     readonly property alias window: card
+    property alias hasBonusDishes: card.userBonusesButton
     signal signInRequested()
     signal bonusDishesRequested()
     name: "LoyaltyCardScreen"

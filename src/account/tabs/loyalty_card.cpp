@@ -34,7 +34,6 @@ void QRCodeWindow::onMade()
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         qrImage->Load(QString());
         bonusesText = QString();
-        userBonusesButton = false;
     });
 }
 

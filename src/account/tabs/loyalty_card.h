@@ -12,7 +12,7 @@ class QRCodeWindow : public Component {
     SCENE_REF(LoadImage, qrImage)
     SCENE_STATE(QString, bonusesText)
     /// Whether the cart offers dishes for bonus points.
-    SCENE_STATE(bool, userBonusesButton)
+    SCENE_VALUE(bool, userBonusesButton)
     SCENE_STATE(bool, isFromProfile)
 public:
     void SetData();

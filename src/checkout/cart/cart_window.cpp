@@ -1,5 +1,6 @@
 #include "checkout/cart/cart_window.h"
 
+#include "catalogue/collections/bonus_dishes.h"
 #include "checkout/cart/cart_line.h"
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_texts.h"
@@ -34,7 +35,7 @@ void CartWindow::onShown()
     pelmarCutleryManager->ClearPositions();
     scrollScript->SetPosition(0, 0);
     if (hasBonusPlates)
-        emit bonusPlatesExpected();
+        BonusPlatesScript::instance()->Prepare();
 }
 
 void CartWindow::onHidden()
@@ -120,8 +121,9 @@ void CartWindow::showSums(const CartServerResponce& cart)
 
 void CartWindow::OpenBonusPlates()
 {
-    if (allowsBeside(CartManager::instance()->cart().activatedGift))
-        emit bonusPlatesRequested();
+    const CartServerResponce& cart = CartManager::instance()->cart();
+    if (allowsBeside(cart.activatedGift))
+        BonusPlatesScript::instance()->Open(cart.bonusesPlates, cart.userBonuses);
 }
 
 void CartWindow::OpenGiftManager()

@@ -70,12 +70,6 @@ public:
     Q_INVOKABLE void DeleteGift();
     Q_INVOKABLE void SaveComment();
 
-signals:
-    /// The screen came up with dishes for bonus points on offer, so their window can get ready.
-    void bonusPlatesExpected();
-    /// Their window is to open with the cart's `bonusesPlates` and `userBonuses`.
-    void bonusPlatesRequested();
-
 protected:
     void onMade() override;
     void onShown() override;

@@ -1,0 +1,161 @@
+#include "catalogue/collections/organisation_page.h"
+#include "catalogue/hub/menu_hub.h"
+#include "foundation/server/request.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/tab_bar.h"
+#include "support/app.h"
+
+namespace {
+
+Launch customerOf(const QString& brand)
+{
+    return {.brand = brand, .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)};
+}
+
+/// Taps a control on the card of that dish.
+void tapOnCard(App& app, const QString& dish, const QString& control)
+{
+    app.scrollTo(dish);
+    QQuickItem* card = app.find(dish);
+    ASSERT_TRUE(card);
+    const auto nodes = card->parentItem()->findChildren<Node*>();
+    const auto found = std::ranges::find(nodes, control, &Node::objectName);
+    ASSERT_NE(found, nodes.end());
+    app.tap(*found);
+}
+
+void openFavourites(App& app)
+{
+    LowerPanelScript::instance()->PressProfile();
+    app.settle();
+    app.tap("Избранное");
+}
+
+} // namespace
+
+TEST(OrganisationPage, OrderingAtASecondOneAsksToClearTheCart)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        app.tap("Траттория");
+        app.screenshot("organisation-" + brand);
+        EXPECT_EQ(app.preferences().integer("currentZelkPolygon"), 201);
+        EXPECT_FALSE(app.shows("Суши и вок"));
+        const auto& listed = findInScene<ZelkCatalog>()->readyCategoriesDatabase();
+        ASSERT_EQ(listed.size(), 3);
+        EXPECT_TRUE(std::ranges::none_of(listed[0].childrenPlates, &ResponceGetCatalogPlates::IsPartPizza));
+
+        app.tap("Горячее");
+        tapOnCard(app, "Карбонара", "Add");
+        EXPECT_EQ(app.preferences().integer("zelkOrderedOrg"), 101);
+        app.back();
+        app.tap("Траттория");
+        app.tap("Горячее");
+        EXPECT_TRUE(app.sees("1")) << "the count outlasts the page's copy of the menu";
+        app.back();
+
+        app.tap("Кофейня");
+        app.tap("Выпечка");
+        tapOnCard(app, "Круассан", "Add");
+        EXPECT_TRUE(app.message().contains("очистить корзину"));
+        app.tap("Очистить");
+        EXPECT_EQ(app.backEnd.requests("AddPlateToCart.php").size(), 2);
+        EXPECT_EQ(app.preferences().integer("zelkOrderedOrg"), 103);
+    }
+}
+
+TEST(OrganisationPage, LinksLeadToACategoryOrADishOfAListedOrganisation)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    MenuLinks& links = *findInScene<MenuLinks>();
+    links.OpenPlateByID(101, 999);
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+
+    links.OpenCategoryByID(3, 102);
+    app.wait(1);
+    EXPECT_EQ(links.zelkCatalog->categories->prevCategory(), 1);
+
+    links.OpenPlateByID(101, 101);
+    app.wait(1);
+    EXPECT_TRUE(app.showsScreen("DishScreen"));
+    app.back();
+    EXPECT_TRUE(app.sees("Маргарита") && app.showsScreen("OrganisationScreen"));
+    app.back();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(Favourites, AMarkedDishIsListedUntilItsMarkIsRemoved)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        app.tap("Пепперони");
+        app.tap("Favourite");
+        app.back();
+        openFavourites(app);
+        app.screenshot("favourites-" + brand);
+        app.tap("Пепперони");
+        app.tap("Favourite");
+        app.back();
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_FALSE(app.shows("Пепперони"));
+        app.back();
+        EXPECT_TRUE(app.showsScreen("ProfileScreen"));
+    }
+}
+
+TEST(Favourites, OpenWithoutTheCatalogueAndEndEmptyAfterAFailure)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    const PlateRef halves = *std::ranges::find_if(MainMenuScript::instance()->catalogue().readyDatabase(),
+                                                  &ResponceGetCatalogPlates::IsPartPizza);
+    server().post("NewApi/User/SetFavoritePlate.php").field("PlateID", halves->id).field("State", true);
+    app.backEnd.hold("GetCatalog.php");
+    openFavourites(app);
+    app.tap(halves->name);
+    EXPECT_TRUE(app.showsScreen("HalvesScreen"));
+    app.back();
+    app.tap("Маргарита");
+    EXPECT_TRUE(app.showsScreen("DishScreen"));
+
+    app.backEnd.fail("GetFavoritePlates.php");
+    app.back();
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("NoFavourites"));
+    app.screenshot("favourites-empty");
+}
+
+TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    app.tap("Горячее");
+    tapOnCard(app, "Карбонара", "Add");
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    app.tap("BonusPlates");
+    app.backEnd.forgetRequests();
+    tapOnCard(app, "Пончик в глазури", "Add");
+    app.screenshot("bonus-dishes");
+
+    for (int i = 0; i < 3; ++i)
+        app.drag({187, 750}, {187, 200});
+    ASSERT_FALSE(app.shows("Пончик в глазури"));
+    tapOnCard(app, "Карбонара", "Add");
+    EXPECT_TRUE(app.textOf("PointsLeft").contains("110"));
+    tapOnCard(app, "Цезарь с курицей", "Add");
+    app.screenshot("bonus-dishes-spent");
+
+    app.tap("ScrollUp");
+    app.wait(1);
+    EXPECT_TRUE(app.sees("1"));
+    tapOnCard(app, "Американо", "Add");
+    EXPECT_EQ(app.backEnd.requests("AddPlateToCart.php").size(), 2);
+    app.back();
+    EXPECT_TRUE(app.showsScreen("CartScreen"));
+}
