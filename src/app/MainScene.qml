@@ -36,10 +36,16 @@ Node {
 
     LoadAddressesScript {}
     CryptogramGenerator { scriptAddress: SceneValues.cardScript }
-    MenuLinks { id: links; zelkCatalog: organisation.page; storieCatalog: storyMenu.page }
     CartManager { id: cart; cartWindow: cartTab.window }
 
-    MenuStories { id: menuStories; hubStrip: hubStories.strip }
+    MenuLinks { id: links; zelkCatalog: organisation.page; storieCatalog: storyMenu.page }
+    Connections {
+        target: storyViewer.viewer
+        function onCategoryChosen(id, organisationId) { links.OpenCategoryByID(id, organisationId) }
+        function onSubCategoryChosen(id, organisationId) { links.OpenSubCategoryByID(id, organisationId) }
+        function onPlateChosen(id, organisationId) { links.OpenPlateByID(id, organisationId) }
+    }
+    MenuStories { id: menuStories; hubStrip: hubStories.strip; favouritesStrip: favouriteStories.strip; storieCatalog: storyMenu.page }
     RateOrdersManager { id: ratings; rateOrderScript: ratingSheet.script }
     Connections {
         target: menu.hub
@@ -135,7 +141,7 @@ Node {
             }
 
             // Lists of dishes that open over a tab
-            FavouritesScreen { id: favourites }
+            FavouritesScreen { id: favourites; storiesStrip: StoriesRow { id: favouriteStories } }
             OrganisationScreen { id: organisation; delivery: menu.delivery }
         }
 

@@ -1,3 +1,4 @@
+#include "account/stories/menu_stories.h"
 #include "catalogue/collections/organisation_page.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/request.h"
@@ -22,6 +23,13 @@ void tapOnCard(App& app, const QString& dish, const QString& control)
     const auto found = std::ranges::find(nodes, control, &Node::objectName);
     ASSERT_NE(found, nodes.end());
     app.tap(*found);
+}
+
+int countOnCard(App& app, const QString& dish)
+{
+    const Node* title = app.find(dish);
+    const PlateScript* card = title ? title->parentItem()->findChild<PlateScript*>() : nullptr;
+    return card ? card->currentCount.value() : -1;
 }
 
 void openFavourites(App& app)
@@ -52,7 +60,7 @@ TEST(OrganisationPage, OrderingAtASecondOneAsksToClearTheCart)
         app.back();
         app.tap("Траттория");
         app.tap("Горячее");
-        EXPECT_TRUE(app.sees("1")) << "the count outlasts the page's copy of the menu";
+        EXPECT_EQ(countOnCard(app, "Карбонара"), 1) << "the count outlasts the page's copy of the menu";
         app.back();
 
         app.tap("Кофейня");
@@ -86,6 +94,49 @@ TEST(OrganisationPage, LinksLeadToACategoryOrADishOfAListedOrganisation)
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
     EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(StoryMenu, WaitsUnderItsStoryAndPlaysItAgain)
+{
+    App app(customerOf("cafe"));
+    app.start();
+    app.tap("Неделя суши");
+    app.wait(1);
+    app.back();
+    EXPECT_TRUE(app.sees("PlayStory") && app.sees("Филадельфия"));
+    EXPECT_FALSE(app.sees("Маргарита"));
+    app.screenshot("story-menu");
+
+    app.tap("PlayStory");
+    EXPECT_TRUE(app.showsScreen("StoryViewerScreen"));
+    app.back();
+    app.back();
+    EXPECT_FALSE(app.showsScreen("StoryMenuScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    // Closed before the page has come up.
+    findInScene<MenuStories>()->OpenStorieByID(2, false);
+    StorieWindowManager::instance()->Close();
+    app.wait(1);
+    EXPECT_TRUE(app.sees("PlayStory"));
+}
+
+TEST(StoryMenu, OpensFromEmptyFavouritesAndGivesWayToItsStorysButton)
+{
+    App app(customerOf("cafe"));
+    app.backEnd.replace("GetFavoritePlates.php", "{}");
+    app.start();
+    openFavourites(app);
+    app.screenshot("favourites-stories");
+    app.tap("Неделя суши");
+    app.wait(1);
+    const QList<StoryBundle> bundles = MainMenuScript::instance()->catalogue().dataCatalog().storiesBundles;
+    app.tap(std::ranges::find(bundles, 2, &StoryBundle::id)->buttonText);
+    app.wait(1);
+    EXPECT_TRUE(app.sees("Стритфуд") && app.sees("Филадельфия"));
+    app.back();
+    EXPECT_TRUE(app.sees("NoFavourites"));
+    EXPECT_FALSE(app.showsScreen("MenuScreen"));
 }
 
 TEST(Favourites, AMarkedDishIsListedUntilItsMarkIsRemoved)
@@ -153,7 +204,7 @@ TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
 
     app.tap("ScrollUp");
     app.wait(1);
-    EXPECT_TRUE(app.sees("1"));
+    EXPECT_EQ(countOnCard(app, "Пончик в глазури"), 1);
     tapOnCard(app, "Американо", "Add");
     EXPECT_EQ(app.backEnd.requests("AddPlateToCart.php").size(), 2);
     app.back();

@@ -17,8 +17,23 @@ void MenuStories::onMade()
 {
     const MainMenuScript* hub = MainMenuScript::instance();
     connect(hub, &MainMenuScript::catalogueApplied, this, [this, hub] {
-        // An advanced story leads to its own page of dishes, not to the next story.
-        hubStrip->hasHorizontalSwipe = !ModGetValue::GetHasAdvancedStories();
-        hubStrip->setBundles(hub->catalogue().dataCatalog().storiesBundles);
+        const QList<StoryBundle>& bundles = hub->catalogue().dataCatalog().storiesBundles;
+        hubStrip->setBundles(bundles);
+        if (!ModGetValue::GetHasAdvancedStories())
+            return;
+        favouritesStrip->setBundles(bundles);
+        leadToPage(hubStrip);
+        leadToPage(favouritesStrip);
     });
+    connect(storieCatalog, &StorieCatalogScript::playRequested, this, [this](int id) { OpenStorieByID(id, false); });
+}
+
+/// An advanced story leads to its own page of dishes, not to the next story.
+void MenuStories::leadToPage(StoriesStrip* strip)
+{
+    strip->hasHorizontalSwipe = false;
+    connect(strip, &StoriesStrip::opened, storieCatalog, &StorieCatalogScript::Open, Qt::UniqueConnection);
+    connect(strip, &StoriesStrip::closed, storieCatalog, &StorieCatalogScript::AnimateAsOpen, Qt::UniqueConnection);
+    connect(strip, &StoriesStrip::firstPictureShown, storieCatalog, &StorieCatalogScript::SetThumbnail,
+            Qt::UniqueConnection);
 }

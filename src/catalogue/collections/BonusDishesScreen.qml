@@ -19,7 +19,7 @@ Screen {
         radius: 16
 
         BodyText { x: 16; anchors.verticalCenter: parent.verticalCenter; key: "BonusDishes/Left"; color: Theme.textSecondary }
-        SectionText { name: "PointsLeft"; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: script.bonusesText }
+        SectionText { name: "PointsLeft"; anchors { right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 15 } text: script.bonusesText }
     }
     ScrollView {
         id: view

@@ -35,7 +35,8 @@ void BonusPlatesScript::Prepare()
 {
     list->isOneLine = MainMenuScript::instance()->settings->isOneLineCatalog.targetBool;
     list->fillCard = [this](PlateScript& card, const PlateRef& dish) {
-        card.Init(dish, [this] { RecalculatePrice(); }, pointsLeft(), dish->countInCart);
+        card.Init(
+            dish, [this] { RecalculatePrice(); }, pointsLeft(), dish->countInCart);
     };
     list->MakeOrderInList(ReadyPlatesDatabase());
 }

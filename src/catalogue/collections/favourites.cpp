@@ -48,7 +48,11 @@ void FavoritePlatesWindow::loadCatalogue(int load)
     // The marks in an earlier catalogue may be out of date, or another customer's.
     m_readyDatabase.clear();
     m_worker.cancel();
-    server().post(CatalogueSource::path).field("OrganisationID", 0).withLanguage().silent()
+    server()
+        .post(CatalogueSource::path)
+        .field("OrganisationID", 0)
+        .withLanguage()
+        .silent()
         .thenText(this, [this, load](const QByteArray& text) {
             if (load != m_latestLoad)
                 return;
@@ -59,14 +63,19 @@ void FavoritePlatesWindow::loadCatalogue(int load)
 
 void FavoritePlatesWindow::loadFavourites(int load)
 {
-    server().post("NewApi/User/GetFavoritePlates.php").withLanguage().unreadableFails().unlessCustomerChanged()
-        .then<ResponceGetFavoritePlates>(this, [this, load](const ResponceGetFavoritePlates& answer) {
-            if (load != m_latestLoad)
-                return;
-            if (answer.error)
-                showNoAccountError();
-            show(answer.error ? ReadyPlatesDatabase() : answer.plates);
-        })
+    server()
+        .post("NewApi/User/GetFavoritePlates.php")
+        .withLanguage()
+        .unreadableFails()
+        .unlessCustomerChanged()
+        .then<ResponceGetFavoritePlates>(this,
+                                         [this, load](const ResponceGetFavoritePlates& answer) {
+                                             if (load != m_latestLoad)
+                                                 return;
+                                             if (answer.error)
+                                                 showNoAccountError();
+                                             show(answer.error ? ReadyPlatesDatabase() : answer.plates);
+                                         })
         .failed([this, load] {
             if (load == m_latestLoad)
                 show({});

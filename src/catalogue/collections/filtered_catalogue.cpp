@@ -114,7 +114,8 @@ FilteredCatalogue::Copy FilteredCatalogue::makeCopy(ResponceGetCatalog menu,
         menu.plates.append(std::make_shared<ResponceGetCatalogPlates>(entry));
     Copy copy{CatalogueIndex(std::move(menu)), {}};
     for (ReadyCategoriesDatabase category : copy.index.readyCategoriesDatabase()) {
-        category.childrenPlates.removeIf([](const PlateRef& entry) { return entry->isSubCategory || entry->IsPartPizza; });
+        category.childrenPlates.removeIf(
+            [](const PlateRef& entry) { return entry->isSubCategory || entry->IsPartPizza; });
         if (!category.childrenPlates.isEmpty())
             copy.categories.append(category);
     }

@@ -6,7 +6,6 @@
 class StorieCatalogScript : public FilteredCatalogue {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_SINGLETON(StorieCatalogScript)
     SCENE_REF(LoadImage, storiePreview)
     SCENE_STATE(QString, storieTitle)
     SCENE_STATE(QString, storieDescription)

@@ -26,7 +26,7 @@ Node {
         onClicked: root.dish.leadsOn ? root.dish.PressSelf() : root.dish.ChangePlateCount(1)
 
         Rectangle { anchors.fill: parent; radius: 12; color: Theme.field }
-        RowText { id: price; name: "Price"; visible: !root.dish.leadsOn; x: 12; y: 10; text: root.dish.priceText }
+        RowText { id: price; name: "Price"; visible: !root.dish.leadsOn; x: 12; y: 30 - height; text: root.dish.priceText }
         RowText { visible: root.dish.leadsOn; x: 12; y: 11; size: 15; key: "Menu/Choose" }
         Caption { visible: !!text && x + width <= sign.x; x: price.x + price.width + 5; y: 13; size: 12; strikeout: true; text: root.oldPrice }
         Icon { id: sign; x: root.width - 30; y: 9; size: 22; icon: root.dish.leadsOn ? "chevron_right" : "add"; color: Theme.accent }
