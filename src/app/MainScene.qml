@@ -105,6 +105,7 @@ Node {
                 giftPicker: giftSheet.picker
                 deliveryPrices: deliveryPricePopUp.prices
                 onMenuRequested: tabs.PressHome()
+                onOrderFormRequested: orderForm.script.OpenCreateOrder()
             }
 
             // Table bills
@@ -195,6 +196,10 @@ Node {
             GiftSheet { id: giftSheet }
 
             // Orders and payment
+            OrderResultScreen { id: orderResult }
+            OrderFormSheet { id: orderForm; cart: cartTab.window; payTypes: payTypeSheet.script; result: orderResult.window; details: orderDetails.panel }
+            PayTypeSheet { id: payTypeSheet }
+            BillSheet { scanner: scannerScreen.script; result: orderResult.window; details: orderDetails.panel }
             OrderDetailsSheet { id: orderDetails }
 
             RatingSheet { id: ratingSheet }

@@ -1,6 +1,6 @@
 #include "checkout/bill/bill_connector.h"
 #include "checkout/bill/table_code.h"
-#include "support/app.h"
+#include "journeys/payment_steps.h"
 #include "support/qr_picture.h"
 
 using testing::ElementsAre;
@@ -63,6 +63,71 @@ TEST(TableBill, APaymentIsAPageARefusalOrDone)
         app.settle();
         EXPECT_EQ(outcome, expected);
     }
+}
+
+/// Scans the demo's bill, made to cost 1000 with these bonus points.
+void openBill(App& app, const QJsonObject& bonuses)
+{
+    app.backEnd.edit("getordercrm", [bonuses](QJsonObject& bill) {
+        bill["total_cost"] = 1000;
+        bill["bonus_data"] = bonuses;
+    });
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    ASSERT_TRUE(app.showsScreen("BillSheet"));
+}
+
+TEST(TableBill, IsPaidWithBonusesAndANewCard)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "1200"}, {"isCanGetBonuses", 1}, {"bonusesToGet", 50}});
+    EXPECT_EQ(app.textOf("BonusesEarned"), "+50");
+    app.screenshot("bill");
+    app.tap("BonusToggle");
+    EXPECT_EQ(app.textOf("SumToPay"), "0₽");
+    EXPECT_FALSE(app.find("PayBill")->property("interactable").toBool());
+    app.back();
+
+    openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150,5"}, {"isPayingByBonuses", "1"}});
+    EXPECT_EQ(app.textOf("SumToPay"), "849.5₽");
+    EXPECT_EQ(app.textOf("FullSum"), "1000 ₽");
+    app.tap("BonusToggle");
+    EXPECT_FALSE(app.shows("BonusesEarned")) << "the previous bill's points";
+    app.tap("BonusToggle");
+    app.tap("PayBill");
+    app.back();
+    app.tap("PayBill");
+    enterCard(app, goodCard);
+    EXPECT_EQ(app.backEnd.requests("createPayment").value(0).field("writeoff_bonuses"), "150,5");
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_TRUE(app.sees("Счёт оплачен"));
+    app.tap("CloseResult");
+    EXPECT_FALSE(app.showsScreen("ScannerScreen"));
+}
+
+TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
+{
+    App app({.brand = "cafe",
+             .token = demo::customerToken,
+             .system = OperatingSystem::IPhone,
+             .editBrand = withSetting("tabBarStyle", 3)});
+    app.start();
+    openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "100"}, {"maxBonusesToPay", "300"}});
+    app.backEnd.replace("createPayment", R"({"error":1,"message":"Отказ"})");
+    app.tap("••••");
+    app.tap("PayBill");
+    EXPECT_EQ(app.message(), "Отказ");
+    app.back();
+
+    app.backEnd.replace("createPayment", R"({"url":"page"})");
+    app.tap("Apple Pay");
+    app.tap("BonusToggle");
+    app.screenshot("bill-dark");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_EQ(app.backEnd.requests("createPayment").value(1).field("transactionId"), "ApTx9fK2Qz");
+    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
+    EXPECT_TRUE(app.sees("Счёт не оплачен"));
 }
 
 TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)

@@ -53,19 +53,24 @@ void CartManager::edit(Request& request, Action callback)
     fetchAfter(request, std::move(callback));
 }
 
+void CartManager::addBinding(Request& request)
+{
+    const Preferences& preferences = service<Preferences>();
+    if (preferences.has(orderedOrganisationKey))
+        request.field("targetOrg", preferences.integer(orderedOrganisationKey));
+    if (preferences.has(polygonKey))
+        request.field("PolygonID", preferences.integer(polygonKey));
+}
+
 void CartManager::GetCartData(Action callback)
 {
     if (!AuthScript::HaveAccount())
         return;
     showLoading();
 
-    const Preferences& preferences = service<Preferences>();
     Request request = post("GetCartContent.php");
     request.withLanguage().field("IsUserInCart", cartWindow->isShown());
-    if (preferences.has(orderedOrganisationKey))
-        request.field("targetOrg", preferences.integer(orderedOrganisationKey));
-    if (preferences.has(polygonKey))
-        request.field("PolygonID", preferences.integer(polygonKey));
+    addBinding(request);
 
     whenAnswered<CartServerResponce>(request, [this, callback, number = ++m_lastFetch](const auto& answer) {
         // An answer that a later one has overtaken describes a cart that is gone.

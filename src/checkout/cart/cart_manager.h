@@ -21,6 +21,8 @@ public:
     /// `cartData`, or an empty cart while there is none.
     const CartServerResponce& cart() const;
 
+    /// Adds the organisation and the delivery polygon that the cart is bound to, if it is.
+    static void addBinding(Request& request);
     /// The callback runs once the answer is on screen, and not at all after a failure.
     void GetCartData(Action callback = {}) override;
     Q_INVOKABLE void fetch() { GetCartData(); }

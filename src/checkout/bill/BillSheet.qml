@@ -1,0 +1,44 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Checkout
+
+PaymentSheet {
+    id: root
+    required property QRScanner scanner
+    required property OrderResult result
+    required property OrderPanel details
+    name: "BillSheet"
+    form: bill
+    title: bill.organisationText
+    button { name: "PayBill"; key: "CreateOrder/PayByNewCard"; onClicked: bill.CreateCrmOrder() }
+
+    BillForm {
+        id: bill
+        sheet: root.movement
+        cards: strip.tiles
+        applePayScript: root.applePay
+        qrscanner: root.scanner
+        platesParent: lines
+        bonusesUI: bonuses.toggle
+        createdOrderObj: root.result
+        orderPanel: root.details
+    }
+
+    body: [
+        Column { x: 16; width: parent.width - 32; spacing: 8; RowPool { id: lines; OrderLine {} } },
+        BonusToggle { id: bonuses; onClicked: toggle.EventedChangeState() },
+        CardStrip { id: strip }
+    ]
+    sumNotes: [
+        BodyText {
+            name: "FullSum"
+            active: !!text
+            text: bill.oldPriceLable
+            color: Theme.textSecondary
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1; color: Theme.textSecondary }
+        },
+        BodyText { id: earned; name: "BonusesEarned"; active: !!text; text: bill.priceAddBonusesLable; color: Theme.accent },
+        Icon { active: earned.active; anchors.verticalCenter: parent.verticalCenter; icon: "stars"; size: 18; color: Theme.accent }
+    ]
+}

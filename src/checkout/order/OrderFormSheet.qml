@@ -1,0 +1,77 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Checkout
+
+PaymentSheet {
+    id: root
+    readonly property alias script: order
+    required property CartWindow cart
+    required property SelectPayTypeScript payTypes
+    required property OrderResult result
+    required property OrderPanel details
+    name: "OrderFormSheet"
+    form: order
+    titleKey: "CreateOrder/Title"
+    button { name: "PlaceOrder"; key: "CreateOrder/Place"; onClicked: order.CreateOrder() }
+
+    CreateOrderScript {
+        id: order
+        sheet: root.movement
+        cards: strip.tiles
+        applePayScript: root.applePay
+        deliveryInfoPanel: summary
+        inputName: nameField
+        inputPhone: phoneField
+        inputEmail: emailField
+        inputChangeCash: changeField
+        selectPayTypes: root.payTypes
+        confirmAndPayOrder: sender
+    }
+    ConfirmAndPayOrderScript { id: sender; createOrderPanel: order; orderCreatedWindow: root.result; orderPanel: root.details }
+    OrderDeliveryInfoPanel { id: summary; cartWindow: root.cart }
+    AdaptiveForKeyboardV2 { selfRect: root.frame; contentRect: lifted; _recalculateAnchorsPositions: true }
+    // The fields are measured against this, since it rises with them.
+    Node { id: lifted; parent: root.frame; anchors.fill: parent }
+
+    body: [
+        Column {
+            x: 16
+            width: parent.width - 32
+            spacing: 8
+
+            Column {
+                width: parent.width
+                bottomPadding: 8
+                spacing: 4
+                RowText { width: parent.width; maxLines: 1; text: summary.deliveryTypeText }
+                BodyText { active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryDetailsText; color: Theme.textSecondary }
+                BodyText { active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryTimeText; color: Theme.textSecondary }
+            }
+            Field { id: nameField; name: "OrderName"; icon: "person_outline"; placeholderKey: "Reservation/Name"; invalid: order.marksEmptyFields && !text }
+            Field { id: phoneField; name: "OrderPhone"; icon: "phone"; placeholderKey: "Reservation/Phone"; invalid: order.marksEmptyFields && !text }
+            Field { id: emailField; name: "OrderEmail"; icon: "mail_outline"; placeholderKey: "CreateOrder/Email"; content: InputField.Email; invalid: order.marksEmptyFields && !text }
+            Column { topPadding: 8; Caption { key: "CreateOrder/PayType" } }
+            ListRow {
+                name: "PayType"
+                padding: 12
+                icon: order.isOnline ? "credit_card" : "payments"
+                text: order.payTypeText
+                detail: order.payTypeInfoText
+                chevron: order.canChoosePayType
+                interactable: order.canChoosePayType
+                onClicked: order.OpenPayTypes()
+            }
+            Field {
+                id: changeField
+                name: "OrderChange"
+                active: order.asksForChange
+                placeholderKey: "CreateOrder/Change"
+                content: InputField.Digits
+                characterLimit: 9
+                decorator: PriceLiveDecoratorBase {}
+            }
+        },
+        CardStrip { id: strip; active: order.isOnline }
+    ]
+}

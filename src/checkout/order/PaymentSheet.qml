@@ -1,0 +1,48 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+import Tiffin.Checkout
+
+// The frame of a PaymentForm: its `body` scrolls, while the sum and the button stay in reach.
+Sheet {
+    id: root
+    required property PaymentForm form
+    property alias body: body.data
+    // Stands before the sum.
+    property alias sumNotes: notes.data
+    property alias title: title.text
+    property alias titleKey: title.key
+    readonly property alias button: button
+    readonly property alias applePay: applePay.script
+    speed: 7
+
+    Column {
+        width: parent.width
+        topPadding: 4
+        bottomPadding: 16
+        spacing: 12
+
+        SectionText { id: title; x: 16; width: parent.width - 32; maxLines: 2 }
+        ScrollView {
+            width: parent.width
+            height: Math.min(body.height, root.height - title.height - 220)
+
+            Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending }
+        }
+        Node {
+            x: 16
+            width: parent.width - 32
+            height: 32
+            RowText { anchors.verticalCenter: parent.verticalCenter; key: "CreateOrder/ToPay" }
+            Row { id: notes; anchors { right: sum.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
+            SectionText { id: sum; name: "SumToPay"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: root.form.priceText }
+        }
+        Node {
+            x: 16
+            width: parent.width - 32
+            height: button.height
+            ActionButton { id: button; interactable: root.form.canSend; busy: root.form.isSending }
+            ApplePayArea { id: applePay; orderButton: button }
+        }
+    }
+}

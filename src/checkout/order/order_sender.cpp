@@ -1,0 +1,122 @@
+#include "checkout/order/order_sender.h"
+
+#include "catalogue/hub/menu_hub.h"
+#include "checkout/cart/cart_manager.h"
+#include "checkout/history/order_texts.h"
+#include "checkout/payment/payment_page.h"
+#include "checkout/payment/payment_status.h"
+#include "engine/text/localisation.h"
+#include "foundation/server/request.h"
+#include "foundation/shell/message_pop_up.h"
+
+void ConfirmAndPayOrderScript::CreateOrder(const QString& userName, const QString& userPhone, const QString& userEmail,
+                                           int payType, const QString& countCashChange, const PaymentProof& proof)
+{
+    createOrderPanel->isSending = true;
+    Request request = server().post("NewApi/Orders/CreateOrder.php");
+    request.field("Name", userName)
+        .field("Phone", userPhone)
+        .field("Email", userEmail)
+        .field("PayType", payType)
+        .field("CountCashChange", countCashChange.toInt())
+        .field("CreateNewCard", proof.isCreateNewCard)
+        .field("cryptogram", proof.cryptogram)
+        .field("selectedCardID", proof.selectedCardID)
+        .field("transactionId", proof.transactionID);
+    CartManager::addBinding(request);
+    request.then<CreateOrderResponce>(this, std::bind_front(&ConfirmAndPayOrderScript::takeAnswer, this))
+        .unreadableFails()
+        .unlessCustomerChanged();
+}
+
+void ConfirmAndPayOrderScript::onMade()
+{
+    // An unpaid order can be paid from its details, which lie over the result window.
+    connect(orderPanel, &OrderPanel::paid, this, [this] {
+        if (orderCreatedWindow->isShown())
+            showOutcome(true);
+    });
+}
+
+void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
+{
+    if (answer.error) {
+        showNoAccountError();
+        createOrderPanel->isSending = false;
+        return;
+    }
+    if (!answer.canOrder) {
+        showError(
+            localised("CreateOrder/CantCreate", "Вы не можете оформить этот заказ. Пожалуйста перезайдите в корзину"));
+        CartManager::instance()->GetCartData();
+        createOrderPanel->isSending = false;
+        return;
+    }
+    if (answer.showPopUp) {
+        ShowMessage::instance()->Show(answer.popUpMessage, answer.popUpTitle);
+        if (!answer.canStillOrder)
+            return;
+    }
+
+    lastOrder = answer.orderID;
+    createOrderPanel->Close();
+    orderCreatedWindow->Open();
+    if (answer.isNeedToPay) {
+        PayForOrder(answer.orderID, answer.payLink);
+    } else {
+        if (answer.isReccurent && !answer.isPaidReccurent)
+            showError(localised("CreateOrder/CheckMoney", "Заказ не оплачен! Проверьте наличие средств на карте"));
+        OpenOrder(answer.orderID);
+    }
+    MainMenuScript::instance()->ClearData();
+    CartManager::instance()->GetCartData();
+}
+
+void ConfirmAndPayOrderScript::PayForOrder(int orderID, const QString& payLink)
+{
+    WebViewPayment::instance()->OpenWebView(payLink, [this, orderID](int count) { CheckPayment(orderID, count); });
+}
+
+void ConfirmAndPayOrderScript::CheckPayment(int orderID, int count)
+{
+    checkOrderPayment(
+        this, orderID, count, [this, orderID](bool) { OpenOrder(orderID); }, [this, orderID] { showFailure(orderID); });
+}
+
+void ConfirmAndPayOrderScript::OpenOrder(int orderID)
+{
+    server()
+        .post("NewApi/Orders/GetOrderData.php")
+        .withLanguage()
+        .field("OrderID", orderID)
+        .then<GetOrderResponceData>(this, std::bind_front(&ConfirmAndPayOrderScript::showOrder, this, orderID))
+        .failed([this, orderID] { showFailure(orderID); })
+        .unreadableFails()
+        .unlessCustomerChanged();
+}
+
+void ConfirmAndPayOrderScript::showOrder(int orderID, const GetOrderResponceData& order)
+{
+    if (order.error) {
+        showNoAccountError();
+        showFailure(orderID);
+        return;
+    }
+    if (orderID != lastOrder || !orderCreatedWindow->isShown())
+        return;
+    showOutcome(!order.awaitsOnlinePayment());
+    orderPanel->OpenOrder(order, true);
+}
+
+void ConfirmAndPayOrderScript::showOutcome(bool isAccepted)
+{
+    const QString outcome =
+        isAccepted ? localised("CreateOrder/Accepted", "принят") : localised("Vantrel/NotPaid", "не оплачен");
+    orderCreatedWindow->showOutcome(isAccepted, orderTitle(lastOrder) + ' ' + outcome);
+}
+
+void ConfirmAndPayOrderScript::showFailure(int orderID)
+{
+    if (orderID == lastOrder)
+        orderCreatedWindow->showOutcome(false, "Произошла ошибка");
+}

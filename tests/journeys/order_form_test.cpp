@@ -1,0 +1,240 @@
+#include "checkout/cart/cart_manager.h"
+#include "checkout/cart/order_checks.h"
+#include "checkout/order/order_result.h"
+#include "checkout/order/pay_types.h"
+#include "foundation/server/token_store.h"
+#include "foundation/shell/tab_bar.h"
+#include "journeys/payment_steps.h"
+#include "journeys/sign_in_steps.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Fields = demo::Request::Fields;
+
+namespace {
+
+struct OrderForm : testing::Test {
+    explicit OrderForm(Launch launch = {.token = demo::customerToken}) : app(std::move(launch)) { app.start(); }
+
+    /// Opens the form on a pizza, with these values in the cart's answer.
+    void open(const QJsonObject& changes = {}, double price = 640)
+    {
+        app.backEnd.edit("GetCartContent.php", [changes](QJsonObject& cart) {
+            for (const QString& key : changes.keys())
+                cart[key] = changes[key];
+        });
+        CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", price, false);
+        app.settle();
+        LowerPanelScript::instance()->PressCart();
+        app.settle();
+        emit findInScene<OrderChecks>()->orderFormRequested();
+        app.settle();
+    }
+
+    void choose(const QString& payType)
+    {
+        app.tap("PayType");
+        app.screenshot("order-pay-types");
+        app.tap(payType);
+    }
+
+    QList<demo::Request> orders() const { return app.backEnd.requests("CreateOrder.php"); }
+    /// The payment type, the new-card flag, the cryptogram, the card and the transaction of the last order.
+    QStringList payment() const
+    {
+        const demo::Request order = orders().value(orders().size() - 1);
+        return {order.field("PayType"), order.field("CreateNewCard"), order.field("cryptogram"),
+                order.field("selectedCardID"), order.field("transactionId")};
+    }
+    bool showsOutcome(const QString& ending)
+    {
+        return !app.texts().filter(QRegularExpression("^Заказ №\\d+ " + ending + '$')).isEmpty();
+    }
+
+    App app;
+};
+
+struct GuestsOrder : OrderForm {
+    GuestsOrder() : OrderForm(Launch()) {}
+};
+
+struct CafeOrderOnIPhone : OrderForm {
+    CafeOrderOnIPhone() : OrderForm({.brand = "cafe", .token = demo::customerToken, .system = OperatingSystem::IPhone})
+    {}
+};
+
+const QJsonObject cash{{"lastOrderPaymentType", 0}};
+const QJsonObject online{{"lastOrderPaymentType", 2}};
+
+TEST_F(GuestsOrder, GoesFromTheMenuThroughRegistrationToACashOrderAndRepeatsIt)
+{
+    app.tap("520₽");
+    fillRegistration(app);
+    app.tap("Зарегистрироваться");
+    app.tap("Частный дом");
+    app.tap("Заказать здесь");
+    app.tap("520₽");
+    app.tap("Plus");
+    app.tap("Plus");
+    app.tap("CartTab");
+    app.type("PromoCodeField", "TIFFIN10");
+    app.tap("ApplyPromoCode");
+    app.tap("GiftOffer");
+    app.tap("Пончик в глазури");
+    app.tap("ChooseGift");
+    app.tap("OrderTime");
+    const QPointF days = Stage::centreOf(app.find("DayWheel"));
+    app.drag(days, days - QPointF(0, 50));
+    app.tap("ChooseSlot");
+    app.tap("OrderButton");
+    ASSERT_TRUE(app.showsScreen("OrderFormSheet")) << qPrintable(app.texts().join('|'));
+
+    choose("Наличными при получении");
+    app.type("OrderChange", "2x000");
+    app.keyboard.setHeight(300);
+    app.settle();
+    EXPECT_LT(Stage::centreOf(app.find("OrderChange")).y(), 812 - 300);
+    app.keyboard.setHeight(0);
+    app.settle();
+    app.type("OrderName", "Ольга");
+    app.screenshot("order-form");
+    app.tap("PlaceOrder");
+    ASSERT_THAT(orders(), SizeIs(1));
+    EXPECT_EQ(orders()[0].fields, (Fields{{"Name", "Ольга"},
+                                          {"Phone", "+79005550011"},
+                                          {"Email", "Olga@example.org"},
+                                          {"PayType", "0"},
+                                          {"CountCashChange", "2000"},
+                                          {"CreateNewCard", "0"},
+                                          {"cryptogram", ""},
+                                          {"selectedCardID", "0"},
+                                          {"transactionId", ""},
+                                          {"targetOrg", "0"}}));
+    EXPECT_EQ(orders()[0].header("lang"), "");
+    EXPECT_TRUE(showsOutcome("принят"));
+    EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty());
+    app.screenshot("order-accepted");
+
+    app.tap("RepeatOrder");
+    EXPECT_THAT(CartManager::instance()->cart().plates, SizeIs(1));
+    EXPECT_TRUE(app.sees("OrderButton"));
+}
+
+TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
+{
+    open(cash);
+    choose("Картой при получении");
+    CartManager::instance()->GetCartData();
+    app.tap("OrderEmail");
+    app.pressKey(Qt::Key_End);
+    while (!app.textOf("OrderEmail").isEmpty())
+        app.pressKey(Qt::Key_Backspace);
+    app.tap("PlaceOrder");
+    EXPECT_TRUE(app.find("OrderEmail")->property("invalid").toBool());
+    EXPECT_THAT(orders(), IsEmpty());
+
+    app.type("OrderEmail", "a@example.org");
+    app.preferences().set("zelkOrderedOrg", 101);
+    app.backEnd.fail("GetOrderData.php");
+    app.tap("PlaceOrder");
+    EXPECT_EQ(payment().first(), "1");
+    EXPECT_EQ(orders().value(0).field("targetOrg"), "101");
+    app.back();
+    EXPECT_TRUE(app.sees("Произошла ошибка"));
+    EXPECT_FALSE(findInScene<OrderResult>()->isSuccess);
+    app.screenshot("order-failed");
+    app.tap("CloseResult");
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
+{
+    open(cash);
+    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})"}) {
+        app.backEnd.replace("CreateOrder.php", refusal);
+        app.tap("PlaceOrder");
+        EXPECT_NE(app.message(), "");
+        app.back();
+    }
+    app.backEnd.fail("CreateOrder.php");
+    app.tap("PlaceOrder");
+    app.back();
+    app.tapAt(Stage::centreOf(app.find("PlaceOrder")));
+    app.settle();
+    EXPECT_THAT(orders(), SizeIs(3));
+
+    app.back();
+    app.tap("OrderButton");
+    app.tap("Пропустить");
+    app.backEnd.replace("CreateOrder.php", R"({"canOrder":true,"showPopUp":true,"popUpMessage":"Закрыто"})");
+    app.tap("PlaceOrder");
+    EXPECT_EQ(app.message(), "Закрыто");
+    EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
+}
+
+TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
+{
+    open({{"orderPaymentTypes", QJsonArray()}});
+    EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
+
+    app.preferences().set("SelectedCardID", 999);
+    open({{"orderPaymentTypes", QJsonArray()}, {"onlyPayOnlineWhen", 100}});
+    EXPECT_TRUE(app.shows("* На заказ свыше 100₽ оплата только онлайн"));
+    EXPECT_EQ(app.preferences().integer("SelectedCardID", -5), 0);
+    app.tap("PlaceOrder");
+    EXPECT_TRUE(app.showsScreen("NewCardScreen"));
+
+    CartServerResponce atTheLimit;
+    atTheLimit.totalPrice = atTheLimit.onlyPayOnlineWhen = 3000;
+    EXPECT_FALSE(onlineOnlyReason(atTheLimit));
+}
+
+TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
+{
+    open(online);
+    const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    app.tap("••••");
+    app.screenshot("order-form-online");
+    app.tap("PlaceOrder");
+    EXPECT_THAT(payment(), ElementsAre("2", "0", "", card, ""));
+    EXPECT_TRUE(showsOutcome("принят"));
+    EXPECT_EQ(app.preferences().integer("SelectedCardID"), card.toInt());
+    emit AuthScript::instance()->customerChanged();
+    EXPECT_FALSE(app.preferences().has("SelectedCardID"));
+}
+
+TEST_F(OrderForm, ANewCardLeftUnpaidIsCheckedThreeTimesAndCanBePaidAgain)
+{
+    open(online);
+    app.tap("PlaceOrder");
+    enterCard(app, goodCard);
+    EXPECT_THAT(payment(), ElementsAre("2", "1", "01TfN+Visa/4242/aZ==", "0", ""));
+    ASSERT_TRUE(app.showsScreen("PaymentScreen"));
+    app.back();
+    EXPECT_THAT(app.backEnd.requests("CheckOrderPaymentStatus.php"), SizeIs(3));
+    EXPECT_TRUE(showsOutcome("не оплачен"));
+    app.screenshot("order-unpaid");
+
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_FALSE(app.shows("PayAgain"));
+    app.back();
+    EXPECT_TRUE(showsOutcome("принят"));
+}
+
+TEST_F(CafeOrderOnIPhone, ApplePayTakesTheButtonsPlaceAndSendsItsTransaction)
+{
+    open(online, 3200);
+    app.tap("Apple Pay");
+    EXPECT_FALSE(app.shows("PlaceOrder"));
+    app.screenshot("order-apple-pay");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_THAT(payment(), ElementsAre("2", "1", "applepay", "0", "ApTx9fK2Qz"));
+    EXPECT_TRUE(showsOutcome("принят"));
+}
+
+} // namespace
