@@ -135,6 +135,21 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
 }
 
+TEST(LongOrder, KeepsItsButtonsInReachOnASmallScreen)
+{
+    App app({.token = demo::customerToken, .windowSize = {375, 667}});
+    const QByteArray dish = R"({"name":"Суп","count":1})";
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2,"plates":[)" +
+                                                 (dish + ',').repeated(11) + dish + "]}]}");
+    app.start();
+    app.tap("Мои заказы");
+    app.tap("Заказ №7");
+    app.scrollTo("Статус оплаты");
+    app.screenshot("order-long");
+    for (const char* part : {"OrderTitle", "Статус оплаты", "PayAgain", "RepeatOrder"})
+        EXPECT_TRUE(app.sees(part)) << part;
+}
+
 TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
 {
     const auto rows = [](const GetOrderResponceData& order) {

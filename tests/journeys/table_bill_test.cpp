@@ -1,5 +1,6 @@
 #include "checkout/bill/bill_connector.h"
 #include "checkout/bill/table_code.h"
+#include "checkout/cart/cart_manager.h"
 #include "journeys/payment_steps.h"
 #include "support/qr_picture.h"
 
@@ -128,6 +129,46 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     EXPECT_EQ(app.backEnd.requests("createPayment").value(1).field("transactionId"), "ApTx9fK2Qz");
     EXPECT_EQ(sent(app, "checkPayment").size(), 4);
     EXPECT_TRUE(app.sees("Счёт не оплачен"));
+}
+
+TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    const CartServerResponceSavedCard card = CartManager::instance()->cart().savedCards.value(0);
+    openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150.50"}, {"maxBonusesToPay", "300"}});
+    EXPECT_THAT(sent(app, "getordercrm"),
+                ElementsAre(Fields{{"org_id", "1"}, {"order_id", "5001"}, {"IsUseBonuses", "0"}, {"table_id", "7"}}));
+
+    app.tap("BonusToggle");
+    app.tap(card.cardMask);
+    app.screenshot("bill-with-bonuses");
+    app.tap("PayBill");
+    EXPECT_THAT(sent(app, "createPayment"), ElementsAre(Fields{{"OrderID", "5001"},
+                                                               {"Type", "crm_order"},
+                                                               {"writeoff_bonuses", "150.50"},
+                                                               {"CreateNewCard", "0"},
+                                                               {"cryptogram", ""},
+                                                               {"selectedCardID", QString::number(card.id)},
+                                                               {"transactionId", ""}}));
+    app.screenshot("bill-paid");
+    EXPECT_TRUE(app.sees("Счёт оплачен"));
+}
+
+TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.tap("Apple Pay");
+    app.tap("BonusToggle");
+    finishPage(app, "ApplePayArea", "pay");
+    app.screenshot("bill-details");
+    EXPECT_TRUE(app.sees("Оплачен"));
+    EXPECT_FALSE(app.shows("RepeatOrder"));
+    app.back();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
 
 TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
