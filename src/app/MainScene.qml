@@ -206,11 +206,10 @@ Node {
 
             // Stories
             StoryViewerScreen { id: storyViewer }
+
             // Cards and the bank's page, over everything that asks for money
             NewCardScreen {}
             PaymentScreen {}
-
-            // Stories and web pages
         }
 
         Layer {

@@ -1,0 +1,180 @@
+#include "checkout/cart/cart_manager.h"
+#include "journeys/payment_steps.h"
+
+#include <QDirIterator>
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+using Fields = demo::Request::Fields;
+
+namespace {
+
+/// A customer who has chosen to pay online, in front of the order form.
+struct OnlinePayment : testing::Test {
+    explicit OnlinePayment(OperatingSystem system = OperatingSystem::Android)
+        : app({.token = demo::customerToken, .system = system})
+    {
+        app.start();
+        CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 640, false);
+        app.settle();
+        for (const char* step : {"CartTab", "OrderButton", "Пропустить", "PayType", "Картой онлайн"})
+            app.tap(step);
+    }
+
+    void orderWithCard(const QString& number)
+    {
+        app.tap("PlaceOrder");
+        enterCard(app, number);
+    }
+
+    /// As if the page inside that node had gone there by itself.
+    void navigate(const QString& nodeName, const QString& address)
+    {
+        app.find(nodeName)->findChild<WebView*>()->runScript("location.href = '" + address + "'");
+        app.settle();
+    }
+
+    QString result() { return app.textOf("OrderResultScreen"); }
+    qsizetype statusChecks() { return app.backEnd.requests("CheckOrderPaymentStatus.php").size(); }
+    /// The order's fields from the payment type to the transaction.
+    Fields payment() { return app.backEnd.requests("CreateOrder.php").value(0).fields.mid(3, 6); }
+
+    App app;
+};
+
+struct IPhonePayment : OnlinePayment {
+    IPhonePayment() : OnlinePayment(OperatingSystem::IPhone) {}
+};
+
+/// Everything that the app has sent, logged or stored.
+QByteArray traces(App& app)
+{
+    QByteArray all = Stage::log().join('\n').toUtf8();
+    for (const demo::Request& request : app.backEnd.requests())
+        all += request.path.toUtf8() + request.headers.values().join('\n').toUtf8() + request.body;
+    app.restart();
+    for (QDirIterator files(app.dataFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
+        if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    return all;
+}
+
+TEST_F(OnlinePayment, CorrectedCardPaysAndLeavesNothingButItsCryptogram)
+{
+    orderWithCard("4242424242424241");
+    EXPECT_TRUE(app.sees("Проверьте номер карты"));
+    EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), IsEmpty());
+
+    enterCard(app, goodCard);
+    EXPECT_EQ(payment(), (Fields{{"PayType", "2"},
+                                 {"CountCashChange", "0"},
+                                 {"CreateNewCard", "1"},
+                                 {"cryptogram", "01TfN+Visa/4242/aZ=="},
+                                 {"selectedCardID", "0"},
+                                 {"transactionId", ""}}));
+    app.screenshot("payment-page");
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(statusChecks(), 1);
+    EXPECT_EQ(result(), "Заказ №1001 принят");
+
+    EXPECT_FALSE(Stage::log().join('\n').contains("01TfN"));
+    const QByteArray left = traces(app);
+    EXPECT_FALSE(left.contains("42424242"));
+    EXPECT_FALSE(left.contains("4242 4242"));
+}
+
+TEST_F(OnlinePayment, DeclinedCardEndsUnpaidAndTheOrderIsPaidAgainFromItsDetails)
+{
+    orderWithCard(declinedCard);
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(statusChecks(), 4);
+    EXPECT_EQ(result(), "Заказ №1001 не оплачен");
+
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
+    EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
+    app.back();
+    EXPECT_FALSE(app.shows("не оплачен")) << "the result behind the details must not go on saying so";
+}
+
+TEST_F(OnlinePayment, PageEndsOnAChangeOfFocusOnlyAfterAHandOffToABanksApp)
+{
+    const auto switchAwayAndBack = [this] {
+        scene().setFocus(false);
+        scene().setFocus(true);
+        app.settle();
+    };
+    orderWithCard(declinedCard);
+    navigate("PaymentScreen", "bank100000001000://unknown");
+    switchAwayAndBack();
+    ASSERT_TRUE(app.showsScreen("PaymentScreen"));
+
+    tapOnPage(app, "PaymentScreen", "bank", [&] { return !app.androidPlugins.intents.isEmpty(); });
+    ASSERT_THAT(app.androidPlugins.intents, SizeIs(1));
+    EXPECT_THAT(app.androidPlugins.intents[0].toStdString(), StartsWith("bank100000000001://pay/Demo"));
+    EXPECT_TRUE(app.showsScreen("PaymentScreen"));
+    switchAwayAndBack();
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_EQ(statusChecks(), 4);
+
+    app.tap("PayAgain");
+    switchAwayAndBack();
+    EXPECT_TRUE(app.showsScreen("PaymentScreen")) << "this page has handed nothing over";
+}
+
+TEST_F(IPhonePayment, BanksAppIsOpenedByTheSystemAndItsPaymentCounts)
+{
+    orderWithCard(goodCard);
+    tapOnPage(app, "PaymentScreen", "bank", [&] { return !app.opener.opened.isEmpty(); });
+    EXPECT_THAT(app.androidPlugins.intents, IsEmpty());
+    scene().setFocus(false);
+    app.settle();
+    EXPECT_EQ(result(), "Заказ №1001 принят");
+}
+
+TEST_F(OnlinePayment, SavedCardIsChargedWithoutAPageAndAFailedChargeIsSaid)
+{
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["isPaidReccurent"] = false; });
+    app.tap("•••• 4444");
+    app.tap("PlaceOrder");
+    EXPECT_EQ(app.message(), "Заказ не оплачен! Проверьте наличие средств на карте");
+    EXPECT_THAT(app.backEnd.requests("checkout.js"), IsEmpty());
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+}
+
+TEST_F(OnlinePayment, PageThatDoesNotOpenAndARefusedCheckLeaveAWayOut)
+{
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["payLink"] = "file:///etc/hostname"; });
+    app.backEnd.replace("CheckOrderPaymentStatus.php", R"({"error":true})");
+    orderWithCard(goodCard);
+    EXPECT_TRUE(app.shows("Страница не открылась"));
+    app.tap("Back");
+    EXPECT_EQ(statusChecks(), 1);
+    EXPECT_TRUE(app.message().startsWith("Аккаунт не найден"));
+    app.back();
+    app.back();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
+{
+    app.tap("Apple Pay");
+    app.tap("Новая карта");
+    EXPECT_FALSE(app.showsScreen("ApplePayArea"));
+    EXPECT_TRUE(app.sees("PlaceOrder"));
+
+    app.tap("Apple Pay");
+    navigate("ApplePayArea", "error://declined");
+    EXPECT_TRUE(app.showsScreen("ApplePayArea"));
+    EXPECT_FALSE(app.shows("PlaceOrder"));
+
+    navigate("ApplePayArea", "redirect://00123456?from=Page");
+    ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
+    app.settle();
+    EXPECT_EQ(payment().value(5).second, "00123456");
+}
+
+} // namespace
