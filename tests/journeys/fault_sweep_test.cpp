@@ -23,6 +23,7 @@ const Tour tours[] = {
     {"Home", {"Story"}, "cafe"},
     {"Dish", {"Search", "Маргарита", "Добавить за", "<", "CartTab", "Plus", "OrderTime", "ChooseSlot"}},
     {"PromoCode", {"PromoCodeField=TIFFIN10", "ApplyPromoCode", "DeletePromoCode", "BonusToggle"}, "bistro", fillCart},
+    {"Order", {"OrderButton", "Пропустить", "PlaceOrder", "RepeatOrder"}, "bistro", fillCart + QStringList{"Plus"}},
     {"Places",
      {"InfoTab", "Restaurants", "<", "Забронировать стол", "Guests=2", "ReservationTime", "ChooseSlot",
       "Забронировать"}},

@@ -4,16 +4,13 @@
 #include "foundation/settings/business_kind.h"
 #include "foundation/text/formats.h"
 
-namespace {
-/// Empty for a type that the app does not know.
-QString payTypeText(int payType)
+QString payTypeTitle(int payType)
 {
     return QStringList{localised("Vantrel/CashPayment", "Наличными при получении"),
                        localised("Vantrel/CardPayment", "Картой при получении"),
                        localised("Vantrel/OnlinePayment", "Картой онлайн")}
         .value(payType);
 }
-} // namespace
 
 QString orderTitle(int orderID)
 {
@@ -42,7 +39,7 @@ QList<std::pair<QString, QString>> orderDetails(const GetOrderResponceData& orde
     add(localised("Vantrel/Cost", "Стоимость"), orderSumText(order.price));
     if (order.price != order.salePrice)
         add(localised("Vantrel/DiscountedCost", "Стоимость со скидкой"), orderSumText(order.salePrice));
-    if (const QString payType = payTypeText(order.payType); !payType.isEmpty())
+    if (const QString payType = payTypeTitle(order.payType); !payType.isEmpty())
         add(localised("Vantrel/PaymentType", "Способ оплаты"), payType);
     add(localised("Vantrel/PaymentStatus", "Статус оплаты"),
         order.isPaid ? localised("Vantrel/PaidFor", "Оплачено") : localised("Vantrel/IsNotPaidFor", "Не оплачено"));

@@ -4,6 +4,8 @@
 
 /// "Заказ №12".
 QString orderTitle(int orderID);
+/// Empty for a type that the app does not know.
+QString payTypeTitle(int payType);
 /// A sum at two decimals, with the currency sign.
 QString orderSumText(double sum);
 /// The titles and values under an order's dishes.

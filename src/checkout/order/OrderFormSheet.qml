@@ -51,7 +51,7 @@ PaymentSheet {
             Field { id: nameField; name: "OrderName"; icon: "person_outline"; placeholderKey: "Reservation/Name"; invalid: order.marksEmptyFields && !text }
             Field { id: phoneField; name: "OrderPhone"; icon: "phone"; placeholderKey: "Reservation/Phone"; invalid: order.marksEmptyFields && !text }
             Field { id: emailField; name: "OrderEmail"; icon: "mail_outline"; placeholderKey: "CreateOrder/Email"; content: InputField.Email; invalid: order.marksEmptyFields && !text }
-            Column { topPadding: 8; Caption { key: "CreateOrder/PayType" } }
+            Column { topPadding: 8; Caption { key: "Vantrel/PaymentType" } }
             ListRow {
                 name: "PayType"
                 padding: 12

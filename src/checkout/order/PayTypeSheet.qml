@@ -15,7 +15,7 @@ Sheet {
         bottomPadding: 16
         spacing: 12
 
-        SectionText { x: 16; width: parent.width - 32; key: "CreateOrder/PayType" }
+        SectionText { x: 16; width: parent.width - 32; key: "Vantrel/PaymentType" }
         Column { width: parent.width; RowPool { id: rows; RadioRow {} } }
     }
 }

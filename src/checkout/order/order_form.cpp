@@ -1,6 +1,7 @@
 #include "checkout/order/order_form.h"
 
 #include "checkout/cart/cart_manager.h"
+#include "checkout/history/order_texts.h"
 #include "checkout/payment/new_card_form.h"
 #include "engine/text/localisation.h"
 #include "foundation/text/formats.h"

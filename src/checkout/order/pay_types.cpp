@@ -1,22 +1,9 @@
 #include "checkout/order/pay_types.h"
 
+#include "checkout/history/order_texts.h"
 #include "engine/text/localisation.h"
 #include "foundation/text/formats.h"
 #include "foundation/toolkit/rows/element_script.h"
-
-QString payTypeTitle(int paymentType)
-{
-    switch (paymentType) {
-    case CashOnReceipt:
-        return localised("Vantrel/CashPayment", "Наличными при получении");
-    case CardOnReceipt:
-        return localised("Vantrel/CardPayment", "Картой при получении");
-    case OnlinePayment:
-        return localised("Vantrel/OnlinePayment", "Картой онлайн");
-    default:
-        return {};
-    }
-}
 
 std::optional<QString> onlineOnlyReason(const CartServerResponce& cart)
 {

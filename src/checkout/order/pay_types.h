@@ -7,8 +7,6 @@
 /// The payment types as the server numbers them.
 enum PayType { CashOnReceipt = 0, CardOnReceipt = 1, OnlinePayment = 2 };
 
-/// Empty for a type that the app does not know.
-QString payTypeTitle(int paymentType);
 /// Why this cart can only be paid online; nothing when the customer may choose.
 std::optional<QString> onlineOnlyReason(const CartServerResponce& cart);
 
