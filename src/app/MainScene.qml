@@ -90,6 +90,7 @@ Node {
                 dishPanel: dishSheet.window
                 halvesWindow: halvesScreen.window
                 homeScreen: homeScreen
+                balance: infoScreen.script.bonusesCountCatalogText
                 storiesStrip: StoriesRow { id: hubStories }
                 ordersStrip: RecentOrders { id: recentOrders; onOrdersRequested: ordersScreen.list.Open() }
             }

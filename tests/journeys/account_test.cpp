@@ -14,7 +14,6 @@ struct Account : testing::Test {
     void open(const QString& tab)
     {
         app.start();
-        Constaints::instance()->LoadUserData();
         app.tap(tab);
     }
 
@@ -32,6 +31,32 @@ TEST_F(Account, ChangingTheLanguageChangesTextsAndRequests)
     app.tap("Подтвердить");
     EXPECT_TRUE(app.shows("Restaurants"));
     EXPECT_EQ(app.backEnd.requests(contactsPath).last().header("lang"), "en");
+}
+
+TEST_F(Account, EveryEntryOpensItsScreenAndBackReturns)
+{
+    const std::tuple<const char*, const char*, const char*> entries[] = {
+        {"Info", "Restaurants", "RestaurantsScreen"}, {"Info", "Забронировать стол", "ReservationScreen"},
+        {"Info", "Избранное", "FavouritesScreen"}, {"Info", "Уведомления", "NotificationsScreen"},
+        {"Info", "Поддержка", "SupportScreen"}, {"Info", "Программа лояльности", "LoyaltyLevels"},
+        {"Info", "Доставка и оплата", "ArticleScreen"}, {"Info", "Политика конфиденциальности", "WebPageScreen"},
+        {"Info", "Язык", "LanguagePopUp"}, {"Profile", "ProfileBonuses", "LoyaltyCardScreen"},
+        {"Profile", "Мои заказы", "OrdersScreen"}, {"Profile", "Мои адреса", "AddressesScreen"},
+        {"Profile", "Мои карты", "CardsScreen"}, {"Profile", "Избранное", "FavouritesScreen"},
+        {"Profile", "Пригласить друга", "ReferralScreen"}, {"Profile", "Доставка и оплата", "ArticleScreen"},
+        {"Profile", "Политика конфиденциальности", "WebPageScreen"}, {"Profile", "Удалить аккаунт", "MessagePopUp"}};
+    app.start();
+    EXPECT_EQ(app.textOf("MenuBalance"), "750");
+    for (const auto& [tab, entry, screen] : entries) {
+        SCOPED_TRACE(entry);
+        app.tap(tab + QString("Tab"));
+        app.tap(entry);
+        app.screenshot(QString("entry-") + screen);
+        EXPECT_TRUE(app.showsScreen(screen));
+        app.back();
+        EXPECT_FALSE(app.showsScreen(screen));
+        EXPECT_TRUE(app.showsScreen(tab + QString("Screen")));
+    }
 }
 
 TEST_F(Account, ContactsFollowTheAnswer)

@@ -143,6 +143,19 @@ TEST(Registration, ShopAsksForTheAgeAndOffersNoMessenger)
     EXPECT_FALSE(AuthScript::isGuest());
 }
 
+TEST(Registration, CafeAsksForTheCityBeforeTheMainWindow)
+{
+    App app({.brand = "cafe"});
+    openSignIn(app);
+    app.screenshot("sign-in-cafe");
+    fillRegistration(app);
+    app.tap("Зарегистрироваться");
+    app.screenshot("city");
+    EXPECT_FALSE(app.shows("HomeTab"));
+    app.tap("Готово");
+    EXPECT_TRUE(app.sees("Delivery"));
+}
+
 TEST(Registration, EmailRule)
 {
     for (const char* good : {"A.b+c@Mail.example.org", "x@y.z"})

@@ -3,6 +3,7 @@
 #include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
+#include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
 #include "platform/operating_system.h"
 #include "platform/system/date_chooser.h"
@@ -86,6 +87,7 @@ void EnterData::ContinueWithValidate()
         if (settings->isNeedCitySelector.targetBool) {
             chooseCityWindow->node()->show();
             chooseCityWindow->OpenWindow();
+            PressBackManager::OpenWindow(chooseCityWindow, [this] { chooseCityWindow->CloseWindow(); });
         } else {
             AuthScript::instance()->OpenMainWindow();
             Constaints::instance()->CreateBonusesData();

@@ -16,6 +16,8 @@ TabScreen {
     // Places above the categories, for strips as wide as the screen that bring their own gaps.
     property alias storiesStrip: stories.data
     property alias ordersStrip: orders.data
+    // The bonus balance; without one there is no pill for it.
+    property string balance
     readonly property bool isListed: hub.state === MainMenuScript.Listed
 
     name: "MenuScreen"
@@ -51,9 +53,21 @@ TabScreen {
         height: 68
 
         IconButton { name: "Back"; active: hub.leadsHome; x: 4; y: 14; icon: "arrow_back"; onClicked: hub.Close() }
-        DeliveryHeader { id: choice; x: hub.leadsHome ? 52 : 14; y: 10; width: parent.width - x - 62; pivot: Qt.point(0, 0.5); delivery: delivery }
+        DeliveryHeader { id: choice; x: hub.leadsHome ? 52 : 14; y: 10; width: Math.min(parent.width - 62, bonuses.x - 4) - x; pivot: Qt.point(0, 0.5); delivery: delivery }
+        Panel {
+            id: bonuses
+            name: "MenuBalance"
+            x: parent.width - width - 14; y: 20
+            width: root.balance ? amount.width + 42 : 0
+            height: 32
+            visible: !!root.balance && opacity > 0
+            opacity: 1 - searchButton.opacity
+            RowText { id: amount; x: 12; anchors.verticalCenter: parent.verticalCenter; size: 14; text: root.balance }
+            Icon { x: parent.width - 26; y: 7; size: 18; icon: "stars"; color: Theme.accent }
+        }
         // Takes over from the search field once that is out of sight.
         IconButton {
+            id: searchButton
             name: "SearchButton"
             x: parent.width - 58; y: 14
             icon: "search"

@@ -90,10 +90,10 @@ QString richText::toHtml(const QString& text, int fontSize)
             const double width = tag.captured("space").toDouble();
             html += QString("<span style=\"font-size:1px;letter-spacing:%1px\">&nbsp;</span>").arg(width);
         } else if (tag.hasCaptured(u"sprite")) {
-            // An icon stands on the baseline; as a subscript, which is also made smaller, it lines up with the digits.
-            const int size = qRound(styles.sizes.value(styles.sizes.size() - 1, fontSize) * 1.4);
+            // An icon stands on the baseline, and at this size it is about as high as the digits.
+            const int size = qRound(styles.sizes.value(styles.sizes.size() - 1, fontSize) * 0.88);
             html += styles.wrap(icons::forSprite(tag.captured("sprite")),
-                                QString("font-family:'%1';font-weight:400;font-size:%2px;vertical-align:sub;")
+                                QString("font-family:'%1';font-weight:400;font-size:%2px;")
                                     .arg(icons::family)
                                     .arg(size));
         } else if (tag.hasCaptured(u"link")) {

@@ -8,6 +8,29 @@
 #include "foundation/text/formats.h"
 #include "platform/network/http_client.h"
 
+namespace {
+
+/// The client words its failures in Russian; those that a customer meets have translations.
+QString errorTextOf(const HttpAnswer& answer)
+{
+    switch (answer.failure) {
+    case HttpFailure::NoConnection:
+        return localised("Errors/NoConnection");
+    case HttpFailure::TimedOut:
+        return localised("Errors/TimedOut");
+    case HttpFailure::Untrusted:
+        return localised("Errors/Untrusted");
+    case HttpFailure::Interrupted:
+        return localised("Errors/Interrupted");
+    case HttpFailure::Status:
+        return formatted(localised("Errors/Status"), {QString::number(answer.status)});
+    default:
+        return answer.errorText;
+    }
+}
+
+} // namespace
+
 QByteArray JsonValidator::Validate(QByteArray text)
 {
     const QByteArrayView mark("\xEF\xBB\xBF");
@@ -113,7 +136,7 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
     if (!answer.ok) {
         qCInfo(appLog).noquote() << path << "failed with status" << answer.status;
         const bool quotesBody = failureShowsBody && answer.failure == HttpFailure::Status && !answer.body.isEmpty();
-        fail(quotesBody ? QString::fromUtf8(answer.body) : answer.errorText);
+        fail(quotesBody ? QString::fromUtf8(answer.body) : errorTextOf(answer));
     } else if (read && !read(JsonValidator::Validate(answer.body))) {
         // The text itself is not logged: it may hold a token.
         qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";
