@@ -2,6 +2,7 @@
 
 #include "engine/data/record.h"
 #include "foundation/server/user_service.h"
+#include "foundation/text/formats.h"
 #include "platform/web/web_view.h"
 
 #include <QFile>
@@ -31,18 +32,6 @@ QString escapedForScript(const QString& value)
     return escaped;
 }
 
-/// In one pass, so that a value cannot bring in another.
-QString filled(const QString& page, const QHash<QString, QString>& values)
-{
-    static const QRegularExpression placeholder(R"(\{(\w+)\})");
-    QString result;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(page)) {
-        result += page.mid(done, match.capturedStart() - done) + values.value(match.captured(1), match.captured());
-        done = match.capturedEnd();
-    }
-    return result + page.mid(done);
-}
 } // namespace
 
 void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& cardNumber, const QString& expDateMonth,

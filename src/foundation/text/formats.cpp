@@ -47,17 +47,25 @@ QString coloured(const QString& text, const QColor& color)
            text + "</color>";
 }
 
-QString formatted(const QString& pattern, const QStringList& values)
+QString filled(const QString& pattern, const QHash<QString, QString>& values)
 {
-    static const QRegularExpression placeholder(R"(\{(\d)\})");
+    static const QRegularExpression placeholder(R"(\{(\w+)\})");
     QString text;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(pattern)) {
         text += pattern.mid(done, match.capturedStart() - done);
-        text += values.value(match.capturedView(1).toInt(), match.captured());
+        text += values.value(match.captured(1), match.captured());
         done = match.capturedEnd();
     }
     return text + pattern.mid(done);
+}
+
+QString formatted(const QString& pattern, const QStringList& values)
+{
+    QHash<QString, QString> numbered;
+    for (const QString& value : values)
+        numbered.insert(QString::number(numbered.size()), value);
+    return filled(pattern, numbered);
 }
 
 QString GetDeclension(int number, const QString& nominativ, const QString& genetiv, const QString& plural)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QStringList>
 
 /// At most 15 significant digits, a decimal point, no trailing zeros: for labels and for the wire.
@@ -21,7 +22,9 @@ QString bonusBalanceText(double points, const QColor& color);
 /// Wraps the text in a colour tag.
 QString coloured(const QString& text, const QColor& color);
 
-/// Fills {0}, {1}, … in one pass, so that a value cannot bring in another.
+/// Fills each {name} in one pass, so that a value cannot bring in another.
+QString filled(const QString& pattern, const QHash<QString, QString>& values);
+/// The same for {0}, {1}, …
 QString formatted(const QString& pattern, const QStringList& values);
 /// The Russian noun form for a count: 1 блюдо, 2 блюда, 5 блюд.
 QString GetDeclension(int number, const QString& nominativ, const QString& genetiv, const QString& plural);
