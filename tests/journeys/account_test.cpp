@@ -36,15 +36,24 @@ TEST_F(Account, ChangingTheLanguageChangesTextsAndRequests)
 TEST_F(Account, EveryEntryOpensItsScreenAndBackReturns)
 {
     const std::tuple<const char*, const char*, const char*> entries[] = {
-        {"Info", "Restaurants", "RestaurantsScreen"}, {"Info", "Забронировать стол", "ReservationScreen"},
-        {"Info", "Избранное", "FavouritesScreen"}, {"Info", "Уведомления", "NotificationsScreen"},
-        {"Info", "Поддержка", "SupportScreen"}, {"Info", "Программа лояльности", "LoyaltyLevels"},
-        {"Info", "Доставка и оплата", "ArticleScreen"}, {"Info", "Политика конфиденциальности", "WebPageScreen"},
-        {"Info", "Язык", "LanguagePopUp"}, {"Profile", "ProfileBonuses", "LoyaltyCardScreen"},
-        {"Profile", "Мои заказы", "OrdersScreen"}, {"Profile", "Мои адреса", "AddressesScreen"},
-        {"Profile", "Мои карты", "CardsScreen"}, {"Profile", "Избранное", "FavouritesScreen"},
-        {"Profile", "Пригласить друга", "ReferralScreen"}, {"Profile", "Доставка и оплата", "ArticleScreen"},
-        {"Profile", "Политика конфиденциальности", "WebPageScreen"}, {"Profile", "Удалить аккаунт", "MessagePopUp"}};
+        {"Info", "Restaurants", "RestaurantsScreen"},
+        {"Info", "Забронировать стол", "ReservationScreen"},
+        {"Info", "Избранное", "FavouritesScreen"},
+        {"Info", "Уведомления", "NotificationsScreen"},
+        {"Info", "Поддержка", "SupportScreen"},
+        {"Info", "Программа лояльности", "LoyaltyLevels"},
+        {"Info", "Доставка и оплата", "ArticleScreen"},
+        {"Info", "Политика конфиденциальности", "WebPageScreen"},
+        {"Info", "Язык", "LanguagePopUp"},
+        {"Profile", "ProfileBonuses", "LoyaltyCardScreen"},
+        {"Profile", "Мои заказы", "OrdersScreen"},
+        {"Profile", "Мои адреса", "AddressesScreen"},
+        {"Profile", "Мои карты", "CardsScreen"},
+        {"Profile", "Избранное", "FavouritesScreen"},
+        {"Profile", "Пригласить друга", "ReferralScreen"},
+        {"Profile", "Доставка и оплата", "ArticleScreen"},
+        {"Profile", "Политика конфиденциальности", "WebPageScreen"},
+        {"Profile", "Удалить аккаунт", "MessagePopUp"}};
     app.start();
     EXPECT_EQ(app.textOf("MenuBalance"), "750");
     for (const auto& [tab, entry, screen] : entries) {

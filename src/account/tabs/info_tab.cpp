@@ -21,7 +21,8 @@ void SocialOpener::OpenUrl()
 void InfoWindowScript::InitData()
 {
     const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData();
-    bonusesCountCatalogText = bonuses && !AuthScript::isGuest() ? numberText(roundToEven(bonuses->bonuses, 2)) : QString();
+    bonusesCountCatalogText =
+        bonuses && !AuthScript::isGuest() ? numberText(roundToEven(bonuses->bonuses, 2)) : QString();
     loadingBonusesCatalog = false;
     if (bonuses && !bonuses->cardLink.isEmpty() && isHaveGetCard.targetBool)
         getBonusCardButton = true;

@@ -92,10 +92,9 @@ QString richText::toHtml(const QString& text, int fontSize)
         } else if (tag.hasCaptured(u"sprite")) {
             // An icon stands on the baseline, and at this size it is about as high as the digits.
             const int size = qRound(styles.sizes.value(styles.sizes.size() - 1, fontSize) * 0.88);
-            html += styles.wrap(icons::forSprite(tag.captured("sprite")),
-                                QString("font-family:'%1';font-weight:400;font-size:%2px;")
-                                    .arg(icons::family)
-                                    .arg(size));
+            html +=
+                styles.wrap(icons::forSprite(tag.captured("sprite")),
+                            QString("font-family:'%1';font-weight:400;font-size:%2px;").arg(icons::family).arg(size));
         } else if (tag.hasCaptured(u"link")) {
             styles.links.append(tag.captured("link"));
         } else {
