@@ -63,7 +63,7 @@ const Measurement growth("growth", [] {
     app.start();
     double afterSecondRound = 0;
     for (int round = 1; round <= 20; ++round) {
-        for (const char* target : {"Search", "Маргарита", "Добавить за", "Close", "CartTab", "HomeTab", "Story"}) {
+        for (const char* target : {"Search", "Маргарита", "Добавить за", "Back", "CartTab", "HomeTab", "Story"}) {
             app.tap(target);
             app.grab();
         }
