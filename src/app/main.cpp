@@ -43,9 +43,10 @@ int main(int argc, char** argv)
 {
     // Help and complaints about the options need no display.
     const bool canShowWindow = hasDisplay();
-    if (!canShowWindow)
+    if (canShowWindow)
+        DesktopDevice::prepareProcess();
+    else
         qputenv("QT_QPA_PLATFORM", "minimal");
-    DesktopDevice::prepareProcess();
     QGuiApplication::setApplicationName("Tiffin");
     const QGuiApplication application(argc, argv);
 
