@@ -120,6 +120,13 @@ TEST_F(Shell, BackdropBlursWhatLiesBehind)
 
 TEST_F(Shell, LanguageChangesOnConfirmAndIsRemembered)
 {
+    const auto menuLanguages = [&] {
+        QStringList languages;
+        for (const demo::Request& request : app.backEnd.requests("GetCatalog.php"))
+            languages.append(request.header("lang"));
+        return languages;
+    };
+    app.backEnd.forgetRequests();
     chooserIn("LanguagePopUp").OpenAsPopup(false);
     app.settle();
     app.tap("English");
@@ -129,11 +136,18 @@ TEST_F(Shell, LanguageChangesOnConfirmAndIsRemembered)
 
     chooserIn("LanguagePopUp").OpenAsPopup(false);
     app.settle();
+    app.tap("Подтвердить");
+    EXPECT_THAT(menuLanguages(), testing::IsEmpty()) << "the same language again changes nothing";
+
+    chooserIn("LanguagePopUp").OpenAsPopup(false);
+    app.settle();
     app.tap("Қазақша");
     app.tap("Подтвердить");
     EXPECT_TRUE(app.shows("Себет"));
+    EXPECT_THAT(menuLanguages(), testing::ElementsAre("kz"));
     app.restart();
     EXPECT_TRUE(app.shows("Себет"));
+    EXPECT_THAT(menuLanguages(), testing::ElementsAre("kz", "kz")) << "the remembered language is not a change";
 }
 
 TEST_F(Shell, LanguageWindowAppliesAtOnceAndLeadsOn)
@@ -176,6 +190,17 @@ TEST(TabBars, EveryStyleSwitchesTabsAndColoursTheSelectedOne)
         EXPECT_FALSE(app.shows("CartBadge"));
         app.screenshot(QString("tab-bar-%1").arg(style));
     }
+}
+
+TEST(TabBars, PlacesTabIsATopLevelScreenThatBackDoesNotClose)
+{
+    App app({.brand = "shop"});
+    app.start();
+    app.tap("PlacesTab");
+    EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
+    app.back();
+    EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
+    EXPECT_TRUE(app.shows("чтобы выйти"));
 }
 
 TEST(Pools, ReturnedItemsAreResetAndTakenFirst)
