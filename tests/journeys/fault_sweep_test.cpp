@@ -1,14 +1,18 @@
+#include "journeys/steps.h"
 #include "journeys/way_out.h"
+#include "support/qr_picture.h"
 
 namespace {
 
-/// A short way through the app. A step is a thing to tap, "field=text" to type, or "<" for Back.
+/// A short way through the app, in the steps of `takeSteps`.
 struct Tour {
     const char* name;
     QStringList steps;
     const char* brand = "bistro";
     /// Steps taken while the back end is still well.
     QStringList before;
+    /// Sets the scene before the app starts.
+    void (*prepare)(App&) = nullptr;
 };
 
 void PrintTo(const Tour& tour, std::ostream* out)
@@ -17,6 +21,19 @@ void PrintTo(const Tour& tour, std::ostream* out)
 }
 
 const QStringList fillCart{"Search", "Маргарита", "Добавить за", "<", "CartTab"};
+const QStringList newCard{"CardNumberField=4242424242424242", "CardDateField=0939", "CardCodeField=737", "CardNext"};
+const QStringList placeOrder = fillCart + QStringList{"Plus", "OrderButton", "Пропустить", "PlaceOrder", "<", "Готово"};
+
+void holdBillBeforeCamera(App& app)
+{
+    app.camera.view = qrPicture("{1}{5001}7");
+}
+
+void offerRating(App& app)
+{
+    app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":1,"price":990,
+        "positiveOptions":["Вкусно","Быстро"],"negativeOptions":["Холодное"]},{"orderID":2,"price":"20"}]})");
+}
 
 const Tour tours[] = {
     {"Start", {}},
@@ -33,6 +50,15 @@ const Tour tours[] = {
      {"PhoneField=9001234567", "Consent", "Получить код", "CodeField=1234"},
      "bistro",
      {"ProfileTab", "Выйти из аккаунта", "Выйти"}},
+    {"Address",
+     {"DeliveryHeader", "DeliveryTab", "Добавить", "PinAddress", "Clear", "AddressInput=Парковая 70",
+      "Парковая улица, 70", "Apartment=12", "Entrance=3", "Floor=5", "OrderHere"}},
+    {"PickUp", {"DeliveryHeader", "PickUpTab", "Бистро у театра", "OrderHere"}},
+    {"Cards", QStringList{"ProfileTab", "Мои карты", "Добавить карту"} + newCard},
+    {"History", {"ProfileTab", "Мои заказы", "Заказ №", "Повторить заказ"}, "bistro", placeOrder},
+    {"Favourites", {"Пепперони", "Favourite", "<", "ProfileTab", "Избранное", "Пепперони", "Favourite"}},
+    {"Rating", {"Star4", "Вкусно", "Оценить", "Больше не показывать"}, "bistro", {}, offerRating},
+    {"Bill", QStringList{"ScanTab", "PayBill"} + newCard, "bistro", {}, holdBillBeforeCamera},
 };
 
 enum class Fault { ErrorStatus, Dropped, NotJson, EmptyObject, WrongKinds };
@@ -73,41 +99,20 @@ void inject(demo::BackEnd& backEnd, const QString& path, Fault fault)
     }
 }
 
-/// Returns the first step that could not be taken, which after a fault is no failure.
-QString walk(App& app, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        const QString target = step.section('=', 0, 0);
-        if (step == "<") {
-            app.back();
-            continue;
-        }
-        if (step != "ОК" && app.sees("MessagePopUp") && app.sees("ОК"))
-            app.tap("ОК");
-        if (!app.waitFor([&] { return app.shows(target); }, 8))
-            return step;
-        app.scrollTo(target);
-        if (!app.sees(target))
-            return step;
-        app.tapAt(App::centreOf(app.find(target)));
-        if (step.contains('='))
-            app.typeText(step.section('=', 1));
-    }
-    return {};
-}
-
 /// Starts the app and takes the tour; `spoil` runs when its own steps begin.
 QString take(App& app, const Tour& tour, const std::function<void()>& spoil)
 {
     const bool isAboutTheStart = tour.before.isEmpty() && (tour.steps.isEmpty() || tour.brand != std::string("bistro"));
     app.frameTime = 1.0 / 20;
+    if (tour.prepare)
+        tour.prepare(app);
     if (isAboutTheStart)
         spoil();
     app.start();
-    EXPECT_EQ(walk(app, tour.before), "");
+    EXPECT_EQ(takeSteps(app, tour.before), "");
     if (!isAboutTheStart)
         spoil();
-    return walk(app, tour.steps);
+    return takeSteps(app, tour.steps);
 }
 
 QStringList requestsOf(const Tour& tour)

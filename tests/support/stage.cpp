@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <private/qquicktext_p.h>
 
 namespace {
 
@@ -70,6 +71,34 @@ Node* nodeAt(QPointF point)
 QRectF windowRectOf(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF({}, item->size()));
+}
+
+/// Where a label's letters are, which may be less than the label.
+QRectF drawnRectOf(const Label* label)
+{
+    for (QQuickItem* child : label->childItems()) {
+        if (const auto* text = qobject_cast<QQuickText*>(child)) {
+            const QSizeF drawn(std::min(text->contentWidth(), text->width()),
+                               std::min(text->contentHeight(), text->height()));
+            const qreal across = text->effectiveHAlign() == QQuickText::AlignHCenter ? 0.5
+                                 : text->effectiveHAlign() == QQuickText::AlignRight ? 1
+                                                                                     : 0;
+            const qreal down = text->vAlign() == QQuickText::AlignVCenter  ? 0.5
+                               : text->vAlign() == QQuickText::AlignBottom ? 1
+                                                                           : 0;
+            const QPointF corner((text->width() - drawn.width()) * across, (text->height() - drawn.height()) * down);
+            return text->mapRectToScene(QRectF(corner, drawn));
+        }
+    }
+    return {};
+}
+
+qreal opacityOf(const QQuickItem* item)
+{
+    qreal opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
 }
 
 } // namespace
@@ -334,6 +363,29 @@ QStringList Stage::texts()
         if (const QString text = textIn(node).value_or(""); !text.isEmpty())
             texts.append(text);
     return texts;
+}
+
+QStringList Stage::overlappingTexts()
+{
+    QList<std::pair<Label*, QRectF>> drawn;
+    for (Node* node : nodesBelow(scene().canvas()))
+        if (auto* label = qobject_cast<Label*>(node);
+            label && !label->plainText().trimmed().isEmpty() && opacityOf(label) > 0.5 && isInReach(label))
+            drawn.append({label, drawnRectOf(label)});
+    QStringList pairs;
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+            const auto& [first, firstRect] = drawn[i];
+            const auto& [second, secondRect] = drawn[j];
+            const QRectF shared = firstRect & secondRect;
+            const qreal smaller =
+                std::min(firstRect.width() * firstRect.height(), secondRect.width() * secondRect.height());
+            if (!first->isAncestorOf(second) && !second->isAncestorOf(first) &&
+                shared.width() * shared.height() > 0.2 * smaller)
+                pairs.append(first->plainText() + " | " + second->plainText());
+        }
+    }
+    return pairs;
 }
 
 QList<Node*> Stage::matches(const QString& what)

@@ -64,6 +64,8 @@ public:
     QString textOf(const QString& name);
     /// Every text shown, for failure messages and absence checks.
     QStringList texts();
+    /// Pairs of texts in reach that are drawn over each other, as "first | second".
+    QStringList overlappingTexts();
     static QPointF centreOf(const QQuickItem* item);
 
     QImage grab();

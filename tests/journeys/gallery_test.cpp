@@ -1,0 +1,212 @@
+#include "app/brands.h"
+#include "journeys/steps.h"
+#include "journeys/way_out.h"
+#include "platform/storage/files.h"
+#include "support/qr_picture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+/// A screen and the steps that lead to it from the first one.
+struct Stop {
+    const char* name;
+    QStringList steps;
+    /// The brands that have it: b for bistro, c for cafe, s for shop.
+    const char* brands = "bcs";
+    bool asGuest = false;
+    void (*prepare)(App&) = nullptr;
+    /// A screen that comes once an answer is in, which may take longer than settling.
+    const char* awaits = nullptr;
+};
+
+void PrintTo(const Stop& stop, std::ostream* out)
+{
+    *out << stop.name;
+}
+
+void holdBillBeforeCamera(App& app)
+{
+    app.camera.view = qrPicture("{1}{5001}7");
+}
+
+void offerRating(App& app)
+{
+    app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":1,"price":990,
+        "positiveOptions":["Вкусно","Быстро","Горячее"],"negativeOptions":["Холодное","Долго"]}]})");
+}
+
+const QStringList fillCart{"Search", "Маргарита|Маргарита|Margherita", "AddToCart", "<", "CartTab", "Plus"};
+const QStringList orderForm = fillCart + QStringList{"OrderButton", "Пропустить"};
+// The cafe asks about cutlery and the address first.
+const QStringList cafeOrderForm =
+    fillCart + QStringList{"OrderButton", "Продолжить|Продолжить|Продолжить", "Подтвердить", "Пропустить"};
+
+const Stop stops[] = {
+    {"home", {}, "c"},
+    {"menu", {}},
+    {"categories", {"AllCategories"}},
+    {"search", {"Search"}},
+    {"dish", {"Маргарита|Маргарита|Margherita"}},
+    {"dish-options", {"Search", "SearchField=Цезарь|Цезарь|Caesar", "Цезарь с курицей|Тауықты цезарь|Chicken Caesar"}},
+    {"halves", {"Пицца из половинок|Екі жарты пицца|Half-and-half pizza"}, "b"},
+    {"organisation", {"Траттория|Траттория|Trattoria"}, "b"},
+    {"story-bundle", {"Неделя суши|Суши апталығы|Sushi week", "<"}, "c"},
+    {"story", {"Story"}},
+    {"cart-empty", {"CartTab"}},
+    {"cart", fillCart},
+    {"cart-time", fillCart + QStringList{"OrderTime"}},
+    {"cart-delivery-price", fillCart + QStringList{"DeliveryPrice"}, "bc"},
+    {"bonus-dishes", fillCart + QStringList{"BonusPlates"}},
+    {"order-form", orderForm, "bs"},
+    {"pay-types", orderForm + QStringList{"PayType"}, "bs"},
+    {"order-result", orderForm + QStringList{"PlaceOrder"}, "bs"},
+    {"cutlery", fillCart + QStringList{"OrderButton"}, "c"},
+    {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить|Продолжить|Продолжить"}, "c"},
+    {"order-form-cafe", cafeOrderForm, "c"},
+    {"pay-types-cafe", cafeOrderForm + QStringList{"PayType"}, "c"},
+    {"order-result-cafe", cafeOrderForm + QStringList{"PlaceOrder"}, "c"},
+    {"delivery-sheet", {"DeliveryHeader"}},
+    {"pick-up", {"DeliveryHeader", "PickUpTab"}, "bc"},
+    {"address-picker", {"DeliveryHeader", "DeliveryTab", "Добавить"}, "b"},
+    {"address-search", {"DeliveryHeader", "DeliveryTab", "Добавить", "PinAddress"}, "b"},
+    {"profile", {"ProfileTab"}},
+    {"info", {"InfoTab"}},
+    {"restaurants", {"InfoTab", "Restaurants"}},
+    {"reservation", {"InfoTab", "Забронировать стол"}},
+    {"reservation-time", {"InfoTab", "Забронировать стол", "ReservationTime"}},
+    {"favourites", {"InfoTab", "Избранное"}},
+    {"notifications", {"InfoTab", "Уведомления"}},
+    {"support", {"InfoTab", "Поддержка"}},
+    {"loyalty-levels", {"InfoTab", "Программа лояльности"}},
+    {"article", {"InfoTab", "Доставка и оплата"}},
+    {"language", {"InfoTab", "Язык"}},
+    {"loyalty-card", {"ProfileTab", "ProfileBonuses"}},
+    {"orders", {"ProfileTab", "Мои заказы"}},
+    {"addresses", {"ProfileTab", "Мои адреса"}, "bc"},
+    {"cards", {"ProfileTab", "Мои карты"}},
+    {"new-card", {"ProfileTab", "Мои карты", "Добавить карту"}},
+    {"referral", {"ProfileTab", "Пригласить друга"}},
+    {"message", {"ProfileTab", "Удалить аккаунт"}},
+    {"scanner", {"ScanTab"}, "b"},
+    {"bill", {"ScanTab"}, "b", false, holdBillBeforeCamera, "BillSheet"},
+    {"rating", {}, "bcs", false, offerRating},
+    {"signed-out", {"ProfileTab"}, "bcs", true},
+    {"phone", {"ProfileTab", "Войти"}, "bcs", true},
+    {"code",
+     {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код"},
+     "bcs",
+     true,
+     {},
+     "CodeScreen"},
+    {"registration",
+     {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234"},
+     "bcs",
+     true,
+     {},
+     "RegistrationScreen"},
+};
+
+QJsonObject sharedPhrases()
+{
+    return QJsonDocument::fromJson(Files(brandsFolder()).read("texts.json").value_or(""))["phrases"].toObject();
+}
+
+/// Every key of the shared texts, which no screen may show in place of its text.
+const QSet<QString>& textKeys()
+{
+    static const QSet<QString> keys = [] {
+        const QStringList list = sharedPhrases().keys();
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return keys;
+}
+
+/// The step as a customer who reads that language takes it. A text of the back end's lists its three forms,
+/// "ru|kz|en"; the app's own texts are found by their Russian form.
+QString inLanguage(const QString& step, const QString& language)
+{
+    static const QHash<QString, QJsonObject> byRussian = [] {
+        QHash<QString, QJsonObject> phrases;
+        for (const QJsonValue phrase : sharedPhrases())
+            phrases.insert(phrase["Russian"].toString(), phrase.toObject());
+        return phrases;
+    }();
+    const auto translated = [&](const QString& text) {
+        if (text.contains('|'))
+            return text.section('|', language == "Russian" ? 0 : language == "Kazakh" ? 1 : 2).section('|', 0, 0);
+        const auto phrase = byRussian.constFind(text);
+        return phrase == byRussian.cend() ? text : (*phrase)[language].toString();
+    };
+    return step.contains('=') ? translated(step.section('=', 0, 0)) + '=' + translated(step.section('=', 1))
+                              : translated(step);
+}
+
+using Shot = std::tuple<const char*, int, Stop>;
+
+class Gallery : public testing::TestWithParam<Shot> {};
+
+std::string nameOfShot(const testing::TestParamInfo<Shot>& shot)
+{
+    const auto& [brand, height, stop] = shot.param;
+    std::string name = std::string(brand) + '_' + std::to_string(height) + '_' + stop.name;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+} // namespace
+
+TEST_P(Gallery, EachScreenHoldsItsTextsInEveryLanguageAndSize)
+{
+    const auto& [brand, height, stop] = GetParam();
+    if (!QString(stop.brands).contains(brand[0]))
+        GTEST_SKIP() << brand << " has no such screen";
+
+    for (const QString language : {"Russian", "Kazakh", "English"}) {
+        SCOPED_TRACE(language.toStdString());
+        App app({.brand = brand,
+                 .token = stop.asGuest ? std::nullopt : std::optional<QString>(demo::customerToken),
+                 .windowSize = {375, height}});
+        app.preferences().set("Language", language);
+        if (stop.prepare)
+            stop.prepare(app);
+        app.start();
+        QStringList steps;
+        // The cafe opens on its home screen, whose first tile leads to the menu.
+        const bool startsOnTheMenu = stop.steps.isEmpty() || !stop.steps.first().endsWith("Tab");
+        if (brand == std::string("cafe") && startsOnTheMenu && stop.name != std::string("home") && !stop.prepare)
+            steps.append("Delivery");
+        for (const QString& step : stop.steps)
+            steps.append(inLanguage(step, language));
+        ASSERT_EQ(takeSteps(app, steps), "") << app.texts().join(" | ").toStdString();
+        if (stop.awaits) {
+            EXPECT_TRUE(app.waitFor([&] { return app.showsScreen(stop.awaits); }));
+        }
+        app.settle();
+
+        app.screenshot(QString("gallery-%1-%2-%3-%4").arg(brand).arg(height).arg(stop.name, language));
+        for (const QString& text : app.texts())
+            EXPECT_FALSE(textKeys().contains(text)) << "a key in place of its text";
+        EXPECT_THAT(app.overlappingTexts(), testing::IsEmpty());
+        EXPECT_TRUE(backGetsOut(app));
+    }
+}
+
+TEST(Gallery, SeesTextsDrawnOverEachOtherButNotSideBySide)
+{
+    Stage stage;
+    stage.load(R"(Node {
+        Label { text: "Маргарита"; x: 20; y: 20 }
+        Label { text: "490 ₽"; x: 40; y: 24 }
+        Label { text: "420 г"; x: 20; y: 60; width: 200; align: Text.AlignRight }
+        Label { text: "Хит"; x: 20; y: 60 }
+    })");
+    stage.frames();
+    EXPECT_THAT(stage.overlappingTexts(), testing::ElementsAre("Маргарита | 490 ₽"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Gallery,
+                         testing::Combine(testing::Values("bistro", "cafe", "shop"), testing::Values(812, 667),
+                                          testing::ValuesIn(stops)),
+                         nameOfShot);
