@@ -139,6 +139,7 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
     openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150.50"}, {"maxBonusesToPay", "300"}});
     EXPECT_THAT(sent(app, "getordercrm"),
                 ElementsAre(Fields{{"org_id", "1"}, {"order_id", "5001"}, {"IsUseBonuses", "0"}, {"table_id", "7"}}));
+    EXPECT_EQ(app.textOf("BonusToggle"), "Потратить 150.50 бонусов");
 
     app.tap("BonusToggle");
     app.tap(card.cardMask);
