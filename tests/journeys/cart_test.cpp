@@ -362,3 +362,33 @@ TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)
                 ElementsAre("12", "3"));
     EXPECT_THAT(idsOf({{1, "", 500, true}, {2, "", 500, false}}), ElementsAre("12"));
 }
+
+TEST(PelmarCart, AGiftAndDishesForPointsExcludeEachOther)
+{
+    // The one brand with this rule is known by its server's address.
+    const auto onPelmarsServer = [](BrandFolder& brand) {
+        QUrl server(brand.settings.settingsStrings.first().targetString);
+        server.setUserName("pelmar");
+        brand.setServerUrl(server.toString());
+    };
+    App app({.token = demo::customerToken, .editBrand = onPelmarsServer});
+    app.start();
+    const auto answerWith = [&app](const char* key) {
+        app.backEnd.edit("GetCartContent.php", [key](QJsonObject& cart) { cart[key] = true; });
+        CartManager::instance()->GetCartData();
+        app.settle();
+    };
+    const QString refusal = "Вы не можете выбрать подарок и блюдо за баллы одновременно";
+    CartManager::instance()->AddToCart(103, 2, {}, {}, "480 г", 640, false);
+    LowerPanelScript::instance()->PressCart();
+    answerWith("havePlateForBonuses");
+    app.tap("GiftOffer");
+    EXPECT_EQ(app.message(), refusal);
+    EXPECT_FALSE(app.showsScreen("GiftSheet"));
+    app.back();
+
+    answerWith("activatedGift");
+    app.tap("BonusPlates");
+    EXPECT_EQ(app.message(), refusal);
+    EXPECT_FALSE(app.showsScreen("BonusDishesScreen"));
+}
