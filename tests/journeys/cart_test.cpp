@@ -252,6 +252,13 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     app.tap("DeletePromoCode");
     EXPECT_FALSE(app.shows("Чизкейк"));
     EXPECT_EQ(manager().cart().promocodeType, 0);
+
+    app.backEnd.fail("CheckPromocode.php");
+    app.type("PromoCodeField", "TIFFIN10");
+    app.tap("ApplyPromoCode");
+    EXPECT_NE(app.message(), "");
+    app.back();
+    EXPECT_TRUE(app.sees("ApplyPromoCode"));
 }
 
 TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
