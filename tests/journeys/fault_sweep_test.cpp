@@ -1,4 +1,5 @@
 #include "journeys/way_out.h"
+#include "support/qr_picture.h"
 
 namespace {
 
@@ -9,6 +10,8 @@ struct Tour {
     const char* brand = "bistro";
     /// Steps taken while the back end is still well.
     QStringList before;
+    /// What the camera shows all along.
+    const char* cameraCode = nullptr;
 };
 
 void PrintTo(const Tour& tour, std::ostream* out)
@@ -24,6 +27,8 @@ const Tour tours[] = {
     {"Dish", {"Search", "Маргарита", "Добавить за", "<", "CartTab", "Plus", "OrderTime", "ChooseSlot"}},
     {"PromoCode", {"PromoCodeField=TIFFIN10", "ApplyPromoCode", "DeletePromoCode", "BonusToggle"}, "bistro", fillCart},
     {"Order", {"OrderButton", "Пропустить", "PlaceOrder", "RepeatOrder"}, "bistro", fillCart + QStringList{"Plus"}},
+    {"Cards", {"ProfileTab", "Мои карты", "•••• 4444", "Да", "Добавить карту", "<"}},
+    {"Bill", {"ScanTab", "•••• 4444", "PayBill", "CloseResult"}, "bistro", {}, "{1}{5001}7"},
     {"Places",
      {"InfoTab", "Restaurants", "<", "Забронировать стол", "Guests=2", "ReservationTime", "ChooseSlot",
       "Забронировать"}},
@@ -84,8 +89,12 @@ QString walk(App& app, const QStringList& steps)
         }
         if (step != "ОК" && app.sees("MessagePopUp") && app.sees("ОК"))
             app.tap("ОК");
-        if (!app.waitFor([&] { return app.shows(target); }, 8))
-            return step;
+        if (!app.shows(target)) {
+            if (!app.waitFor([&] { return app.shows(target); }, 8))
+                return step;
+            // What has just come may still be moving into place.
+            app.settle();
+        }
         app.scrollTo(target);
         if (!app.sees(target))
             return step;
@@ -101,6 +110,8 @@ QString take(App& app, const Tour& tour, const std::function<void()>& spoil)
 {
     const bool isAboutTheStart = tour.before.isEmpty() && (tour.steps.isEmpty() || tour.brand != std::string("bistro"));
     app.frameTime = 1.0 / 20;
+    if (tour.cameraCode)
+        app.camera.view = qrPicture(tour.cameraCode);
     if (isAboutTheStart)
         spoil();
     app.start();
