@@ -252,6 +252,13 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     app.tap("DeletePromoCode");
     EXPECT_FALSE(app.shows("Чизкейк"));
     EXPECT_EQ(manager().cart().promocodeType, 0);
+
+    app.backEnd.fail("CheckPromocode.php");
+    app.type("PromoCodeField", "TIFFIN10");
+    app.tap("ApplyPromoCode");
+    EXPECT_NE(app.message(), "");
+    app.back();
+    EXPECT_TRUE(app.sees("ApplyPromoCode"));
 }
 
 TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
@@ -361,4 +368,34 @@ TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)
     EXPECT_THAT(idsOf({{3, "", 1000, false}, {1, "", 500, true}, {2, "", 500, true}, {4, "", 700, false}}),
                 ElementsAre("12", "3"));
     EXPECT_THAT(idsOf({{1, "", 500, true}, {2, "", 500, false}}), ElementsAre("12"));
+}
+
+TEST(PelmarCart, AGiftAndDishesForPointsExcludeEachOther)
+{
+    // The one brand with this rule is known by its server's address.
+    const auto onPelmarsServer = [](BrandFolder& brand) {
+        QUrl server(brand.settings.settingsStrings.first().targetString);
+        server.setUserName("pelmar");
+        brand.setServerUrl(server.toString());
+    };
+    App app({.token = demo::customerToken, .editBrand = onPelmarsServer});
+    app.start();
+    const auto answerWith = [&app](const char* key) {
+        app.backEnd.edit("GetCartContent.php", [key](QJsonObject& cart) { cart[key] = true; });
+        CartManager::instance()->GetCartData();
+        app.settle();
+    };
+    const QString refusal = "Вы не можете выбрать подарок и блюдо за баллы одновременно";
+    CartManager::instance()->AddToCart(103, 2, {}, {}, "480 г", 640, false);
+    LowerPanelScript::instance()->PressCart();
+    answerWith("havePlateForBonuses");
+    app.tap("GiftOffer");
+    EXPECT_EQ(app.message(), refusal);
+    EXPECT_FALSE(app.showsScreen("GiftSheet"));
+    app.back();
+
+    answerWith("activatedGift");
+    app.tap("BonusPlates");
+    EXPECT_EQ(app.message(), refusal);
+    EXPECT_FALSE(app.showsScreen("BonusDishesScreen"));
 }

@@ -55,10 +55,12 @@ const Tour tours[] = {
       "Парковая улица, 70", "Apartment=12", "Entrance=3", "Floor=5", "OrderHere"}},
     {"PickUp", {"DeliveryHeader", "PickUpTab", "Бистро у театра", "OrderHere"}},
     {"Cards", QStringList{"ProfileTab", "Мои карты", "Добавить карту"} + newCard},
+    {"SavedCards", {"ProfileTab", "Мои карты", "•••• 4444", "Да", "Добавить карту", "<"}},
     {"History", {"ProfileTab", "Мои заказы", "Заказ №", "Повторить заказ"}, "bistro", placeOrder},
     {"Favourites", {"Пепперони", "Favourite", "<", "ProfileTab", "Избранное", "Пепперони", "Favourite"}},
     {"Rating", {"Star4", "Вкусно", "Оценить", "Больше не показывать"}, "bistro", {}, offerRating},
     {"Bill", QStringList{"ScanTab", "PayBill"} + newCard, "bistro", {}, holdBillBeforeCamera},
+    {"BillSavedCard", {"ScanTab", "•••• 4444", "PayBill", "CloseResult"}, "bistro", {}, holdBillBeforeCamera},
 };
 
 enum class Fault { ErrorStatus, Dropped, NotJson, EmptyObject, WrongKinds };

@@ -143,6 +143,8 @@ TEST_F(OnlinePayment, SavedCardIsChargedWithoutAPageAndAFailedChargeIsSaid)
     EXPECT_EQ(app.message(), "Заказ не оплачен! Проверьте наличие средств на карте");
     EXPECT_THAT(app.backEnd.requests("checkout.js"), IsEmpty());
     EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    app.back();
+    EXPECT_EQ(result(), "Заказ №1001 принят") << "the order as the server has it";
 }
 
 TEST_F(OnlinePayment, PageThatDoesNotOpenAndARefusedCheckLeaveAWayOut)

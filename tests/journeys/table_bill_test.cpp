@@ -1,4 +1,5 @@
 #include "checkout/bill/bill_connector.h"
+#include "checkout/bill/bill_form.h"
 #include "checkout/bill/table_code.h"
 #include "checkout/cart/cart_manager.h"
 #include "journeys/payment_steps.h"
@@ -139,6 +140,7 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
     openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150.50"}, {"maxBonusesToPay", "300"}});
     EXPECT_THAT(sent(app, "getordercrm"),
                 ElementsAre(Fields{{"org_id", "1"}, {"order_id", "5001"}, {"IsUseBonuses", "0"}, {"table_id", "7"}}));
+    EXPECT_EQ(app.textOf("BonusToggle"), "Потратить 150.50 бонусов");
 
     app.tap("BonusToggle");
     app.tap(card.cardMask);
@@ -169,6 +171,40 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     EXPECT_FALSE(app.shows("RepeatOrder"));
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST(TableBill, ABillWithoutANumberIsRefusedBeforeAnythingIsCharged)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.backEnd.edit("getordercrm", [](QJsonObject& bill) { bill["id"] = "A-5001"; });
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.tap("PayBill");
+    EXPECT_EQ(app.message(), "Ошибка заказа");
+    EXPECT_FALSE(app.showsScreen("NewCardScreen"));
+    app.back();
+    EXPECT_FALSE(app.find("PayBill")->property("busy").toBool());
+
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_EQ(app.message(), "Ошибка заказа");
+    EXPECT_THAT(sent(app, "createPayment"), IsEmpty());
+}
+
+TEST(TableBill, ItsApplePayPageGoesWithTheSheet)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.tap("Apple Pay");
+    ASSERT_TRUE(app.showsScreen("ApplePayArea"));
+    const ApplePayScript* page = findInScene<BillForm>()->applePayScript;
+    app.back();
+    EXPECT_TRUE(page->webView->isBlank());
+    EXPECT_FALSE(page->node()->isActive());
+    EXPECT_TRUE(page->orderButton->isActive());
 }
 
 TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)

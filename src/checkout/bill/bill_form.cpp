@@ -12,7 +12,8 @@ void BillForm::OpenCreateOrder(const GetOrderCrmResponse& orderData)
     Open();
     const BonusesData& bonuses = orderData.bonus_data;
     const double points = bonuses.BonusesToPay();
-    bonusesUI->SetData({bonuses.IsCanPayByBonuses(), bonuses.IsPayingByBonuses(), points, numberText(points),
+    // Both amounts are shown as the server wrote them, as the one to spend also goes back.
+    bonusesUI->SetData({bonuses.IsCanPayByBonuses(), bonuses.IsPayingByBonuses(), points, bonuses.bonusesToPay,
                         bonuses.maxBonusesToPay});
     useBonuses = bonuses.IsPayingByBonuses() && points > 0;
     showSums();

@@ -184,11 +184,14 @@ void CartManager::UseBonusesToPay(bool isUse)
     edit(post("UseBonusesToPay.php").field("IsUseBonuses", isUse));
 }
 
-void CartManager::CheckPromocode(const QString& promocode, PromocodeAnswer callback)
+void CartManager::CheckPromocode(const QString& promocode, PromocodeAnswer callback, Action failed)
 {
+    Request request = post("CheckPromocode.php");
+    request.field("Promocode", promocode);
+    if (failed)
+        request.failed(std::move(failed));
     whenAnswered<CartServerResponcePromocode>(
-        post("CheckPromocode.php").field("Promocode", promocode),
-        [callback](const auto& answer) { callback(answer.isHave, answer.isMaxLimit, answer.minPrice); });
+        request, [callback](const auto& answer) { callback(answer.isHave, answer.isMaxLimit, answer.minPrice); });
 }
 
 void CartManager::ChangeOrderComment(const QString& comment)

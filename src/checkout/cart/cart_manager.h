@@ -48,7 +48,8 @@ public:
     void UseBonusesToPay(bool isUse);
 
     // No fetch follows these.
-    void CheckPromocode(const QString& promocode, PromocodeAnswer callback);
+    /// `failed` runs after the message about a failed request.
+    void CheckPromocode(const QString& promocode, PromocodeAnswer callback, Action failed = {});
     void ChangeOrderComment(const QString& comment);
     void SetCutleryCount(int cutleryID, int count);
 

@@ -41,7 +41,7 @@ void PromoCodePanel::CheckPromocode()
     CartManager* manager = CartManager::instance();
     // Kept here, since a cart answer may empty the field while the code is being checked.
     const QString code = promocodeInput->text();
-    manager->CheckPromocode(code, [this, manager, code](bool isHave, bool isMaxLimit, int minPrice) {
+    const auto answer = [this, manager, code](bool isHave, bool isMaxLimit, int minPrice) {
         if (isHave && manager->cart().totalPrice > minPrice)
             manager->AddPromocode(code);
         else if (isHave)
@@ -51,7 +51,9 @@ void PromoCodePanel::CheckPromocode()
             enter(Idle, localised("Vantrel/NoMorePromocode", "Вы больше не можете использовать этот промокод"));
         else
             enter(Idle, localised("Vantrel/NoPromoTitle", "Промокод не найден"));
-    });
+    };
+    // After a failed check the code may be sent again.
+    manager->CheckPromocode(code, answer, [this] { enter(Idle); });
 }
 
 void PromoCodePanel::DeletePromocode()
