@@ -15,10 +15,13 @@ inline QString takeSteps(App& app, const QStringList& steps)
         }
         if (step != "ОК" && app.sees("MessagePopUp") && app.sees("ОК"))
             app.tap("ОК");
-        if (!app.waitFor([&] { return app.shows(target); }, 8))
-            return step;
-        // A sheet may still be sliding in, and a drag would close it.
-        if (!app.waitFor([&] { return app.sees(target); }, 1)) {
+        if (!app.shows(target)) {
+            if (!app.waitFor([&] { return app.shows(target); }, 8))
+                return step;
+            // What has just come may still be sliding into place, and a drag would close a sheet.
+            app.settle();
+        }
+        if (!app.sees(target)) {
             app.scrollTo(target);
             if (!app.sees(target))
                 return step;

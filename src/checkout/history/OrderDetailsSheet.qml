@@ -26,10 +26,10 @@ Sheet {
             SectionText { name: "OrderTitle"; width: parent.width; text: order.titleText; color: order.titleColor }
             BodyText { active: !!text; width: parent.width; text: order.statusText; color: Theme.textSecondary }
         }
-        // Only this part scrolls, so that the buttons stay in reach.
+        // Only this part scrolls, so that the buttons stay in reach, and the order result's title stays above it.
         ScrollView {
             width: parent.width
-            height: Math.min(body.height, sheet.height - heading.height - buttons.height - 120)
+            height: Math.min(body.height, sheet.height - heading.height - buttons.height - 280)
 
             Column {
                 id: body

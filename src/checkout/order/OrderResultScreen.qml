@@ -10,9 +10,9 @@ Screen {
     OrderResult { id: result }
     Spinner { anchors.centerIn: parent; active: result.isWaiting }
     EmptyState {
-        // High enough to show above the details sheet of a small order.
+        // High enough to show above the details sheet of a small order, on a small screen too.
         anchors { centerIn: undefined; horizontalCenter: parent.horizontalCenter }
-        y: parent.height / 8
+        y: 24
         active: !result.isWaiting
         icon: result.isSuccess ? "check" : "error_outline"
         title: result.text
