@@ -1,0 +1,89 @@
+#include "demo/back_end.h"
+#include "support/waiting.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Names, sizes and times of every file below the folder, so that any write shows as a change.
+QStringList stateOf(const QString& folder)
+{
+    QStringList state;
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        state << file.filePath() + ' ' + QString::number(file.size()) + ' ' +
+                     QString::number(file.lastModified().toMSecsSinceEpoch());
+    }
+    state.sort();
+    return state;
+}
+
+/// What the app keeps on disk must still be what it wrote, whole.
+void expectReadable(const QString& folder)
+{
+    for (const char* json : {"preferences.json", "mv/catalog"}) {
+        QFile file(folder + '/' + json);
+        if (file.open(QIODevice::ReadOnly)) {
+            EXPECT_TRUE(QJsonDocument::fromJson(file.readAll()).isObject()) << json;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(folder + "/preferences.damaged"));
+    for (QDirIterator pictures(folder + "/imvoro", QDir::Files); pictures.hasNext();) {
+        const QString picture = pictures.next();
+        if (QFileInfo(picture).suffix().isEmpty()) {
+            EXPECT_FALSE(QImage(picture).isNull()) << qPrintable(picture);
+        }
+    }
+}
+
+} // namespace
+
+TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
+{
+    const demo::BackEnd backEnd;
+    const QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+
+    // Each start is killed just after it has changed the files that many times: from the first write of a fresh
+    // start through the menu's pictures, then early and late in starts whose caches are full.
+    int killedWhileWriting = 0;
+    const int changesBeforeTheKill[] = {1, 2, 3, 4, 5, 6, 1, 2, 1, 2};
+    for (const int wanted : changesBeforeTheKill) {
+        SCOPED_TRACE("killed after " + std::to_string(wanted) + " changes");
+        QProcess app;
+        app.setProcessEnvironment(environment);
+        app.setStandardErrorFile(QProcess::nullDevice());
+        app.setStandardOutputFile(QProcess::nullDevice());
+        app.start(QCoreApplication::applicationDirPath() + "/tiffin",
+                  {"--server", backEnd.url(), "--data-dir", data.path()});
+        ASSERT_TRUE(app.waitForStarted());
+        QStringList seen = stateOf(data.path());
+        int changes = 0;
+        const bool changedEnough = waitUntil(
+            [&] {
+                if (const QStringList now = stateOf(data.path()); now != seen) {
+                    seen = now;
+                    ++changes;
+                }
+                return changes >= wanted || app.state() == QProcess::NotRunning;
+            },
+            std::chrono::seconds(8));
+        killedWhileWriting += changedEnough;
+        ASSERT_EQ(app.state(), QProcess::Running) << "it stopped by itself";
+        app.kill();
+        app.waitForFinished();
+        expectReadable(data.path());
+    }
+    EXPECT_GE(killedWhileWriting, 6) << "too few starts were stopped in the middle of their writes";
+    EXPECT_TRUE(QFile::exists(data.path() + "/mv/catalog"));
+}
