@@ -130,6 +130,24 @@ TEST_F(Dish, PricesFollowTheMassTheOptionsAndTheCount)
     EXPECT_THAT(sent(), ElementsAre(addition(205, 2, "", "", "180 г", "210")));
 }
 
+TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
+{
+    app.tap("Бургеры и закуски");
+    app.tap("Картофель фри");
+    app.tap("Кетчуп");
+    app.tap("AddToCart");
+    app.tap("Кетчуп");
+    app.tap("180 г");
+    app.tap("AddToCart");
+    app.tap("120 г");
+    step("Plus");
+    app.tap("AddToCart");
+    ASSERT_EQ(sent().size(), 3);
+    app.back();
+    EXPECT_EQ(record(205).countInCart, 2);
+    EXPECT_EQ(app.textOf("Count"), "2");
+}
+
 TEST_F(Dish, WithoutAPortionItCannotBeAddedAndWithoutHalvesItDoesNotOpen)
 {
     record(105).modifierBundles.clear();

@@ -194,6 +194,19 @@ TEST_F(Menu, WithTheServerDownTheCachedMenuShowsWithItsPicturesAndOneMessage)
     EXPECT_TRUE(hub().categories->list->cards().first()->loadImage->targetRaw->hasTexture());
 }
 
+TEST_F(Menu, TheServersMessageIsNotShownAgainFromTheCache)
+{
+    app.backEnd.edit(catalogPath, [](QJsonObject& answer) { answer["messagePopUp"] = "Сегодня закрыты"; });
+    app.start();
+    EXPECT_EQ(app.message(), "Сегодня закрыты");
+    app.tap("ОК");
+
+    app.backEnd.restore(catalogPath);
+    app.restart();
+    EXPECT_EQ(app.message(), "");
+    EXPECT_TRUE(app.sees("Маргарита"));
+}
+
 TEST_F(Menu, AFailedRequestLeavesAWayToTryAgain)
 {
     app.backEnd.fail(catalogPath);

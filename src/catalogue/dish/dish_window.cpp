@@ -109,10 +109,14 @@ void PlateWindowScript::AddToCart()
         return showError(localised("PlateWindow/ModificatorsMes", "У этого блюда есть обязательные модификаторы"));
 
     // Taken now: by the time another organisation's cart is cleared, the window may show another dish.
-    CartGuard::add(this, [this, modifiers, id = plateID, count = bar->countToAdd.value(),
+    CartGuard::add(this, [this, dish = plateRef, modifiers, id = plateID, count = bar->countToAdd.value(),
                           modifierIDs = details->modifiersScript->GetAllModifiersDataJson(),
                           mass = plateRef->values.value(currentMass).mass,
                           unitPrice = price + modifiersPrice](DishCart& cart) {
+        // The card's stepper counts the line of its first portion without options, and the list under this window
+        // is shown again without a reload.
+        if (id == dish->id && modifiers.isEmpty() && mass == dish->values.value(0).mass)
+            dish->countInCart = std::min(dish->countInCart + count, std::max(dish->maxCount, dish->countInCart));
         cart.AddToCart(id, count, modifiers, modifierIDs, mass, unitPrice, false);
         bar->showAdded();
     });

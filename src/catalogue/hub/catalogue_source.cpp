@@ -113,7 +113,8 @@ void CatalogueSource::readNext()
 
 void CatalogueSource::apply(const Load& load, CatalogueIndex read)
 {
-    if (const QString& message = read.dataCatalog().messagePopUp; !message.isEmpty())
+    // A message is news from the server; the cached one may have been true only yesterday.
+    if (const QString& message = read.dataCatalog().messagePopUp; !message.isEmpty() && !load.isCached)
         showError(message);
     if (read.dataCatalog().isReload) {
         emit restartAsked();
