@@ -61,6 +61,11 @@ const Tour tours[] = {
     {"Rating", {"Star4", "Вкусно", "Оценить", "Больше не показывать"}, "bistro", {}, offerRating},
     {"Bill", QStringList{"ScanTab", "PayBill"} + newCard, "bistro", {}, holdBillBeforeCamera},
     {"BillSavedCard", {"ScanTab", "•••• 4444", "PayBill", "CloseResult"}, "bistro", {}, holdBillBeforeCamera},
+    {"Registration",
+     {"PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "NameField=Ольга",
+      "MiddleNameField=Петровна", "BirthdayField", "14", "EmailField=olga@example.org", "Зарегистрироваться", "Готово"},
+     "cafe",
+     {"ProfileTab", "Выйти из аккаунта", "Да"}},
 };
 
 enum class Fault { ErrorStatus, Dropped, NotJson, EmptyObject, WrongKinds };
@@ -154,7 +159,7 @@ TEST_P(FaultSweep, EachRequestInTurnFailsAndTheAppRecovers)
         app.backEnd.restore(path);
 
         ASSERT_TRUE(backGetsOut(app));
-        if (!tour.before.contains("Выйти")) {
+        if (!tour.before.contains("Выйти из аккаунта")) {
             EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
         }
         app.tap("HomeTab");
