@@ -1,5 +1,7 @@
 #include "engine/data/record.h"
 
+#include <random>
+
 namespace {
 struct Line {
     int id = -1;
@@ -19,6 +21,30 @@ struct Answer {
 Answer read(const char* text)
 {
     return json::parse<Answer>(QByteArray(text)).value();
+}
+
+struct Dish {
+    QString name;
+    bool isNew = false;
+    double price = 0;
+    QStringList pictures;
+    QList<int> ids;
+    QList<Line> lines;
+    std::shared_ptr<Line> main;
+    RECORD(name, isNew, price, pictures, ids, lines, main)
+};
+
+struct Menu {
+    QList<Dish> dishes;
+    std::optional<Dish> hit;
+    RECORD(dishes, hit)
+};
+
+/// What a text reads as, or "none".
+template <class T>
+QString shown(const std::optional<T>& answer)
+{
+    return answer ? json::toText(*answer) : QString("none");
 }
 } // namespace
 
@@ -45,4 +71,94 @@ TEST(Records, WrongShapesLeaveTheDefaults)
               R"({"count":7,"default":null,"error":false,"lines":[{"id":-1}],"price":0,"text":""})");
     for (const char* text : {"", "[]", "<html>"})
         EXPECT_FALSE(json::parse<Answer>(QByteArray(text))) << text;
+}
+
+TEST(Records, TextReadsAsItsParsedDocumentDoes)
+{
+    const QByteArray deep = QByteArray(1023, '[') + QByteArray(1023, ']');
+    const QByteArray deeper = QByteArray(1024, '[') + QByteArray(1024, ']');
+    const QList<QByteArray> texts{
+        R"({"count":3,"text":"a","lines":[{"id":1},{"id":"2"},null,{"id":[1]}],"default":{"id":4}})",
+        "\xEF\xBB\xBF {\"count\" : 3 }\r\n\t",
+        R"({"count":3,"count":4,"price":1,"price":null,"lines":[{"id":1}],"lines":5})",
+        R"({"other":{"deep":[1,{"x":[true,false,null]}],"s":"\"}"},"count":2})",
+        R"({"text":"\u00e9\ud83d\ude00\ud800 \/\\\"\b\f\n\r\t\U0041\x"})",
+        "{\"text\":\"\xc3\xa9\x01\x7f\xef\xbf\xbf\"}",
+        R"({"text":1.5,"price":-.5,"count":1.e1,"default":{"id":1E+2}})",
+        R"({"text":-0,"price":-0.0,"count":9007199254740993})",
+        R"({"text":99999999999999999999,"price":1.})",
+        R"({"\u0063ount":5,"te\u0078t":"x"})",
+        "{}",
+        R"({"error":"TRUE ","count":" 12","price":"1,5"})",
+        "{\"other\":" + deep + "}",
+        "{\"other\":" + deeper + "}",
+        "{\"text\":\"\xff\"}",
+        "{\"text\":\"\xed\xa0\x80\"}",
+        "{\"text\":\"\xc0\x80\"}",
+        "{\"text\":\"\xf4\x90\x80\x80\"}",
+        "{\"text\":\"\\\xc3\xa9\"}",
+        "{\"text\":\"\\\xb2\xc3\xa9\"}",
+        R"({"text":"\u12"})",
+        R"({"text":"\u12G4"})",
+        R"({"text":"open)",
+        R"({"count":1e400})",
+        R"({"count":1e-400})",
+        R"({"count":1e})",
+        R"({"count":-})",
+        R"({"count":.})",
+        R"({"count":+1})",
+        R"({"count":01})",
+        R"({"count":NaN})",
+        R"({"count":tru})",
+        R"({"count":1,})",
+        R"({"lines":[1,]})",
+        R"({,})",
+        R"({"count" 1})",
+        R"({"count":1}})",
+        R"({"count":1} x)",
+        "{\"count\":\f1}",
+        R"({"count":1)",
+        "[]",
+        "\"text\"",
+        "",
+        "\xEF\xBB\xBF",
+        QByteArray("{\"text\":\"a\0b\"}", 14),
+        QByteArray("{\"count\":1}\0", 12),
+    };
+    for (const QByteArray& text : texts) {
+        std::optional<Answer> parsed;
+        if (const std::optional<QJsonObject> object = json::parseObject(text))
+            json::read(*object, parsed);
+        EXPECT_EQ(shown(json::parse<Answer>(text)), shown(parsed)) << text.toStdString();
+    }
+}
+
+TEST(Records, MangledTextReadsAsItsParsedDocumentDoes)
+{
+    const QByteArray menu =
+        R"({"dishes":[{"name":"Борщ \"домашний\"","isNew":"1","price":"350,5","pictures":["a.jpg",null,)"
+        R"(7],"ids":[1,"2",2.5e1,true],"lines":[{"id":1},[],{"id":"x"}],"main":{"id":-3}},)"
+        R"({"name":"Suppe \u00fc\t","isNew":true,"price":-0.0,"pictures":"b.jpg","extra":{"a":[{},[]]}}],)"
+        R"("hit":{"name":"Плов","price":1e3,"main":null}})";
+    const QByteArray marks("{}[]\",:\\0-.eE+ u1tfn\xc3\xa9\xff\x01");
+    std::mt19937 random(7);
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text = menu;
+        for (int edit = random() % 3; edit >= 0 && !text.isEmpty(); --edit) {
+            const qsizetype at = random() % text.size();
+            if (const int kind = random() % 3; kind == 0)
+                text[at] = marks[random() % marks.size()];
+            else if (kind == 1)
+                text.insert(at, marks[random() % marks.size()]);
+            else
+                text.remove(at, 1 + random() % 4);
+        }
+        std::optional<Menu> parsed;
+        if (const std::optional<QJsonObject> object = json::parseObject(text))
+            json::read(*object, parsed);
+        read += parsed.has_value();
+        ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.toStdString();
+    }
+    EXPECT_GT(read, 500);
 }

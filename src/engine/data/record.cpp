@@ -2,23 +2,26 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace {
 
-std::optional<double> numberIn(const QJsonValue& value)
+std::optional<double> numberIn(const json::Scalar& value)
 {
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isBool())
-        return value.toBool();
-    if (!value.isString())
+    using Kind = json::Scalar::Kind;
+    if (value.kind == Kind::Number)
+        return value.number;
+    if (value.kind == Kind::Flag)
+        return value.flag;
+    if (value.kind != Kind::Text)
         return {};
     bool isNumber = false;
-    const double number = value.toString().replace(',', '.').toDouble(&isNumber);
+    const double number = QString(value.text).replace(',', '.').toDouble(&isNumber);
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 template <class T>
-bool readNumber(const QJsonValue& value, T& field)
+bool readNumber(const json::Scalar& value, T& field)
 {
     const std::optional<double> number = numberIn(value);
     if (!number || *number < double(std::numeric_limits<T>::lowest()) ||
@@ -40,6 +43,22 @@ std::vector<QLatin1String> json::splitKeys(const char* list)
     return keys;
 }
 
+std::vector<json::FieldKey> json::sortedKeys(const std::vector<QLatin1String>& keys)
+{
+    std::vector<FieldKey> sorted;
+    for (const QLatin1String key : keys)
+        sorted.push_back({std::string_view(key.data(), key.size()), int(sorted.size())});
+    std::ranges::sort(sorted, {}, &FieldKey::key);
+    return sorted;
+}
+
+int json::fieldOf(const std::vector<FieldKey>& keys, QByteArrayView key)
+{
+    const std::string_view wanted(key.data(), key.size());
+    const auto found = std::ranges::lower_bound(keys, wanted, {}, &FieldKey::key);
+    return found != keys.end() && found->key == wanted ? found->field : -1;
+}
+
 std::optional<QJsonObject> json::parseObject(const QByteArray& text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text);
@@ -51,48 +70,64 @@ QString json::toText(const QJsonObject& object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-bool json::read(const QJsonValue& value, bool& field)
+json::Scalar json::scalarOf(const QJsonValue& value)
+{
+    if (value.isBool())
+        return {Scalar::Kind::Flag, value.toBool()};
+    if (value.isDouble())
+        return {Scalar::Kind::Number, false, value.toDouble()};
+    if (value.isString())
+        return {Scalar::Kind::Text, false, 0, value.toString()};
+    return {};
+}
+
+bool json::read(Scalar value, bool& field)
 {
     if (const std::optional<double> number = numberIn(value)) {
         field = *number != 0;
         return true;
     }
-    const QString word = value.toString().trimmed().toLower();
+    const QString word = value.text.trimmed().toLower();
     if (word != u"true" && word != u"false")
         return false;
     field = word == u"true";
     return true;
 }
 
-bool json::read(const QJsonValue& value, int& field)
+bool json::read(Scalar value, int& field)
 {
     return readNumber(value, field);
 }
 
-bool json::read(const QJsonValue& value, qint64& field)
+bool json::read(Scalar value, qint64& field)
 {
     return readNumber(value, field);
 }
 
-bool json::read(const QJsonValue& value, float& field)
+bool json::read(Scalar value, float& field)
 {
     return readNumber(value, field);
 }
 
-bool json::read(const QJsonValue& value, double& field)
+bool json::read(Scalar value, double& field)
 {
     return readNumber(value, field);
 }
 
-bool json::read(const QJsonValue& value, QString& field)
+bool json::read(Scalar value, QString& field)
 {
-    if (value.isString())
-        field = value.toString();
-    else if (value.isDouble())
-        field = QString::number(value.toDouble(), 'g', 15);
-    else if (value.isBool())
-        field = value.toBool() ? "true" : "false";
-    else
+    switch (value.kind) {
+    case Scalar::Kind::Text:
+        field = std::move(value.text);
+        return true;
+    case Scalar::Kind::Number:
+        field = QString::number(value.number, 'g', 15);
+        return true;
+    case Scalar::Kind::Flag:
+        field = value.flag ? "true" : "false";
+        return true;
+    case Scalar::Kind::Other:
         return false;
-    return true;
+    }
+    return false;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/data/json_text.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -49,13 +54,20 @@ concept List = !std::is_same_v<T, QString> && requires(T list, typename T::value
     list.push_back(item);
 };
 
-// Each returns whether the value had a usable shape.
-bool read(const QJsonValue& value, bool& field);
-bool read(const QJsonValue& value, int& field);
-bool read(const QJsonValue& value, qint64& field);
-bool read(const QJsonValue& value, float& field);
-bool read(const QJsonValue& value, double& field);
-bool read(const QJsonValue& value, QString& field);
+template <class T>
+concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, QString>;
+
+// Each returns whether the value had a usable shape. The rules for plain fields are written once, for a `Scalar`.
+bool read(Scalar value, bool& field);
+bool read(Scalar value, int& field);
+bool read(Scalar value, qint64& field);
+bool read(Scalar value, float& field);
+bool read(Scalar value, double& field);
+bool read(Scalar value, QString& field);
+Scalar scalarOf(const QJsonValue& value);
+
+template <Plain T>
+bool read(const QJsonValue& value, T& field);
 template <Record T>
 bool read(const QJsonValue& value, T& record);
 template <List T>
@@ -64,6 +76,33 @@ template <class T>
 bool read(const QJsonValue& value, std::optional<T>& field);
 template <class T>
 bool read(const QJsonValue& value, std::shared_ptr<T>& field);
+
+// The same, straight from the text.
+template <Plain T>
+bool read(TextReader& text, T& field);
+template <Record T>
+bool read(TextReader& text, T& record);
+template <List T>
+bool read(TextReader& text, T& list);
+template <class T>
+bool read(TextReader& text, std::optional<T>& field);
+template <class T>
+bool read(TextReader& text, std::shared_ptr<T>& field);
+
+/// A record's key with the index of its field, in a list sorted by key.
+struct FieldKey {
+    std::string_view key;
+    int field = 0;
+};
+std::vector<FieldKey> sortedKeys(const std::vector<QLatin1String>& keys);
+/// The index of the field with that key, or -1.
+int fieldOf(const std::vector<FieldKey>& keys, QByteArrayView key);
+
+template <Plain T>
+bool read(const QJsonValue& value, T& field)
+{
+    return read(scalarOf(value), field);
+}
 
 template <Record T>
 bool read(const QJsonValue& value, T& record)
@@ -110,6 +149,81 @@ bool read(const QJsonValue& value, std::shared_ptr<T>& field)
     return true;
 }
 
+template <Plain T>
+bool read(TextReader& text, T& field)
+{
+    return read(text.scalar(), field);
+}
+
+// A key that comes again wins, as it does in a parsed document: the field starts over from its default.
+template <Record T, std::size_t Field>
+void readField(TextReader& text, T& record, bool isAgain)
+{
+    auto& field = std::get<Field>(record.recordFields());
+    if (isAgain)
+        field = std::get<Field>(T{}.recordFields());
+    read(text, field);
+}
+
+template <Record T, std::size_t... Fields>
+constexpr auto fieldReaders(std::index_sequence<Fields...>)
+{
+    return std::array{&readField<T, Fields>...};
+}
+
+template <Record T>
+bool read(TextReader& text, T& record)
+{
+    if (!text.enterObject())
+        return false;
+    constexpr std::size_t count = std::tuple_size_v<decltype(record.recordFields())>;
+    static constexpr auto readers = fieldReaders<T>(std::make_index_sequence<count>());
+    static const std::vector<FieldKey> keys = sortedKeys(T::recordKeys());
+    std::bitset<count> seen;
+    bool first = true;
+    for (QByteArrayView key; text.nextMember(first, key);) {
+        if (const int field = fieldOf(keys, key); field >= 0) {
+            readers[field](text, record, seen.test(field));
+            seen.set(field);
+        } else {
+            text.skip();
+        }
+    }
+    return true;
+}
+
+template <List T>
+bool read(TextReader& text, T& list)
+{
+    if (!text.enterArray())
+        return false;
+    list.clear();
+    for (bool first = true; text.nextEntry(first);)
+        if (typename T::value_type item{}; read(text, item))
+            list.push_back(std::move(item));
+    return true;
+}
+
+template <class T>
+bool read(TextReader& text, std::optional<T>& field)
+{
+    T item{};
+    if (!read(text, item))
+        return false;
+    field = std::move(item);
+    return true;
+}
+
+template <class T>
+bool read(TextReader& text, std::shared_ptr<T>& field)
+{
+    auto item = std::make_shared<std::remove_const_t<T>>();
+    if (!read(text, *item))
+        return false;
+    field = std::move(item);
+    return true;
+}
+
 template <class T>
 QJsonValue write(const T& field)
 {
@@ -130,13 +244,15 @@ QJsonValue write(const T& field)
     }
 }
 
-/// None when the text is not a JSON object.
+/// None when the text is not a JSON object. It reads the text straight into the record, with no document between.
 template <Record T>
 std::optional<T> parse(const QByteArray& text)
 {
+    TextReader reader(text);
     std::optional<T> record;
-    if (const std::optional<QJsonObject> object = parseObject(text))
-        read(*object, record);
+    read(reader, record);
+    if (!reader.finish())
+        return std::nullopt;
     return record;
 }
 

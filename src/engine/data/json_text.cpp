@@ -1,0 +1,342 @@
+#include "engine/data/json_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// QJsonDocument refuses text nested deeper than this.
+constexpr int deepest = 1024;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Whether the bytes are well-formed UTF-8, which QJsonDocument demands of a string.
+bool isUtf8(const char* from, const char* to)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(from);
+    const auto* end = reinterpret_cast<const unsigned char*>(to);
+    const auto follows = [&](int count, unsigned char low, unsigned char high) {
+        if (end - at <= count)
+            return false;
+        if (at[1] < low || at[1] > high)
+            return false;
+        for (int index = 2; index <= count; ++index)
+            if ((at[index] & 0xC0) != 0x80)
+                return false;
+        at += count + 1;
+        return true;
+    };
+    while (at < end) {
+        const unsigned char lead = *at;
+        bool isWellFormed = true;
+        if (lead < 0x80)
+            ++at;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            isWellFormed = follows(1, 0x80, 0xBF);
+        else if (lead == 0xE0)
+            isWellFormed = follows(2, 0xA0, 0xBF);
+        else if (lead == 0xED)
+            isWellFormed = follows(2, 0x80, 0x9F);
+        else if (lead >= 0xE1 && lead <= 0xEF)
+            isWellFormed = follows(2, 0x80, 0xBF);
+        else if (lead == 0xF0)
+            isWellFormed = follows(3, 0x90, 0xBF);
+        else if (lead >= 0xF1 && lead <= 0xF3)
+            isWellFormed = follows(3, 0x80, 0xBF);
+        else if (lead == 0xF4)
+            isWellFormed = follows(3, 0x80, 0x8F);
+        else
+            isWellFormed = false;
+        if (!isWellFormed)
+            return false;
+    }
+    return true;
+}
+
+int hexDigit(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+json::TextReader::TextReader(QByteArrayView text) : m_at(text.data()), m_end(text.data() + text.size())
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        m_at += 3;
+}
+
+bool json::TextReader::finish()
+{
+    skipBlanks();
+    return !m_failed && (m_at == m_end || fail());
+}
+
+bool json::TextReader::enterObject()
+{
+    return enter('{');
+}
+
+bool json::TextReader::enterArray()
+{
+    return enter('[');
+}
+
+bool json::TextReader::nextMember(bool& first, QByteArrayView& key)
+{
+    if (m_failed)
+        return false;
+    skipBlanks();
+    if (take('}')) {
+        --m_depth;
+        return false;
+    }
+    if (!std::exchange(first, false)) {
+        if (!take(','))
+            return fail();
+        skipBlanks();
+    }
+    if (peek() != '"' || !readString(nullptr, &key))
+        return fail();
+    skipBlanks();
+    return take(':') || fail();
+}
+
+bool json::TextReader::nextEntry(bool& first)
+{
+    if (m_failed)
+        return false;
+    skipBlanks();
+    if (take(']')) {
+        --m_depth;
+        return false;
+    }
+    return std::exchange(first, false) || take(',') || fail();
+}
+
+json::Scalar json::TextReader::scalar()
+{
+    skipBlanks();
+    Scalar value;
+    switch (peek()) {
+    case '{':
+    case '[':
+        skip();
+        break;
+    case '"':
+        if (readString(&value.text, nullptr))
+            value.kind = Scalar::Kind::Text;
+        break;
+    case 't':
+        if (readWord(QLatin1String("true")))
+            value = {Scalar::Kind::Flag, true};
+        break;
+    case 'f':
+        if (readWord(QLatin1String("false")))
+            value.kind = Scalar::Kind::Flag;
+        break;
+    case 'n':
+        readWord(QLatin1String("null"));
+        break;
+    default:
+        if (readNumber(value.number))
+            value.kind = Scalar::Kind::Number;
+    }
+    return value;
+}
+
+void json::TextReader::skip()
+{
+    skipBlanks();
+    bool first = true;
+    if (peek() == '{') {
+        enterObject();
+        for (QByteArrayView key; nextMember(first, key);)
+            skip();
+    } else if (peek() == '[') {
+        enterArray();
+        while (nextEntry(first))
+            skip();
+    } else {
+        scalar();
+    }
+}
+
+char json::TextReader::peek()
+{
+    return m_at < m_end ? *m_at : '\0';
+}
+
+bool json::TextReader::take(char expected)
+{
+    if (m_at == m_end || *m_at != expected)
+        return false;
+    ++m_at;
+    return true;
+}
+
+void json::TextReader::skipBlanks()
+{
+    while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+        ++m_at;
+}
+
+bool json::TextReader::fail()
+{
+    m_failed = true;
+    m_at = m_end;
+    return false;
+}
+
+bool json::TextReader::enter(char open)
+{
+    skipBlanks();
+    if (peek() != open) {
+        skip();
+        return false;
+    }
+    ++m_at;
+    return ++m_depth <= deepest || fail();
+}
+
+// A string without escapes, the usual kind, is converted in one go; `raw` then points into the text.
+bool json::TextReader::readString(QString* text, QByteArrayView* raw)
+{
+    const char* const start = ++m_at;
+    bool isAscii = true;
+    bool isEscaped = false;
+    while (m_at < m_end && *m_at != '"') {
+        if (*m_at == '\\') {
+            isEscaped = true;
+            if (m_end - m_at < 2)
+                return fail();
+            m_at += 2;
+            continue;
+        }
+        isAscii = isAscii && static_cast<unsigned char>(*m_at) < 0x80;
+        ++m_at;
+    }
+    if (m_at == m_end)
+        return fail();
+    const char* const stop = m_at++;
+    if (!isEscaped) {
+        if (!isAscii && !isUtf8(start, stop))
+            return fail();
+        if (raw)
+            *raw = QByteArrayView(start, stop);
+        if (text)
+            *text = isAscii ? QString::fromLatin1(start, stop - start) : QString::fromUtf8(start, stop - start);
+        return true;
+    }
+
+    QString decoded;
+    for (const char* at = start; at < stop;) {
+        const char* const run = at;
+        while (at < stop && *at != '\\')
+            ++at;
+        if (!isAscii && !isUtf8(run, at))
+            return fail();
+        decoded += QString::fromUtf8(run, at - run);
+        if (at == stop)
+            break;
+        const char escape = at[1];
+        at += 2;
+        switch (escape) {
+        case 'b':
+            decoded += u'\b';
+            break;
+        case 'f':
+            decoded += u'\f';
+            break;
+        case 'n':
+            decoded += u'\n';
+            break;
+        case 'r':
+            decoded += u'\r';
+            break;
+        case 't':
+            decoded += u'\t';
+            break;
+        case 'u': {
+            if (stop - at < 4)
+                return fail();
+            char16_t unit = 0;
+            for (int index = 0; index < 4; ++index) {
+                const int digit = hexDigit(at[index]);
+                if (digit < 0)
+                    return fail();
+                unit = char16_t(unit * 16 + digit);
+            }
+            at += 4;
+            decoded += QChar(unit);
+            break;
+        }
+        default:
+            // As in QJsonDocument, any other escaped byte stands for itself, read as Latin-1.
+            decoded += QLatin1Char(escape);
+        }
+    }
+    if (raw) {
+        m_key = decoded.toUtf8();
+        *raw = m_key;
+    }
+    if (text)
+        *text = std::move(decoded);
+    return true;
+}
+
+// Scanned as QJsonDocument scans, which takes "1." and ".5"; what the scan takes must then convert in full.
+bool json::TextReader::readNumber(double& number)
+{
+    const char* const start = m_at;
+    const auto digits = [this] {
+        while (m_at < m_end && isDigit(*m_at))
+            ++m_at;
+    };
+    take('-');
+    if (!take('0'))
+        digits();
+    bool isWhole = true;
+    if (take('.')) {
+        isWhole = false;
+        digits();
+    }
+    if (take('e') || take('E')) {
+        isWhole = false;
+        if (!take('+'))
+            take('-');
+        digits();
+    }
+    if (isWhole) {
+        qint64 whole = 0;
+        if (const auto [stop, error] = std::from_chars(start, m_at, whole); error == std::errc() && stop == m_at) {
+            number = double(whole);
+            return true;
+        }
+    }
+    const auto [stop, error] = std::from_chars(start, m_at, number);
+    if (error != std::errc() || stop != m_at || !std::isfinite(number))
+        return fail();
+    // The document keeps a whole number as an integer, which has no negative zero.
+    if (number == 0)
+        number = 0;
+    return true;
+}
+
+bool json::TextReader::readWord(QLatin1String word)
+{
+    if (m_end - m_at < word.size() || QByteArrayView(m_at, word.size()) != QByteArrayView(word.data(), word.size()))
+        return fail();
+    m_at += word.size();
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace json {
+
+/// A JSON value that is not an object or array, as the lenient reader sees it.
+struct Scalar {
+    /// `Other` is null, a missing value, an object or an array.
+    enum class Kind { Other, Flag, Number, Text };
+    Kind kind = Kind::Other;
+    bool flag = false;
+    double number = 0;
+    QString text;
+};
+
+/// Walks JSON text from the front, so that records can be read straight from it. Qt has only a document parser, and
+/// building a document just to copy it into records and free it again cost more than the parse itself.
+///
+/// It takes what QJsonDocument takes, with its leniencies. After bad text it has failed, and reads nothing more.
+class TextReader {
+public:
+    explicit TextReader(QByteArrayView text);
+
+    bool failed() const { return m_failed; }
+    /// Whether the text ends after the value that was read, leaving no more than blanks.
+    bool finish();
+
+    /// Each enters an object or an array when one comes next, and otherwise skips the value.
+    bool enterObject();
+    bool enterArray();
+    /// Moves to the next member and gives its key in UTF-8, or leaves the object at its end. `first` starts true.
+    bool nextMember(bool& first, QByteArrayView& key);
+    /// Moves to the next entry, or leaves the array at its end. `first` starts true.
+    bool nextEntry(bool& first);
+    /// Reads a value; an object or array is skipped and gives `Other`.
+    Scalar scalar();
+    void skip();
+
+private:
+    char peek();
+    bool take(char expected);
+    void skipBlanks();
+    bool fail();
+    bool enter(char open);
+    bool readString(QString* text, QByteArrayView* raw);
+    bool readNumber(double& number);
+    bool readWord(QLatin1String word);
+
+    const char* m_at;
+    const char* m_end;
+    int m_depth = 0;
+    bool m_failed = false;
+    QByteArray m_key;
+};
+
+} // namespace json
