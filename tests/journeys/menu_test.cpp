@@ -127,6 +127,20 @@ TEST(LongMenu, HasCardsOnlyNearTheScreenAndEachInItsPlace)
     EXPECT_GE(checked, 6);
 }
 
+TEST(LongMenu, MakesTheCardsOfAFlingWhileItRests)
+{
+    App app({.token = demo::customerToken, .dishes = 303, .categories = 3});
+    app.start();
+    const DishList& list = *hub().categories->list;
+    const qsizetype made = list.node()->childNodes().size();
+    for (int fling = 0; fling < 3; ++fling) {
+        app.fling({187, 700}, {187, 340});
+        app.frames(40);
+    }
+    EXPECT_GT(list.scroll->position().y(), 3000);
+    EXPECT_EQ(list.node()->childNodes().size(), made) << "a card made in a fling costs that frame too much";
+}
+
 TEST_F(Menu, SubCategoriesNestAndBackLeavesThemOneByOne)
 {
     app.start();

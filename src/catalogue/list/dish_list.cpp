@@ -65,6 +65,7 @@ void DishList::startLayout()
     m_band = {};
     m_places.clear();
     m_categoryTops.clear();
+    m_cardCount = 0;
     m_isLaidInOneLine = isOneLine;
     if (Node* sample = cardPool().Take()) {
         m_cardHeight = sample->height();
@@ -80,6 +81,7 @@ double DishList::addRows(const ReadyPlatesDatabase& entries, double top)
         const double x = m_isLaidInOneLine ? 0 : i % 2 == 0 ? -columnCentre : columnCentre;
         m_places.append({.xPos = x, .yPos = -(top + step * (i / columns)), .plateVirtual = entries[i]});
     }
+    m_cardCount += entries.size();
     return top + step * ((entries.size() + columns - 1) / columns);
 }
 
@@ -105,13 +107,37 @@ void DishList::updateViews()
 
     // What is not seen yet is filled one at a time, so that no frame pays for a whole row.
     bool mayFillAhead = true;
+    bool isIdle = true;
+    qsizetype cardsInUse = 0;
     for (qsizetype i = band.first; i < band.last; ++i) {
         VirtualPlatesPosition& place = m_places[i];
-        if (!place.view && (onScreen.contains(i) || std::exchange(mayFillAhead, false)))
+        if (!place.view && (onScreen.contains(i) || std::exchange(mayFillAhead, false))) {
             bind(place);
-        if (place.view)
+            isIdle = false;
+        }
+        if (place.view) {
             QQuickItemPrivate::get(place.view)->setCulled(!onScreen.contains(i));
+            cardsInUse += place.plateVirtual ? 1 : 0;
+        }
     }
+
+    // Making a card takes longer than a frame has to spare, so those that a scroll will need are made beforehand, in
+    // frames that have nothing else to do, one at a time. Near the list's ends the band is shorter than in the middle.
+    if (!isIdle || m_places.isEmpty())
+        return;
+    if (cardsInUse + qsizetype(cardPool().freeCount()) < cardsInFullBand())
+        cardPool().Grow();
+    else if (!m_categoryTops.isEmpty() && m_titles.freeCount() == 0)
+        m_titles.Grow();
+}
+
+qsizetype DishList::cardsInFullBand() const
+{
+    const double step = m_cardHeight + gap();
+    const double depth = scroll->viewport->height() + 2 * cardsAhead * m_cardHeight;
+    const qsizetype columns = m_isLaidInOneLine ? 1 : 2;
+    const qsizetype cards = qsizetype(std::ceil(depth / step)) * columns;
+    return std::min(cards, m_cardCount);
 }
 
 void DishList::bind(VirtualPlatesPosition& place)

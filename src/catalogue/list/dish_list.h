@@ -67,11 +67,14 @@ private:
     double addRows(const ReadyPlatesDatabase& entries, double top);
     Range placesBetween(double top, double bottom) const;
     void updateViews();
+    /// How many cards a band away from the list's ends can hold.
+    qsizetype cardsInFullBand() const;
     void bind(VirtualPlatesPosition& place);
     void release(VirtualPlatesPosition& place);
 
     QList<VirtualPlatesPosition> m_places;
     QList<double> m_categoryTops;
+    qsizetype m_cardCount = 0;
     Range m_band;
     Pool<Node*> m_columnCards;
     Pool<Node*> m_lineCards;

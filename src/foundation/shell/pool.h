@@ -29,6 +29,11 @@ public:
         m_objects.push_back(std::move(item));
     }
 
+    /// Makes one more free item ahead of need, so that a later `Take` does not pay for it.
+    void Grow() { m_objects.push_back(m_generator()); }
+    /// How many items are free.
+    std::size_t freeCount() const { return m_objects.size(); }
+
 private:
     std::function<T()> m_generator;
     std::function<void(T&)> m_resetter;
