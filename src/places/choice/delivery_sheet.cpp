@@ -77,6 +77,12 @@ void DeliverySelectionPanel::onMade()
     });
 }
 
+void DeliverySelectionPanel::onShown()
+{
+    if (const std::optional<Position> position = std::exchange(m_unlisted, std::nullopt))
+        listOrganisations(position->latitude, position->longitude, position->found);
+}
+
 void DeliverySelectionPanel::selectTab(bool delivery)
 {
     isCityChoose = false;
@@ -86,6 +92,11 @@ void DeliverySelectionPanel::selectTab(bool delivery)
 
 void DeliverySelectionPanel::listOrganisations(float latitude, float longitude, bool found)
 {
+    // Positions keep coming while the menu scrolls, and a closed sheet need not pay for its rows in those frames.
+    if (!isShown()) {
+        m_unlisted = Position{latitude, longitude, found};
+        return;
+    }
     QList<organisationsResponceArr> places = dataOrganisations.data;
     if (found)
         std::ranges::stable_sort(places, {},

@@ -46,8 +46,15 @@ public:
 
 protected:
     void onMade() override;
+    void onShown() override;
 
 private:
+    struct Position {
+        float latitude = 0;
+        float longitude = 0;
+        bool found = false;
+    };
+
     PlaceList& currentList() const { return isDelivery ? *deliveryList : *restourantList; }
     void selectTab(bool delivery);
     void listOrganisations(float latitude, float longitude, bool found);
@@ -56,5 +63,7 @@ private:
     void finish();
 
     organisationsResponce dataOrganisations;
+    /// A position that came while the sheet was closed; its rows are made when it opens.
+    std::optional<Position> m_unlisted;
     std::function<void()> m_callback;
 };
