@@ -7,6 +7,7 @@
 #include "support/stage.h"
 
 #include <QSignalSpy>
+#include <private/qquickitem_p.h>
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(Widgets, TapClicksTheTopMostButtonAndADragCancelsIt)
 {
     Node* list = stage.load(R"(Node { width: 375; height: 400
         Button { name: "button"; width: 200; height: 200 }
-        Node { x: 100; width: 100; height: 200; blocksPointer: true } })");
+        Node { name: "cover"; x: 100; width: 100; height: 200; blocksPointer: true } })");
     auto* drags = new DragProbe(list);
     auto* button = stage.node("button")->component<Button>();
     const QSignalSpy clicks(button, &Button::clicked);
@@ -48,6 +49,11 @@ TEST_F(Widgets, TapClicksTheTopMostButtonAndADragCancelsIt)
     button->interactable = false;
     stage.tapAt({50, 50});
     EXPECT_EQ(clicks.size(), 1);
+
+    button->interactable = true;
+    QQuickItemPrivate::get(stage.node("cover"))->setCulled(true);
+    stage.tapAt({150, 50});
+    EXPECT_EQ(clicks.size(), 2) << "what a list culls is not drawn, so it covers nothing";
 }
 
 TEST_F(Widgets, VirtualMouseReachesUnderANativeNode)

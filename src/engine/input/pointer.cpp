@@ -23,6 +23,19 @@ QList<QPointer<QObject>> handlersOn(Node* node, int kinds)
     return found;
 }
 
+/// The same test as `!handlersOn(node, everyKind).isEmpty()`, without building a list: the search for the node under
+/// the pointer asks it of every node that is shown.
+bool takesPointer(Node* node)
+{
+    const auto handles = [](QObject* candidate) {
+        const auto* handler = dynamic_cast<PointerHandler*>(candidate);
+        return handler && handler->pointerKinds() != 0;
+    };
+    return handles(node) || std::ranges::any_of(node->components(), [&](Component* component) {
+               return component->isEnabled() && handles(component);
+           });
+}
+
 QList<QPointer<Node>> handlersAround(Node* node, PointerHandler::Kind kind)
 {
     QList<QPointer<Node>> found;
@@ -123,7 +136,8 @@ Node* Pointer::nearestHandler(Node* node, PointerHandler::Kind kind)
 
 Node* Pointer::topMost(QQuickItem* item, QPointF scenePoint) const
 {
-    if (!item->isVisible() || !item->isEnabled())
+    // A culled item is not drawn, so nothing of it can be under the pointer; lists cull what lies off screen.
+    if (!item->isVisible() || !item->isEnabled() || QQuickItemPrivate::get(item)->culled)
         return nullptr;
     const auto covers = [&](qreal margin) {
         return QRectF(-margin, -margin, item->width() + 2 * margin, item->height() + 2 * margin)
@@ -140,8 +154,8 @@ Node* Pointer::topMost(QQuickItem* item, QPointF scenePoint) const
     auto* node = qobject_cast<Node*>(item);
     if (!node)
         return nullptr;
-    const bool isTarget = node->nativeInput ? m_nativeNodes == NativeNodes::Hit
-                                            : node->blocksPointer || !handlersOn(node, everyKind).isEmpty();
+    const bool isTarget =
+        node->nativeInput ? m_nativeNodes == NativeNodes::Hit : node->blocksPointer || takesPointer(node);
     return isTarget && covers(node->hitMargin) ? node : nullptr;
 }
 
