@@ -67,6 +67,27 @@ TEST_F(SceneTest, HooksRunInTreeOrderAndOnlyOnShownNodes)
     EXPECT_FALSE(inner);
 }
 
+TEST_F(SceneTest, AnIncubatedTemplateIsMadeHiddenAndComesToLifeOnlyWhenFinished)
+{
+    QQmlComponent sceneTemplate(&scene().qml());
+    sceneTemplate.setData("import QtQuick; import Tiffin.Engine; Node { name: 'made'; Node { name: 'inner' } }",
+                          QUrl("qrc:/incubated.qml"));
+    scene().incubate(&sceneTemplate, scene().canvas());
+    stage.frames(3);
+    Node* inner = stage.node("inner");
+    ASSERT_TRUE(inner);
+    EXPECT_FALSE(stage.node("made")->isVisible());
+    new Probe("inner", calls, inner);
+    stage.frames(2);
+    EXPECT_THAT(taken(), IsEmpty()) << "nothing of it runs while it is being made";
+
+    Node* made = scene().finishIncubating();
+    ASSERT_EQ(made, stage.node("made"));
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_THAT(taken(), ElementsAre("inner created", "inner shown"));
+    EXPECT_FALSE(scene().finishIncubating()) << "it is handed over once";
+}
+
 TEST_F(SceneTest, RoutinesStopWithTheirNodeWhileTimersGoOn)
 {
     Node* node = stage.load("Node {}");

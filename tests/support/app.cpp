@@ -25,8 +25,9 @@ App::~App()
 void App::start()
 {
     ASSERT_TRUE(m_application->start());
-    const auto hasSplashEnded = [this] {
-        if (FakeVideoPlayer* video = node("MainScene") ? nullptr : videoPlayers.playing())
+    bool hasVideoEnded = false;
+    const auto hasSplashEnded = [&] {
+        if (FakeVideoPlayer* video = videoPlayers.playing(); video && !std::exchange(hasVideoEnded, true))
             emit video->ended();
         return !node("LoadingScreen");
     };

@@ -15,13 +15,24 @@ void Splash::onFirstFrame()
         service<AndroidPlugins>().constructColorPlugin(pluginName);
     service<ProtectedStorage>().load(AuthScript::tokenName, this, [this] { m_hasToken = true; });
 
-    // Its types are loaded while the splash plays; nothing of it is made before the end.
+    // It is loaded and made while the splash plays, a little in each frame, and comes to life at the end.
     m_mainScene =
         new QQmlComponent(&scene().qml(), QUrl("qrc:/Tiffin/App/MainScene.qml"), QQmlComponent::Asynchronous, this);
     if (m_mainScene->isLoading()) {
         m_compiling.emplace();
-        connect(m_mainScene, &QQmlComponent::statusChanged, this, [this] { m_compiling.reset(); });
+        connect(m_mainScene, &QQmlComponent::statusChanged, this, [this] {
+            m_compiling.reset();
+            incubateMainScene();
+        });
+    } else {
+        incubateMainScene();
     }
+}
+
+void Splash::incubateMainScene()
+{
+    if (m_mainScene->isReady() && !std::exchange(m_isIncubating, true))
+        scene().incubate(m_mainScene, scene().canvas());
 }
 
 void Splash::finish()
@@ -36,7 +47,7 @@ Routine Splash::openMainScene()
         co_await nextFrame();
     if (m_mainScene->isError())
         qFatal("%s", qPrintable(m_mainScene->errorString()));
-    if (!scene().instantiate(m_mainScene, scene().canvas()))
+    if (!scene().finishIncubating())
         qFatal("The main scene cannot be made");
     node()->setEnabled(false);
     fireTrigger(node(), "Close");

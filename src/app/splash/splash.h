@@ -18,12 +18,14 @@ protected:
     void finish();
 
 private:
+    void incubateMainScene();
     Routine openMainScene();
 
     QQmlComponent* m_mainScene = nullptr;
     std::optional<PendingWork> m_compiling;
     bool m_hasToken = false;
     bool m_finished = false;
+    bool m_isIncubating = false;
 };
 
 /// The splash that plays the brand's video.

@@ -43,12 +43,35 @@ Scene& scene()
     return *currentScene;
 }
 
+/// Sets what it makes under its parent, hidden, before anything of it is completed, as `instantiate` does.
+class Scene::Incubation : public QQmlIncubator {
+public:
+    explicit Incubation(QQuickItem* parent) : QQmlIncubator(Asynchronous), m_parent(parent) {}
+
+    QPointer<QQuickItem> root;
+
+protected:
+    void setInitialState(QObject* made) override
+    {
+        root = qobject_cast<Node*>(made);
+        if (!root || !m_parent)
+            return;
+        root->setParent(m_parent);
+        root->setParentItem(m_parent);
+        root->setVisible(false);
+    }
+
+private:
+    QPointer<QQuickItem> m_parent;
+};
+
 Scene::Scene(QSize windowSize) : m_qml(std::make_unique<QQmlEngine>()), m_window(std::make_unique<QQuickWindow>())
 {
     if (currentScene)
         qFatal("There is a scene already");
     currentScene = this;
     m_qml->addImportPath("qrc:/");
+    m_qml->setIncubationController(&m_incubationController);
 
     m_canvas = new Node(m_window->contentItem());
     m_canvas->setName("Canvas");
@@ -67,6 +90,7 @@ Scene::~Scene()
     clear();
     m_pointer.reset();
     m_window.reset();
+    m_incubation.reset();
     m_qml.reset();
     currentScene = nullptr;
 }
@@ -97,8 +121,45 @@ Node* Scene::instantiate(QQmlComponent* sceneTemplate, QQuickItem* parent)
     return node;
 }
 
+void Scene::incubate(QQmlComponent* sceneTemplate, QQuickItem* parent)
+{
+    m_incubation = std::make_unique<Incubation>(parent);
+    QQmlContext* context = sceneTemplate->creationContext();
+    sceneTemplate->create(*m_incubation, context ? context : m_qml->rootContext());
+}
+
+Node* Scene::finishIncubating()
+{
+    if (!m_incubation)
+        return nullptr;
+    m_incubation->forceCompletion();
+    const std::unique_ptr<Incubation> done = std::move(m_incubation);
+    auto* node = qobject_cast<Node*>(done->object());
+    if (!done->isReady() || !node) {
+        for (const QQmlError& error : done->errors())
+            qWarning().noquote() << error.toString();
+        if (done->isReady() && !node)
+            qWarning() << "What was made is not a Node";
+        delete done->object();
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(node, QQmlEngine::CppOwnership);
+    node->setVisible(node->isActive());
+    adopt(node);
+    return node;
+}
+
+bool Scene::isIncubating(const QQuickItem* item) const
+{
+    const QQuickItem* root = m_incubation ? m_incubation->root.data() : nullptr;
+    return root && (item == root || root->isAncestorOf(item));
+}
+
 void Scene::clear()
 {
+    if (m_incubation)
+        m_incubation->clear();
+    m_incubation.reset();
     const QScopedValueRollback clearing(m_clearing, true);
     m_scheduler.clear();
     for (const Node* holder : {m_retired, m_canvas})
@@ -167,6 +228,9 @@ void Scene::step(double frameTime)
     while (!m_retired->childItems().isEmpty())
         delete m_retired->childItems().last();
     m_components.removeIf([](const QPointer<Component>& component) { return component.isNull(); });
+    // A slice of a frame's time, which the splash's animation can spare.
+    if (m_incubation && m_incubation->isLoading())
+        m_incubationController.incubateFor(3);
 }
 
 void Scene::setFocus(bool hasFocus)
@@ -197,8 +261,9 @@ void Scene::announce(Component* component)
 /// Components that a Repeater or a Loader made join at the next frame.
 void Scene::adoptAnnounced()
 {
+    // What is still being made is adopted whole when it is finished.
     for (const QPointer<Component>& component : std::exchange(m_announced, {}))
-        if (component && !component->m_node && component->node())
+        if (component && !component->m_node && component->node() && !isIncubating(component->node()))
             adopt(component->node());
 }
 

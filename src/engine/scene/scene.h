@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 
 #include <typeindex>
 #include <unordered_map>
@@ -39,6 +40,12 @@ public:
 
     /// Makes a template under `parent` and runs the hooks of its components. Null, with a warning, when it fails.
     Node* instantiate(QQmlComponent* sceneTemplate, QQuickItem* parent);
+    /// Begins making a ready template under `parent` a little in each frame, hidden and with none of its hooks run,
+    /// so that the making is paid for while something else is on screen.
+    void incubate(QQmlComponent* sceneTemplate, QQuickItem* parent);
+    /// Makes the rest of what `incubate` began, shows it and runs its hooks, as `instantiate` does. Null, with a
+    /// warning, when it fails or nothing was begun.
+    Node* finishIncubating();
     /// Removes every node; what the components were handed can then go.
     void clear();
 
@@ -81,12 +88,18 @@ private:
     void retire(Node* node);
     void fitCanvas();
     void polish();
+    bool isIncubating(const QQuickItem* item) const;
     template <class Hook>
     void forShown(Hook hook);
 
+    class Incubation;
+
     Clock m_clock;
     Scheduler m_scheduler{m_clock};
+    // The engine refers to it until its end.
+    QQmlIncubationController m_incubationController;
     std::unique_ptr<QQmlEngine> m_qml;
+    std::unique_ptr<Incubation> m_incubation;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<PointerDispatcher> m_pointer;
     Node* m_canvas = nullptr;
