@@ -4,8 +4,11 @@
 #include "engine/animation/animator.h"
 #include "engine/log.h"
 #include "foundation/server/token_store.h"
+#include "platform/system/memory.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 
 void Splash::onFirstFrame()
 {
@@ -33,6 +36,13 @@ void Splash::incubateMainScene()
 {
     if (m_mainScene->isReady() && !std::exchange(m_isIncubating, true))
         scene().incubate(m_mainScene, scene().canvas());
+}
+
+void Splash::Remove()
+{
+    node()->destroy();
+    // Once the splash and what making the main scene needed are freed, which happens after this frame.
+    QTimer::singleShot(0, qApp, releaseFreedMemory);
 }
 
 void Splash::finish()

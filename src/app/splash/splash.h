@@ -11,7 +11,7 @@ class Splash : public Component {
     SCENE_VALUE(QString, pluginName, "com.morvane.quorin.ColorSettings")
 public:
     /// The closing animation has ended.
-    Q_INVOKABLE void Remove() { node()->destroy(); }
+    Q_INVOKABLE void Remove();
 
 protected:
     void onFirstFrame() override;
