@@ -1,6 +1,5 @@
 #include "journeys/steps.h"
 #include "journeys/way_out.h"
-#include "support/qr_picture.h"
 
 namespace {
 
@@ -23,17 +22,6 @@ void PrintTo(const Tour& tour, std::ostream* out)
 const QStringList fillCart{"Search", "Маргарита", "Добавить за", "<", "CartTab"};
 const QStringList newCard{"CardNumberField=4242424242424242", "CardDateField=0939", "CardCodeField=737", "CardNext"};
 const QStringList placeOrder = fillCart + QStringList{"Plus", "OrderButton", "Пропустить", "PlaceOrder", "<", "Готово"};
-
-void holdBillBeforeCamera(App& app)
-{
-    app.camera.view = qrPicture("{1}{5001}7");
-}
-
-void offerRating(App& app)
-{
-    app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":1,"price":990,
-        "positiveOptions":["Вкусно","Быстро"],"negativeOptions":["Холодное"]},{"orderID":2,"price":"20"}]})");
-}
 
 const Tour tours[] = {
     {"Start", {}},

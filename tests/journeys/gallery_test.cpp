@@ -2,7 +2,6 @@
 #include "journeys/steps.h"
 #include "journeys/way_out.h"
 #include "platform/storage/files.h"
-#include "support/qr_picture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,17 +23,6 @@ struct Stop {
 void PrintTo(const Stop& stop, std::ostream* out)
 {
     *out << stop.name;
-}
-
-void holdBillBeforeCamera(App& app)
-{
-    app.camera.view = qrPicture("{1}{5001}7");
-}
-
-void offerRating(App& app)
-{
-    app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":1,"price":990,
-        "positiveOptions":["Вкусно","Быстро","Горячее"],"negativeOptions":["Холодное","Долго"]}]})");
 }
 
 const QStringList fillCart{"Search", "Маргарита|Маргарита|Margherita", "AddToCart", "<", "CartTab", "Plus"};

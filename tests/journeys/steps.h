@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/app.h"
+#include "support/qr_picture.h"
 
 /// Takes the steps as a customer would and returns the first that could not be taken, which after a fault is no
 /// failure. A step is a thing to tap, "field=text" to type, or "<" for Back. A message pop-up with "ОК" is closed
@@ -31,4 +32,17 @@ inline QString takeSteps(App& app, const QStringList& steps)
             app.typeText(step.section('=', 1));
     }
     return {};
+}
+
+/// Holds the demo's table bill before the camera, for a scan.
+inline void holdBillBeforeCamera(App& app)
+{
+    app.camera.view = qrPicture("{1}{5001}7");
+}
+
+/// Leaves two orders to be rated, which the app offers once its menu is in.
+inline void offerRating(App& app)
+{
+    app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":1,"price":990,
+        "positiveOptions":["Вкусно","Быстро"],"negativeOptions":["Холодное"]},{"orderID":2,"price":"20"}]})");
 }
