@@ -106,6 +106,22 @@ TEST_F(Menu, TheStripAndTheListFollowEachOther)
     EXPECT_EQ(QQuickWindowPrivate::get(&scene().window())->dirtyItemList, nullptr) << "at rest nothing is drawn";
 }
 
+TEST_F(Menu, AfterAFlingAndTheWayUpOnlyTheFirstStripButtonIsExpanded)
+{
+    app.start();
+    for (int fling = 0; fling < 4; ++fling) {
+        app.fling({187, 740}, {187, 200}, 3);
+        app.frames(8);
+    }
+    app.tap("ScrollUp");
+    QList<double> expansions;
+    for (const CategoryScript* button : hub().categories->strip->buttons->rows<CategoryScript>())
+        expansions.append(button->expansion);
+    ASSERT_THAT(expansions, SizeIs(testing::Gt(2)));
+    EXPECT_EQ(expansions.takeFirst(), 1);
+    EXPECT_THAT(expansions, testing::Each(0)) << "a button that was moving when the selection left it shrinks after";
+}
+
 TEST(LongMenu, HasCardsOnlyNearTheScreenAndEachInItsPlace)
 {
     App app({.token = demo::customerToken, .dishes = 303, .categories = 3});

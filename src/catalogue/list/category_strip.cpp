@@ -27,6 +27,14 @@ void CategoriesAnimator::AnimationData::play() const
         animationObject->expansion = targetState == Expanded ? progress : 1 - progress;
 }
 
+void CategoriesAnimator::AnimationData::start(State state)
+{
+    progress = 0;
+    elapsed = 0;
+    isEnded = false;
+    targetState = state;
+}
+
 void CategoriesAnimator::RegisterCategoryView(int categoryIndex, CategoryScript* categoryView)
 {
     AnimationData& data = m_animatorsData[categoryIndex];
@@ -37,8 +45,11 @@ void CategoriesAnimator::RegisterCategoryView(int categoryIndex, CategoryScript*
 void CategoriesAnimator::AnimateByIndex(int categoryIndex, State targetState)
 {
     const auto data = m_animatorsData.find(std::max(categoryIndex, 1));
-    if (data != m_animatorsData.end() && data->isEnded && data->targetState != targetState)
-        *data = {.progress = 0, .isEnded = false, .targetState = targetState, .animationObject = data->animationObject};
+    if (data == m_animatorsData.end())
+        return;
+    data->wantedState = targetState;
+    if (data->isEnded && data->targetState != targetState)
+        data->start(targetState);
 }
 
 void CategoriesAnimator::onFrame(double frameTime)
@@ -50,6 +61,8 @@ void CategoriesAnimator::onFrame(double frameTime)
         data.isEnded = data.elapsed > ANIMATION_TIME;
         data.progress = data.isEnded ? 1 : mix(data.progress, data.elapsed / ANIMATION_TIME, LERP_SMOOTH);
         data.play();
+        if (data.isEnded && data.wantedState != data.targetState)
+            data.start(data.wantedState);
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// Indexes count from 1.
     void RegisterCategoryView(int categoryIndex, CategoryScript* categoryView);
-    /// A button that is still moving finishes that move and ignores the request.
+    /// A button that is still moving finishes that move first, and then goes on to the state asked for last.
     void AnimateByIndex(int categoryIndex, State targetState);
 
 protected:
@@ -40,11 +40,14 @@ protected:
 private:
     struct AnimationData {
         void play() const;
+        void start(State state);
 
         double progress = 1;
         double elapsed = 0;
         bool isEnded = true;
         State targetState = Shrinked;
+        /// What the last request asked for. A fling selects faster than a button moves.
+        State wantedState = Shrinked;
         QPointer<CategoryScript> animationObject;
     };
 
