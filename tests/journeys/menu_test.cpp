@@ -178,6 +178,30 @@ TEST_F(Menu, SubCategoriesNestAndBackLeavesThemOneByOne)
     EXPECT_EQ(PressBackManager::entryCount(), 0);
 }
 
+TEST_F(Menu, ASubCategoryOfStoryOnlyDishesSaysItIsEmpty)
+{
+    app.backEnd.edit(catalogPath, [](QJsonObject& answer) {
+        QJsonArray plates = answer["plates"].toArray();
+        for (QJsonValueRef entry : plates)
+            if (QJsonObject plate = entry.toObject(); plate["parentID"].toInt() == 992) {
+                plate["is_only_for_stories"] = true;
+                entry = plate;
+            }
+        answer["plates"] = plates;
+    });
+    app.start();
+    jumpTo("Напитки");
+    app.tap("Кофе и чай");
+    EXPECT_FALSE(app.shows("EmptyLevel"));
+    app.tap("Чай");
+    EXPECT_TRUE(app.shows("EmptyLevel"));
+    EXPECT_FALSE(app.shows("Зелёный чай"));
+    app.screenshot("menu-sub-category-empty");
+    app.back();
+    EXPECT_TRUE(app.sees("Американо"));
+    EXPECT_FALSE(app.shows("EmptyLevel"));
+}
+
 TEST_F(Menu, TheListFormIsKeptBetweenRuns)
 {
     app.start();

@@ -20,4 +20,12 @@ Node {
         anchors { fill: parent; topMargin: header.height }
         DishGrid { id: grid; y: 4; scroll: view.scroll }
     }
+    EmptyState {
+        name: "EmptyLevel"
+        active: levels.isLevelEmpty
+        anchors.verticalCenterOffset: header.height / 2
+        icon: "restaurant_menu"
+        titleKey: "Menu/EmptyLevel"
+        hintKey: "Menu/EmptyLevelHint"
+    }
 }

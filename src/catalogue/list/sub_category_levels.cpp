@@ -30,6 +30,7 @@ void SubCategoryLevels::showDeepest(double position)
 {
     const SubCategoryLastStep& level = m_hierarchy.constLast();
     subCategoryTitle = level.parentSubCategoryTitle;
+    isLevelEmpty = level.entries.isEmpty();
     list->MakeOrderInList(level.entries);
     list->scroll->SetPosition(0, position);
     isSubCategoryOpened = true;

@@ -17,6 +17,8 @@ class SubCategoryLevels : public Component {
     SCENE_REF(DishList, list)
     SCENE_STATE(bool, isSubCategoryOpened)
     SCENE_STATE(QString, subCategoryTitle)
+    /// The deepest level has nothing to list: its entries are all for stories only.
+    SCENE_STATE(bool, isLevelEmpty)
 public:
     void OpenSubCategory(const QString& title, const ReadyPlatesDatabase& entries);
     Q_INVOKABLE void BackFromSubCategory();
