@@ -61,25 +61,3 @@ TEST(DishCard, ShowsOnlyItsOwnDishsPricesWhenItIsReused)
         EXPECT_THAT(shown, testing::UnorderedElementsAreArray(texts)) << plate;
     }
 }
-
-TEST(ListCosmetics, TheBackButtonMovesToTheStripOnceItSticks)
-{
-    App app;
-    app.load(R"(Node {
-        Node { id: place; name: "Place"; Node { id: strip; name: "Strip" } }
-        Node { id: stuck; name: "Stuck" }
-        Node { id: top; name: "Top"; width: 40; height: 40 }
-        Node { id: side; name: "Side" }
-        CosmeticCategories { id: sticky; categoriesScrollRect: strip; categoryContentAnchor: place; categoryAnchor: stuck }
-        StoriesCosmeticCategories { strip: sticky; backButtonTopPanel: top; backButtonCategoriesPanel: side }
-    })");
-    const std::tuple<double, bool, double> cases[] = {{60, false, 0}, {35, false, 15}, {0, false, 30}, {-1, true, 30}};
-    for (const auto& [placeY, isStuck, sideWidth] : cases) {
-        app.node("Place")->setY(placeY);
-        app.frames();
-        EXPECT_EQ(app.node("Strip")->parentNode() == app.node("Stuck"), isStuck) << placeY;
-        EXPECT_EQ(app.shows("Side"), isStuck) << placeY;
-        EXPECT_NE(app.shows("Top"), isStuck) << placeY;
-        EXPECT_EQ(app.node("Side")->width(), sideWidth) << placeY;
-    }
-}

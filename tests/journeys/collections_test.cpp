@@ -1,6 +1,8 @@
 #include "account/stories/menu_stories.h"
 #include "catalogue/collections/organisation_page.h"
+#include "catalogue/collections/story_menu.h"
 #include "catalogue/hub/menu_hub.h"
+#include "catalogue/list/list_cosmetics.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
@@ -119,6 +121,49 @@ TEST(StoryMenu, WaitsUnderItsStoryAndPlaysItAgain)
     StorieWindowManager::instance()->Close();
     app.wait(1);
     EXPECT_TRUE(app.sees("PlayStory"));
+}
+
+TEST(StoryMenu, TheWayBackMovesOntoTheStripOnceTheStripSticks)
+{
+    const auto withAdvancedStories = [](BrandFolder& brand) {
+        withSetting("hasHomeScreen", false)(brand);
+        withSetting("hasAdvancedStories", true)(brand);
+    };
+    for (const QString brand : {"cafe", "bistro"}) {
+        App app({.brand = brand, .token = demo::customerToken, .editBrand = withAdvancedStories});
+        app.start();
+        app.tap("Неделя суши");
+        app.wait(1);
+        app.back();
+        app.screenshot("story-menu-top-" + brand);
+        ASSERT_TRUE(app.node("StripBack"));
+        Node& page = *app.node("StoryMenuScreen");
+        const CosmeticCategories& strip = *page.componentInChildren<CosmeticCategories>();
+        ScrollAdvanced& scroll = *findInScene<StorieCatalogScript>()->categories->list->scroll;
+        const double stickAt = strip.categoryContentAnchor->y();
+        const Node& stripBack = *app.node("StripBack")->parentNode();
+
+        // How far the list is past the point where the strip sticks; the strip's button is 36 wide in full.
+        const std::tuple<double, bool, double> cases[] = {
+            {-60, false, 0}, {-44, false, 14.4}, {-30, false, 36}, {0, false, 36}, {12, true, 36}};
+        for (const auto& [pastStick, isStuck, width] : cases) {
+            scroll.SetPosition(0, stickAt + pastStick);
+            app.frames(2);
+            const std::string where = brand.toStdString() + " " + std::to_string(pastStick);
+            EXPECT_EQ(strip.categoriesScrollRect->parentNode() == strip.categoryAnchor, isStuck) << where;
+            EXPECT_NE(app.shows("Back"), isStuck) << where;
+            EXPECT_EQ(stripBack.isActive(), width > 0) << where;
+            EXPECT_NEAR(stripBack.width(), width, 1e-6) << where;
+            EXPECT_EQ(stripBack.opacity(), isStuck ? 1 : 0) << where;
+        }
+        app.settle();
+        EXPECT_TRUE(app.sees("StripBack"));
+        app.screenshot("story-menu-stuck-" + brand);
+        app.tap("StripBack");
+        EXPECT_FALSE(app.showsScreen("StoryMenuScreen"));
+        EXPECT_TRUE(app.showsScreen("MenuScreen"));
+        EXPECT_EQ(PressBackManager::entryCount(), 0);
+    }
 }
 
 TEST(StoryMenu, OpensFromEmptyFavouritesAndGivesWayToItsStorysButton)

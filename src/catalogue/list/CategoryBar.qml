@@ -21,7 +21,8 @@ Node {
     Row { id: side; x: root.isInverted ? root.width - width - 14 : 14; y: 8 }
     ScrollView {
         id: view
-        readonly property real taken: side.width > 0 ? side.width + 18 : 0
+        // Grows with the buttons, so that one that grows in moves the strip along smoothly.
+        readonly property real taken: side.width + Math.min(18, side.width / 2)
         x: root.isInverted ? 0 : taken
         width: root.width - taken
         height: root.height
@@ -31,7 +32,7 @@ Node {
         Panel { id: slider; y: 8; height: 36; radius: 18; color: Theme.accent }
         Row {
             id: row
-            leftPadding: view.x > 0 ? 4 : 14
+            leftPadding: Math.max(4, 14 - view.x)
             RowPool {
                 id: pool
                 Button {
