@@ -1,3 +1,4 @@
+#include "engine/widgets/label.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "places/choice/address_confirmation.h"
@@ -42,6 +43,33 @@ TEST(DeliverySheet, ASavedAddressBecomesTheChoice)
     EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressID"), "2");
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
     EXPECT_EQ(PressBackManager::entryCount(), 0);
+}
+
+TEST(DeliverySheet, TheCityButtonsTakeTheBrandsColours)
+{
+    Launch launch = customerOf("cafe");
+    launch.editBrand = [](BrandFolder& brand) {
+        withSetting("hasHomeScreen", false)(brand);
+        const std::pair<const char*, const char*> colours[] = {{"chooseCitySelectedColor", "#204060"},
+                                                               {"phone_inputBackColor", "#604020"},
+                                                               {"SelectCityPanel_color", "#80C0FF"},
+                                                               {"authColorPrimary", "#FFE0C0"}};
+        for (const auto& [keyword, colour] : colours)
+            brand.settings.settingsColors.prepend({{keyword}, QColor(colour)});
+    };
+    App app(launch);
+    app.start();
+    app.tap("DeliveryHeader");
+    app.tap("Астана");
+    const QImage shown = app.grab();
+    const auto looksOf = [&](const QString& city) {
+        const auto* name = qobject_cast<Label*>(app.find(city));
+        const QQuickItem* button = name->parentItem();
+        const QPoint beside = button->mapToScene({button->width() * 0.6, button->height() / 2}).toPoint();
+        return std::pair(shown.pixelColor(beside).name(), name->color().name());
+    };
+    EXPECT_EQ(looksOf("Астана"), std::pair(QString("#204060"), QString("#80c0ff")));
+    EXPECT_EQ(looksOf("Алматы"), std::pair(QString("#604020"), QString("#ffe0c0")));
 }
 
 TEST(DeliverySheet, TheCityAndTheBrandComeBeforeThePlaces)

@@ -26,15 +26,15 @@ Column {
             CitySelectView { id: city }
             Panel {
                 anchors.fill: parent
-                color: city.selected ? Theme.accentSoft : Theme.field
-                borderColor: city.selected ? Theme.accent : "transparent"
+                color: city.backgroundColor
+                borderColor: city.selected ? city.frameColor : "transparent"
             }
-            RowText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: city.name }
+            RowText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: city.name; color: city.textColor }
             Icon {
                 active: city.selected
                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                 icon: "check"
-                color: Theme.accent
+                color: city.frameColor
             }
         }
     }

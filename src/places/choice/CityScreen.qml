@@ -11,6 +11,7 @@ Screen {
     color: Theme.surface
 
     ChooseCityScript { id: cityChooser; cities: rows.pool }
+    CityColours {}
 
     Column {
         anchors { fill: parent; margins: 16; topMargin: 72 }

@@ -96,6 +96,7 @@ Sheet {
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
 
             ChooseCityScript { id: cityChooser; cities: cityRows.pool }
+            CityColours {}
             SectionText { height: 52; verticalAlign: Text.AlignVCenter; key: "Places/ChooseCity" }
             CityRows { id: cityRows; y: 56; chooser: cityChooser }
         }
