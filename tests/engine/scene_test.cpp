@@ -144,6 +144,11 @@ TEST_F(SceneTest, LayoutRectangleFollowsItsParentAndKeepsBindings)
     EXPECT_EQ(geometry(stretched), QRectF(10, 160, 280, 30));
     EXPECT_EQ(geometry(plain), QRectF(5, 40, 300, 25));
     EXPECT_EQ(plain->canvasRect(), QRectF(5, 812 - 65, 300, 25));
+
+    // The pivot, in the middle of the lower edge, goes 150 right and 100 down from the parent's top left.
+    stretched->setLocalPosition({150, -100, 2});
+    EXPECT_EQ(geometry(stretched), QRectF(10, 70, 280, 30));
+    EXPECT_EQ(stretched->z(), 2);
 }
 
 TEST_F(SceneTest, SiblingIndexesCountOnlyNodes)

@@ -29,6 +29,25 @@ TEST(Settings, MissingKeywordIsReportedAndLeavesTheBindingAsItWas)
     EXPECT_FALSE(settings->settings().allSceneobjects.contains("nothing"));
 }
 
+TEST(Settings, ALayoutRectangleTakesItsDepthFromTheLocalPositionAndItsPlaceFromTheAnchors)
+{
+    App app({.editBrand = [](BrandFolder& brand) {
+        SettingScriptableLayoutRect rect{{"raised"}};
+        rect.local_position = {40, -30, 3};
+        rect.local_scale = {1, 1};
+        rect.anchored_position = {12, -8};
+        rect.size_delta = {50, 20};
+        rect.anchor_min = rect.anchor_max = rect.pivot = {0, 1};
+        brand.settings.settingsLayoutRect.prepend(rect);
+    }});
+    app.load(R"(Node { width: 200; height: 100
+        UniversalSettings { settingsLayoutRect: SettingLayoutRect { keyword: "raised"; targetObject: inner } }
+        Node { id: inner; name: "Inner" } })");
+    const Node& inner = *app.node("Inner");
+    EXPECT_EQ(QRectF(inner.position(), inner.size()), QRectF(12, 8, 50, 20));
+    EXPECT_EQ(inner.z(), 3);
+}
+
 TEST(Settings, EqualColoursAreChangedTogether)
 {
     SettingsScriptable asset;

@@ -152,6 +152,19 @@ void Node::setSizeDelta(QPointF size)
         setHeight(span.y() + size.y());
 }
 
+void Node::setLocalPosition(QVector3D position)
+{
+    const QSizeF frame = parentItem() ? parentItem()->size() : QSizeF(0, 0);
+    const auto* parent = qobject_cast<const Node*>(parentItem());
+    // An item that is not a node has its pivot at the top left, as a node does by default.
+    const QPointF parentPivot = parent ? parent->pivot() : QPointF(0, 1);
+    const qreal anchorX = std::lerp(m_anchorMin.x(), m_anchorMax.x(), m_pivot.x());
+    const qreal anchorY = std::lerp(m_anchorMin.y(), m_anchorMax.y(), m_pivot.y());
+    setAnchoredPosition({position.x() - frame.width() * (anchorX - parentPivot.x()),
+                         position.y() - frame.height() * (anchorY - parentPivot.y())});
+    setZ(position.z());
+}
+
 void Node::setLocalScale(QPointF scale)
 {
     if (scale == m_localScale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QVector3D>
 
 class Component;
 
@@ -85,6 +86,9 @@ public:
     void setAnchoredX(qreal x) { setAnchoredPosition({x, m_position.y()}); }
     void setAnchoredY(qreal y) { setAnchoredPosition({m_position.x(), y}); }
     void setSizeDelta(QPointF size);
+    /// Puts the pivot at (x, y) from the parent's pivot, y up, by way of the anchored position. The canvas is flat, so
+    /// z is the item's z: it sets the node before or behind its siblings.
+    void setLocalPosition(QVector3D position);
     /// Scales around the pivot.
     void setLocalScale(QPointF scale);
     /// The node's bounds on the canvas, y up: `top()` of the result is the lower edge.

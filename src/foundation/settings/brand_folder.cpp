@@ -111,6 +111,10 @@ private:
             const QJsonValue pair = expect(value[key], QJsonValue::Array, QString("given a ") + key);
             return QPointF(pair[0].toDouble(), pair[1].toDouble());
         };
+        // May be left out, as a depth of 0 at the anchored position is what most rectangles want.
+        if (const QJsonValue position = value["local_position"]; !position.isUndefined())
+            record.local_position = QVector3D(float(expect(position, QJsonValue::Array, "a list")[0].toDouble()),
+                                              float(position[1].toDouble()), float(position[2].toDouble()));
         record.local_scale = point("local_scale");
         record.anchor_min = point("anchor_min");
         record.anchor_max = point("anchor_max");

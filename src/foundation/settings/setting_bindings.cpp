@@ -86,6 +86,7 @@ bool SettingLayoutRect::take(const Record& record)
 {
     if (!targetObject)
         return false;
+    targetObject->setLocalPosition(record.local_position);
     targetObject->setLocalScale(record.local_scale);
     targetObject->setAnchorMin(record.anchor_min);
     targetObject->setAnchorMax(record.anchor_max);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QStringList>
+#include <QVector3D>
 
 // The values of the settings asset. A texture is a picture file's path, or "icon:" and an icon's name.
 
@@ -41,6 +42,7 @@ struct SettingScriptableSceneObject : SettingScriptable {
 };
 
 struct SettingScriptableLayoutRect : SettingScriptable {
+    QVector3D local_position;
     QPointF local_scale;
     QPointF anchor_min;
     QPointF anchor_max;
