@@ -73,6 +73,18 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     EXPECT_TRUE(findInScene<CatalogOrders>()->pictures.value().isEmpty());
 }
 
+TEST_F(OrderHistory, ACompletedOrderShowsTheBonusesItEarnedInAnyLanguage)
+{
+    const QString number = place(0);
+    app.backEnd.setNow(scene().clock().now().addSecs(10 * 60));
+    localisation().setLanguage("English");
+    app.tap("ProfileTab");
+    app.tap("My orders");
+    app.tap("Order №" + number);
+    app.screenshot("order-completed-english");
+    EXPECT_TRUE(app.sees("Bonuses earned")) << qPrintable(app.texts().join('|'));
+}
+
 TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
 {
     const QString number = place(0);
