@@ -6,6 +6,7 @@
 #include "foundation/shell/tab_bar.h"
 #include "journeys/payment_steps.h"
 #include "journeys/sign_in_steps.h"
+#include "journeys/steps.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -151,6 +152,30 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
 
+TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)
+{
+    open();
+    const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    app.preferences().set("SelectedCardID", card.toInt());
+    const QJsonObject notOffered{
+        {"lastOrderPaymentType", 7},
+        {"orderPaymentTypes",
+         QJsonArray{QJsonObject{{"paymentType", 1}}, QJsonObject{{"paymentType", 0}, {"isNeedToChangeCash", true}}}}};
+    const QList<std::tuple<QJsonObject, QStringList, QStringList>> cases{
+        // The payment type, the change and the card.
+        {notOffered, {}, {"1", "0", card}},
+        {cash, {"OrderChange=500", "PayType", "Картой при получении"}, {"1", "500", card}},
+    };
+    for (const auto& [changes, steps, expected] : cases) {
+        open(changes);
+        ASSERT_EQ(takeSteps(app, steps + QStringList{"PlaceOrder"}), "") << qPrintable(steps.join(", "));
+        const demo::Request order = orders().value(orders().size() - 1);
+        EXPECT_EQ((QStringList{order.field("PayType"), order.field("CountCashChange"), order.field("selectedCardID")}),
+                  expected)
+            << qPrintable(steps.join(", "));
+    }
+}
+
 TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
 {
     open(cash);
@@ -176,6 +201,20 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
     EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
 }
 
+TEST_F(OrderForm, APopUpThatLetsTheOrderGoOnIsShownOnTheWay)
+{
+    open(cash);
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) {
+        answer["showPopUp"] = true;
+        answer["popUpMessage"] = "Курьер задержится";
+        answer["canStillOrder"] = true;
+    });
+    app.tap("PlaceOrder");
+    EXPECT_EQ(app.message(), "Курьер задержится");
+    app.back();
+    EXPECT_TRUE(showsOutcome("принят"));
+}
+
 TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
 {
     open({{"orderPaymentTypes", QJsonArray()}});
@@ -191,6 +230,11 @@ TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
     CartServerResponce atTheLimit;
     atTheLimit.totalPrice = atTheLimit.onlyPayOnlineWhen = 3000;
     EXPECT_FALSE(onlineOnlyReason(atTheLimit));
+    CartServerResponce forTheAddress = atTheLimit;
+    forTheAddress.isOnlyForOnlinePayment = true;
+    EXPECT_EQ(onlineOnlyReason(forTheAddress), "* Для вашего адреса оплата только онлайн");
+    forTheAddress.totalPrice = 3000.5;
+    EXPECT_EQ(onlineOnlyReason(forTheAddress), "* Для вашего адреса оплата только онлайн");
 }
 
 TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
