@@ -130,15 +130,17 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     open(cash);
     choose("Картой при получении");
     CartManager::instance()->GetCartData();
-    app.tap("OrderEmail");
-    app.pressKey(Qt::Key_End);
-    while (!app.textOf("OrderEmail").isEmpty())
-        app.pressKey(Qt::Key_Backspace);
-    app.tap("PlaceOrder");
-    EXPECT_TRUE(app.find("OrderEmail")->property("invalid").toBool());
-    EXPECT_THAT(orders(), IsEmpty());
-
-    app.type("OrderEmail", "a@example.org");
+    for (const QString field : {"OrderName", "OrderPhone", "OrderEmail"}) {
+        const QString text = app.textOf(field);
+        app.tap(field);
+        app.pressKey(Qt::Key_End);
+        while (!app.textOf(field).isEmpty())
+            app.pressKey(Qt::Key_Backspace);
+        app.tap("PlaceOrder");
+        EXPECT_TRUE(app.find(field)->property("invalid").toBool()) << qPrintable(field);
+        EXPECT_THAT(orders(), IsEmpty()) << qPrintable(field);
+        app.type(field, text);
+    }
     app.preferences().set("zelkOrderedOrg", 101);
     app.backEnd.fail("GetOrderData.php");
     app.tap("PlaceOrder");
@@ -241,6 +243,7 @@ TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
 {
     open(online);
     const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    EXPECT_FALSE(app.shows("Apple Pay")) << "only on the iPhone";
     app.tap("••••");
     app.screenshot("order-form-online");
     app.tap("PlaceOrder");
