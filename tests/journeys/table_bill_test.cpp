@@ -159,7 +159,7 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     app.screenshot("bill-dark");
     finishPage(app, "ApplePayArea", "pay");
     EXPECT_EQ(app.backEnd.requests("createPayment").value(1).field("transactionId"), "ApTx9fK2Qz");
-    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
+    EXPECT_EQ(sent(app, "checkPayment"), QList<Fields>(4, {{"OrderID", "5001"}, {"Type", "crm_order"}}));
     EXPECT_TRUE(app.sees("Счёт не оплачен"));
 }
 
