@@ -131,6 +131,13 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     app.screenshot("order-unpaid-dark");
     EXPECT_EQ(app.textOf("OrderTitle"), title + " не оплачен!");
 
+    app.backEnd.replace("CreateOrderPayment.php", R"({"error":true,"url":"page"})");
+    app.tap("PayAgain");
+    EXPECT_TRUE(app.message().startsWith("Аккаунт не найден")) << qPrintable(app.message());
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    app.back();
+    app.backEnd.restore("CreateOrderPayment.php");
+
     app.tap("PayAgain");
     app.back();
     EXPECT_THAT(app.backEnd.requests("CheckOrderPaymentStatus.php"), SizeIs(1));
