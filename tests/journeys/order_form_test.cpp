@@ -276,6 +276,8 @@ TEST_F(OrderForm, ANewCardLeftUnpaidIsCheckedThreeTimesAndCanBePaidAgain)
 TEST_F(CafeOrderOnIPhone, ApplePayTakesTheButtonsPlaceAndSendsItsTransaction)
 {
     open(online, 3200);
+    // What has been paid on the page is sent even without a name.
+    app.type("OrderName", "");
     app.tap("Apple Pay");
     EXPECT_FALSE(app.shows("PlaceOrder"));
     app.screenshot("order-apple-pay");
