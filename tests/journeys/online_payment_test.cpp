@@ -167,6 +167,11 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     app.tap("Новая карта");
     EXPECT_FALSE(app.showsScreen("ApplePayArea"));
     EXPECT_TRUE(app.sees("PlaceOrder"));
+    app.tap("Apple Pay");
+    app.tap("PayType");
+    app.back();
+    EXPECT_FALSE(app.showsScreen("ApplePayArea")) << "a change of type leaves Apple Pay";
+    EXPECT_TRUE(app.sees("PlaceOrder"));
 
     app.tap("Apple Pay");
     navigate("ApplePayArea", "error://declined");

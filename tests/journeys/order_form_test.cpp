@@ -6,6 +6,7 @@
 #include "foundation/shell/tab_bar.h"
 #include "journeys/payment_steps.h"
 #include "journeys/sign_in_steps.h"
+#include "journeys/steps.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -129,15 +130,17 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     open(cash);
     choose("Картой при получении");
     CartManager::instance()->GetCartData();
-    app.tap("OrderEmail");
-    app.pressKey(Qt::Key_End);
-    while (!app.textOf("OrderEmail").isEmpty())
-        app.pressKey(Qt::Key_Backspace);
-    app.tap("PlaceOrder");
-    EXPECT_TRUE(app.find("OrderEmail")->property("invalid").toBool());
-    EXPECT_THAT(orders(), IsEmpty());
-
-    app.type("OrderEmail", "a@example.org");
+    for (const QString field : {"OrderName", "OrderPhone", "OrderEmail"}) {
+        const QString text = app.textOf(field);
+        app.tap(field);
+        app.pressKey(Qt::Key_End);
+        while (!app.textOf(field).isEmpty())
+            app.pressKey(Qt::Key_Backspace);
+        app.tap("PlaceOrder");
+        EXPECT_TRUE(app.find(field)->property("invalid").toBool()) << qPrintable(field);
+        EXPECT_THAT(orders(), IsEmpty()) << qPrintable(field);
+        app.type(field, text);
+    }
     app.preferences().set("zelkOrderedOrg", 101);
     app.backEnd.fail("GetOrderData.php");
     app.tap("PlaceOrder");
@@ -149,6 +152,30 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     app.screenshot("order-failed");
     app.tap("CloseResult");
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)
+{
+    open();
+    const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    app.preferences().set("SelectedCardID", card.toInt());
+    const QJsonObject notOffered{
+        {"lastOrderPaymentType", 7},
+        {"orderPaymentTypes",
+         QJsonArray{QJsonObject{{"paymentType", 1}}, QJsonObject{{"paymentType", 0}, {"isNeedToChangeCash", true}}}}};
+    const QList<std::tuple<QJsonObject, QStringList, QStringList>> cases{
+        // The payment type, the change and the card.
+        {notOffered, {}, {"1", "0", card}},
+        {cash, {"OrderChange=500", "PayType", "Картой при получении"}, {"1", "500", card}},
+    };
+    for (const auto& [changes, steps, expected] : cases) {
+        open(changes);
+        ASSERT_EQ(takeSteps(app, steps + QStringList{"PlaceOrder"}), "") << qPrintable(steps.join(", "));
+        const demo::Request order = orders().value(orders().size() - 1);
+        EXPECT_EQ((QStringList{order.field("PayType"), order.field("CountCashChange"), order.field("selectedCardID")}),
+                  expected)
+            << qPrintable(steps.join(", "));
+    }
 }
 
 TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
@@ -176,6 +203,20 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
     EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
 }
 
+TEST_F(OrderForm, APopUpThatLetsTheOrderGoOnIsShownOnTheWay)
+{
+    open(cash);
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) {
+        answer["showPopUp"] = true;
+        answer["popUpMessage"] = "Курьер задержится";
+        answer["canStillOrder"] = true;
+    });
+    app.tap("PlaceOrder");
+    EXPECT_EQ(app.message(), "Курьер задержится");
+    app.back();
+    EXPECT_TRUE(showsOutcome("принят"));
+}
+
 TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
 {
     open({{"orderPaymentTypes", QJsonArray()}});
@@ -191,12 +232,18 @@ TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
     CartServerResponce atTheLimit;
     atTheLimit.totalPrice = atTheLimit.onlyPayOnlineWhen = 3000;
     EXPECT_FALSE(onlineOnlyReason(atTheLimit));
+    CartServerResponce forTheAddress = atTheLimit;
+    forTheAddress.isOnlyForOnlinePayment = true;
+    EXPECT_EQ(onlineOnlyReason(forTheAddress), "* Для вашего адреса оплата только онлайн");
+    forTheAddress.totalPrice = 3000.5;
+    EXPECT_EQ(onlineOnlyReason(forTheAddress), "* Для вашего адреса оплата только онлайн");
 }
 
 TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
 {
     open(online);
     const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    EXPECT_FALSE(app.shows("Apple Pay")) << "only on the iPhone";
     app.tap("••••");
     app.screenshot("order-form-online");
     app.tap("PlaceOrder");
@@ -229,6 +276,8 @@ TEST_F(OrderForm, ANewCardLeftUnpaidIsCheckedThreeTimesAndCanBePaidAgain)
 TEST_F(CafeOrderOnIPhone, ApplePayTakesTheButtonsPlaceAndSendsItsTransaction)
 {
     open(online, 3200);
+    // What has been paid on the page is sent even without a name.
+    app.type("OrderName", "");
     app.tap("Apple Pay");
     EXPECT_FALSE(app.shows("PlaceOrder"));
     app.screenshot("order-apple-pay");

@@ -73,6 +73,18 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     EXPECT_TRUE(findInScene<CatalogOrders>()->pictures.value().isEmpty());
 }
 
+TEST_F(OrderHistory, ACompletedOrderShowsTheBonusesItEarnedInAnyLanguage)
+{
+    const QString number = place(0);
+    app.backEnd.setNow(scene().clock().now().addSecs(10 * 60));
+    localisation().setLanguage("English");
+    app.tap("ProfileTab");
+    app.tap("My orders");
+    app.tap("Order №" + number);
+    app.screenshot("order-completed-english");
+    EXPECT_TRUE(app.sees("Bonuses earned")) << qPrintable(app.texts().join('|'));
+}
+
 TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
 {
     const QString number = place(0);
@@ -118,6 +130,13 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     app.tap(title);
     app.screenshot("order-unpaid-dark");
     EXPECT_EQ(app.textOf("OrderTitle"), title + " не оплачен!");
+
+    app.backEnd.replace("CreateOrderPayment.php", R"({"error":true,"url":"page"})");
+    app.tap("PayAgain");
+    EXPECT_TRUE(app.message().startsWith("Аккаунт не найден")) << qPrintable(app.message());
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    app.back();
+    app.backEnd.restore("CreateOrderPayment.php");
 
     app.tap("PayAgain");
     app.back();

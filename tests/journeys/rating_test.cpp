@@ -1,6 +1,25 @@
 #include "checkout/history/order_rating.h"
 #include "foundation/shell/back_stack.h"
+#include "journeys/steps.h"
 #include "support/app.h"
+
+namespace {
+
+/// The contrast ratio of two colours as the eye weighs them, from 1 to 21.
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+} // namespace
 
 TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
 {
@@ -32,5 +51,32 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     app.tap("Больше не показывать");
     app.wait(2);
     EXPECT_EQ(app.backEnd.requests("DontShowOrderRateProposal.php").value(0).body, "OrderID=3");
+    EXPECT_FALSE(app.showsScreen("RatingSheet"));
+}
+
+TEST(Rating, AnUnchosenStarStandsOutFromItsSheetInEveryBrand)
+{
+    for (const QString brand : {"bistro", "cafe", "shop"}) {
+        App app({.brand = brand, .token = demo::customerToken});
+        offerRating(app);
+        app.start();
+        ASSERT_TRUE(app.showsScreen("RatingSheet")) << qPrintable(brand);
+        app.screenshot("rating-" + brand);
+        const QImage shot = app.grab();
+        const QQuickItem* star = app.find("Star1");
+        const QPointF middle = Stage::centreOf(star);
+        const QColor drawn = shot.pixelColor(middle.toPoint());
+        const QColor sheet = shot.pixelColor((middle - QPointF(star->width() / 2 + 8, 0)).toPoint());
+        EXPECT_GE(contrast(drawn, sheet), 3) << qPrintable(brand + ": " + drawn.name() + " on " + sheet.name());
+    }
+}
+
+TEST(Rating, ARefusedListSaysSoAndOffersNothing)
+{
+    App app({.token = demo::customerToken});
+    app.backEnd.replace("GetUnratedOrders.php", R"({"error":true,"orders":[{"orderID":1,"price":"20"}]})");
+    app.start();
+    EXPECT_TRUE(app.message().startsWith("Аккаунт не найден")) << qPrintable(app.message());
+    app.back();
     EXPECT_FALSE(app.showsScreen("RatingSheet"));
 }

@@ -6,6 +6,7 @@
 #include "support/qr_picture.h"
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using Fields = demo::Request::Fields;
 
@@ -67,6 +68,26 @@ TEST(TableBill, APaymentIsAPageARefusalOrDone)
     }
 }
 
+TEST(TableBill, ALookupIsABillUnlessItsErrorIsOne)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    const QList<std::pair<QByteArray, QString>> cases{{R"({"error":0,"id":"7"})", "bill 7"},
+                                                      {R"({"error":2,"id":"7"})", "bill 7"},
+                                                      {R"({"id":"7"})", "bill 7"},
+                                                      {R"({"error":1,"id":"7","message":"Нет"})", "refused Нет"}};
+    for (const auto& [answer, expected] : cases) {
+        app.backEnd.replace("getordercrm", answer);
+        QString outcome;
+        ApiConnector::CRMGetOrder(
+            &scene(), QRDataType::NoTableId, "1", "7", {},
+            [&](const GetOrderCrmResponse& bill) { outcome += "bill " + bill.id; },
+            [&](const QString& message) { outcome += "refused " + message; });
+        app.settle();
+        EXPECT_EQ(outcome, expected) << answer.constData();
+    }
+}
+
 /// Scans the demo's bill, made to cost 1000 with these bonus points.
 void openBill(App& app, const QJsonObject& bonuses)
 {
@@ -120,15 +141,25 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     app.tap("••••");
     app.tap("PayBill");
     EXPECT_EQ(app.message(), "Отказ");
+    EXPECT_EQ(app.backEnd.requests("createPayment").value(0).field("writeoff_bonuses"), "0");
     app.back();
 
     app.backEnd.replace("createPayment", R"({"url":"page"})");
+    const auto pageAddress = [&app] {
+        QString address;
+        auto* view = app.find("ApplePayArea")->findChild<WebView*>();
+        view->runScript("location.href", view, [&](const QVariant& result) { address = result.toString(); });
+        app.settle();
+        return address.toStdString();
+    };
     app.tap("Apple Pay");
+    EXPECT_THAT(pageAddress(), EndsWith("/pay/apple"));
     app.tap("BonusToggle");
+    EXPECT_THAT(pageAddress(), EndsWith("/pay/apple?bonuses=1"));
     app.screenshot("bill-dark");
     finishPage(app, "ApplePayArea", "pay");
     EXPECT_EQ(app.backEnd.requests("createPayment").value(1).field("transactionId"), "ApTx9fK2Qz");
-    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
+    EXPECT_EQ(sent(app, "checkPayment"), QList<Fields>(4, {{"OrderID", "5001"}, {"Type", "crm_order"}}));
     EXPECT_TRUE(app.sees("Счёт не оплачен"));
 }
 
@@ -155,6 +186,7 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
                                                                {"transactionId", ""}}));
     app.screenshot("bill-paid");
     EXPECT_TRUE(app.sees("Счёт оплачен"));
+    EXPECT_EQ(app.preferences().integer("SelectedCardID"), card.id);
 }
 
 TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)

@@ -18,7 +18,8 @@ class RateOrderSettings : public Setting {
     Q_OBJECT
     QML_ELEMENT
     SETTING(SettingColor, selectedColor, "accent")
-    SETTING(SettingColor, unselectedColor, "divider")
+    // The stars are the sheet's only control, so an unchosen one must stand out from the sheet as well.
+    SETTING(SettingColor, unselectedColor, "textSecondary")
 };
 
 /// One thing that the customer may tick.
