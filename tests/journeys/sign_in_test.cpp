@@ -48,7 +48,9 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     app.typeText("99");
     EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
     app.tap("ОК");
-    app.type("CodeField", demo::smsCode);
+    app.screenshot("sign-in-code-again");
+    // The next code can be typed at once, without tapping the field or deleting the wrong one.
+    app.typeText(demo::smsCode);
     EXPECT_THAT(app.backEnd.requests("LogIn.php").last().fieldNames(), ElementsAre("Phone", "Code"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
     EXPECT_TRUE(app.sees("HomeTab"));
