@@ -21,7 +21,9 @@ inline void fillRegistration(App& app)
     app.type("NameField", "Ольга");
     app.type("MiddleNameField", "Петровна");
     app.tap("BirthdayField");
-    app.tap("YearBack");
+    app.tap("Year");
+    app.screenshot("calendar-years");
+    app.tap("1961");
     app.screenshot("calendar");
     app.tap("14");
     app.type("EmailField", "Olga@example.org");

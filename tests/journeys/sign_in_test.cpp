@@ -123,7 +123,7 @@ TEST_F(SignIn, NewNumberRegisters)
     app.screenshot("registration");
     app.tap("Зарегистрироваться");
     const QList<std::pair<QString, QString>> form{{"Phone", "+79005550011"},  {"Name", "Ольга Петровна "},
-                                                  {"Birthday", "1995.03.14"}, {"Email", "Olga@example.org"},
+                                                  {"Birthday", "1961.03.14"}, {"Email", "Olga@example.org"},
                                                   {"ReferalCode", ""},        {"Gender", "F"},
                                                   {"OS", "Android"},          {"Children", "1"},
                                                   {"Code", demo::smsCode}};
