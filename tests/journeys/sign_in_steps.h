@@ -13,11 +13,9 @@ inline void askForCode(App& app, const QString& number)
     app.settle();
 }
 
-/// Fills what the registration form requires, from the phone screen on.
-inline void fillRegistration(App& app)
+/// Fills what the registration form requires.
+inline void fillRegistrationForm(App& app)
 {
-    askForCode(app, "9005550011");
-    app.typeText(demo::smsCode);
     app.type("NameField", "Ольга");
     app.type("MiddleNameField", "Петровна");
     app.tap("BirthdayField");
@@ -27,4 +25,12 @@ inline void fillRegistration(App& app)
     app.screenshot("calendar");
     app.tap("14");
     app.type("EmailField", "Olga@example.org");
+}
+
+/// Fills what the registration form requires, from the phone screen on.
+inline void fillRegistration(App& app)
+{
+    askForCode(app, "9005550011");
+    app.typeText(demo::smsCode);
+    fillRegistrationForm(app);
 }

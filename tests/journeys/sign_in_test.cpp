@@ -78,8 +78,10 @@ TEST_F(SignIn, NoSecondSmsBeforeTheCountdownEnds)
     EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
     EXPECT_FALSE(app.shows("Отправить код ещё раз"));
     app.wait(60);
+    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Слишком много попыток"})");
     app.tap("Отправить код ещё раз");
     EXPECT_THAT(app.backEnd.requests("SendCode.php").last().fieldNames(), ElementsAre("Phone"));
+    EXPECT_EQ(app.message(), "Слишком много попыток");
 }
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
@@ -110,9 +112,32 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     app.wait(30);
     scene().setFocus(true);
     confirmInBot();
+    // The bot gives the number without its "+", and the check is the bot road's, without a position.
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), SizeIs(1));
+    EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).body, "Phone=%2B79001234567&IsTelegram=1");
     EXPECT_THAT(app.backEnd.requests("LogIn.php").value(0).fieldNames(), ElementsAre("Phone", "TelegramToken"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
+}
+
+TEST_F(SignIn, NewNumberThroughTheBotRegistersWithTheBotsToken)
+{
+    // A number that comes with its "+" keeps it as it is.
+    app.backEnd.edit("GetTelegramPhone.php", [](QJsonObject& answer) {
+        if (const QString phone = answer["phone"].toString(); !phone.isEmpty())
+            answer["phone"] = '+' + phone;
+    });
+    app.tap("Consent");
+    app.tap("Войти через Telegram");
+    const QString botToken = app.opener.opened.last().section('/', -1);
+    confirmInBot("/79005550011");
+    EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).field("Phone"), "+79005550011");
+    EXPECT_THAT(app.backEnd.requests("LogIn.php"), IsEmpty());
+
+    fillRegistrationForm(app);
+    app.tap("Зарегистрироваться");
+    const demo::Request created = app.backEnd.requests("CreateAccount.php").value(0);
+    EXPECT_EQ(created.fields.value(8), std::pair(QString("TelegramToken"), botToken));
+    EXPECT_FALSE(AuthScript::isGuest());
 }
 
 TEST_F(SignIn, NewNumberRegisters)
@@ -121,13 +146,20 @@ TEST_F(SignIn, NewNumberRegisters)
     app.tap("Женщина");
     app.tap("У меня есть дети");
     app.screenshot("registration");
+    // A refusal keeps everything that was typed for the next try.
+    app.backEnd.replace("CreateAccount.php", R"({"error":true})");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+    app.tap("ОК");
+    EXPECT_TRUE(AuthScript::isGuest());
+    app.backEnd.restore("CreateAccount.php");
     app.tap("Зарегистрироваться");
     const QList<std::pair<QString, QString>> form{{"Phone", "+79005550011"},  {"Name", "Ольга Петровна "},
                                                   {"Birthday", "1961.03.14"}, {"Email", "Olga@example.org"},
                                                   {"ReferalCode", ""},        {"Gender", "F"},
                                                   {"OS", "Android"},          {"Children", "1"},
                                                   {"Code", demo::smsCode}};
-    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").value(0).fields, form);
+    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").value(1).fields, form);
     EXPECT_FALSE(AuthScript::isGuest());
 }
 
