@@ -177,6 +177,46 @@ TEST_F(Account, DeletingTheAccountSignsOutHereAndSaysSoAndCancelKeepsTheCustomer
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"Анна Смирнова", "750"}));
 }
 
+TEST(Loyalty, BonusCardButtonNeedsTheBrandAndALink)
+{
+    const struct {
+        const char* name;
+        bool offered;
+        const char* bonuses;
+        bool shown;
+    } cases[] = {{"offered", true, nullptr, true},
+                 {"not offered", false, nullptr, false},
+                 {"no link", true, R"({"bonuses":5,"cardLink":""})", false}};
+    for (const auto& [name, offered, bonuses, shown] : cases) {
+        SCOPED_TRACE(name);
+        App app({.token = demo::customerToken, .editBrand = withSetting("offersBonusCard", offered)});
+        if (bonuses)
+            app.backEnd.replace("CreateRivezodirData.php", bonuses);
+        app.start();
+        app.tap("InfoTab");
+        EXPECT_EQ(app.shows("Получить бонусную карту"), shown);
+        if (shown) {
+            app.tap("Получить бонусную карту");
+            EXPECT_THAT(app.opener.opened, ElementsAre(app.backEnd.url() + "pages/loyalty-card"));
+        }
+    }
+}
+
+TEST(Loyalty, CardLeadsToBonusDishesOnlyWhenTheCartOffersThem)
+{
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        App app({.token = demo::customerToken});
+        if (!offered)
+            app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart.remove("bonusesPlates"); });
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("ProfileBonuses");
+        app.tap("Блюда за бонусы");
+        EXPECT_EQ(app.showsScreen("BonusDishesScreen"), offered);
+    }
+}
+
 TEST(StartUpPopUp, ForcedUpdateSurvivesBackATapOutsideAndAnError)
 {
     App app({.system = OperatingSystem::IPhone});
