@@ -70,10 +70,17 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     EXPECT_TRUE(app.sees("HomeTab"));
 }
 
-TEST_F(SignIn, NoSecondSmsBeforeTheCountdownEnds)
+TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdownEnds)
 {
     askForCode(app, "9001234567");
+    app.backEnd.hold("LogIn.php");
+    app.typeText(demo::smsCode);
     app.back();
+    app.backEnd.release("LogIn.php");
+    app.settle();
+    EXPECT_TRUE(AuthScript::isGuest());
+    EXPECT_TRUE(app.showsScreen("PhoneScreen"));
+
     askForCode(app, "9001234567");
     EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
     EXPECT_FALSE(app.shows("Отправить код ещё раз"));
