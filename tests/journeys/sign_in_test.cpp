@@ -99,6 +99,12 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     app.tap("ОК");
 
     app.backEnd.restore("CheckPhone.php");
+    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Номер заблокирован"})");
+    askForCode(app, "9001234567");
+    EXPECT_EQ(app.message(), "Номер заблокирован");
+    app.tap("ОК");
+
+    app.backEnd.restore("SendCode.php");
     app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
     askForCode(app, "9001234567");
     app.typeText(demo::smsCode);
