@@ -119,12 +119,16 @@ TEST_F(Requests, RefusedUserIsSignedOutSilently)
 TEST_F(Requests, RecordOfThePreviousCustomerIsDropped)
 {
     app.backEnd.hold("GetAccountInfo.php");
+    app.backEnd.hold(bonusPath);
     Constaints::instance()->LoadUserData();
+    Constaints::instance()->CreateBonusesData();
     app.settle();
     AuthScript::instance()->DeleteAccount();
     app.backEnd.release("GetAccountInfo.php");
+    app.backEnd.release(bonusPath);
     app.settle();
     EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
+    EXPECT_EQ(Constaints::instance()->GetUserBonusesData(), nullptr);
 }
 
 TEST_F(Requests, PushSubscriptionIsSentOnceThereIsOne)
@@ -176,11 +180,25 @@ TEST(StartUp, TokenAmongThePreferencesMovesToTheKeychain)
     EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
 }
 
-TEST(StartUp, GuestHiderTakesNoTokenForAGuest)
+TEST(StartUp, GuestHiderTellsAGuestByTheGuestTokenOrNone)
 {
-    App app;
-    app.load("Node { GuestUserHider { panel: p } Node { id: p; name: 'ForGuests'; active: false } }");
-    EXPECT_TRUE(app.shows("ForGuests"));
+    const std::pair<std::optional<QString>, bool> cases[] = {
+        {std::nullopt, true}, {demo::guestToken, true}, {"", false}, {demo::customerToken, false}};
+    for (const auto& [token, isGuest] : cases) {
+        App app({.token = token});
+        app.load("Node { GuestUserHider { panel: p } Node { id: p; name: 'ForGuests'; active: false } }");
+        EXPECT_EQ(app.shows("ForGuests"), isGuest) << token.value_or("none").toStdString();
+    }
+}
+
+TEST(StartUp, TestAccountTokenIsTakenAtEveryStart)
+{
+    App app({.editBrand = [](BrandFolder& brand) { brand.sceneValues["testAccountToken"] = demo::customerToken; }});
+    app.start();
+    EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
+    AuthScript::instance()->DeleteAccount();
+    app.restart();
+    EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
 }
 
 TEST(StartUp, SplashVideoPlaysToItsEndAndABrokenOneKeepsNobodyOut)

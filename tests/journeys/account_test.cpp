@@ -1,9 +1,11 @@
 #include "account/web/content_windows.h"
+#include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
-#include "support/app.h"
+#include "journeys/sign_in_steps.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 namespace {
@@ -150,6 +152,69 @@ TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
     for (const Label* label : scene().canvas()->findChildren<Label*>())
         for (const char* trace : {"Анна", "123-45-67", "1234567", "750<", "FRIEND"})
             EXPECT_FALSE(label->text().contains(trace)) << label->text().toStdString();
+}
+
+TEST_F(Account, DeletingTheAccountSignsOutHereAndSaysSoAndCancelKeepsTheCustomer)
+{
+    open("ProfileTab");
+    app.tap("Удалить аккаунт");
+    app.tap("Отмена");
+    EXPECT_FALSE(AuthScript::isGuest());
+    EXPECT_TRUE(app.showsScreen("ProfileScreen"));
+
+    app.tap("Удалить аккаунт");
+    app.screenshot("delete-account");
+    EXPECT_THAT(app.message().toStdString(), HasSubstr("На этом устройстве вы выйдете из аккаунта"));
+    app.tap("Удалить");
+    EXPECT_TRUE(AuthScript::isGuest());
+    EXPECT_TRUE(app.showsScreen("PhoneScreen"));
+
+    // What the message says: the same number finds the account again, bonuses and all.
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    app.tap("ProfileTab");
+    EXPECT_TRUE(app.shows("Анна"));
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"Анна Смирнова", "750"}));
+}
+
+TEST(Loyalty, BonusCardButtonNeedsTheBrandAndALink)
+{
+    const struct {
+        const char* name;
+        bool offered;
+        const char* bonuses;
+        bool shown;
+    } cases[] = {{"offered", true, nullptr, true},
+                 {"not offered", false, nullptr, false},
+                 {"no link", true, R"({"bonuses":5,"cardLink":""})", false}};
+    for (const auto& [name, offered, bonuses, shown] : cases) {
+        SCOPED_TRACE(name);
+        App app({.token = demo::customerToken, .editBrand = withSetting("offersBonusCard", offered)});
+        if (bonuses)
+            app.backEnd.replace("CreateRivezodirData.php", bonuses);
+        app.start();
+        app.tap("InfoTab");
+        EXPECT_EQ(app.shows("Получить бонусную карту"), shown);
+        if (shown) {
+            app.tap("Получить бонусную карту");
+            EXPECT_THAT(app.opener.opened, ElementsAre(app.backEnd.url() + "pages/loyalty-card"));
+        }
+    }
+}
+
+TEST(Loyalty, CardLeadsToBonusDishesOnlyWhenTheCartOffersThem)
+{
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        App app({.token = demo::customerToken});
+        if (!offered)
+            app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart.remove("bonusesPlates"); });
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("ProfileBonuses");
+        app.tap("Блюда за бонусы");
+        EXPECT_EQ(app.showsScreen("BonusDishesScreen"), offered);
+    }
 }
 
 TEST(StartUpPopUp, ForcedUpdateSurvivesBackATapOutsideAndAnError)

@@ -94,6 +94,13 @@ const Stop stops[] = {
      true,
      {},
      "RegistrationScreen"},
+    {"calendar-years",
+     {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "BirthdayField",
+      "Year"},
+     "bcs",
+     true,
+     {},
+     "CalendarPopUp"},
 };
 
 QJsonObject sharedPhrases()

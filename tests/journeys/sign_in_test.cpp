@@ -48,7 +48,9 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     app.typeText("99");
     EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
     app.tap("ОК");
-    app.type("CodeField", demo::smsCode);
+    app.screenshot("sign-in-code-again");
+    // The next code can be typed at once, without tapping the field or deleting the wrong one.
+    app.typeText(demo::smsCode);
     EXPECT_THAT(app.backEnd.requests("LogIn.php").last().fieldNames(), ElementsAre("Phone", "Code"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
     EXPECT_TRUE(app.sees("HomeTab"));
@@ -68,16 +70,25 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     EXPECT_TRUE(app.sees("HomeTab"));
 }
 
-TEST_F(SignIn, NoSecondSmsBeforeTheCountdownEnds)
+TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdownEnds)
 {
     askForCode(app, "9001234567");
+    app.backEnd.hold("LogIn.php");
+    app.typeText(demo::smsCode);
     app.back();
+    app.backEnd.release("LogIn.php");
+    app.settle();
+    EXPECT_TRUE(AuthScript::isGuest());
+    EXPECT_TRUE(app.showsScreen("PhoneScreen"));
+
     askForCode(app, "9001234567");
     EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
     EXPECT_FALSE(app.shows("Отправить код ещё раз"));
     app.wait(60);
+    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Слишком много попыток"})");
     app.tap("Отправить код ещё раз");
     EXPECT_THAT(app.backEnd.requests("SendCode.php").last().fieldNames(), ElementsAre("Phone"));
+    EXPECT_EQ(app.message(), "Слишком много попыток");
 }
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
@@ -88,6 +99,12 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     app.tap("ОК");
 
     app.backEnd.restore("CheckPhone.php");
+    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Номер заблокирован"})");
+    askForCode(app, "9001234567");
+    EXPECT_EQ(app.message(), "Номер заблокирован");
+    app.tap("ОК");
+
+    app.backEnd.restore("SendCode.php");
     app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
     askForCode(app, "9001234567");
     app.typeText(demo::smsCode);
@@ -108,9 +125,32 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     app.wait(30);
     scene().setFocus(true);
     confirmInBot();
+    // The bot gives the number without its "+", and the check is the bot road's, without a position.
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), SizeIs(1));
+    EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).body, "Phone=%2B79001234567&IsTelegram=1");
     EXPECT_THAT(app.backEnd.requests("LogIn.php").value(0).fieldNames(), ElementsAre("Phone", "TelegramToken"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
+}
+
+TEST_F(SignIn, NewNumberThroughTheBotRegistersWithTheBotsToken)
+{
+    // A number that comes with its "+" keeps it as it is.
+    app.backEnd.edit("GetTelegramPhone.php", [](QJsonObject& answer) {
+        if (const QString phone = answer["phone"].toString(); !phone.isEmpty())
+            answer["phone"] = '+' + phone;
+    });
+    app.tap("Consent");
+    app.tap("Войти через Telegram");
+    const QString botToken = app.opener.opened.last().section('/', -1);
+    confirmInBot("/79005550011");
+    EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).field("Phone"), "+79005550011");
+    EXPECT_THAT(app.backEnd.requests("LogIn.php"), IsEmpty());
+
+    fillRegistrationForm(app);
+    app.tap("Зарегистрироваться");
+    const demo::Request created = app.backEnd.requests("CreateAccount.php").value(0);
+    EXPECT_EQ(created.fields.value(8), std::pair(QString("TelegramToken"), botToken));
+    EXPECT_FALSE(AuthScript::isGuest());
 }
 
 TEST_F(SignIn, NewNumberRegisters)
@@ -119,13 +159,20 @@ TEST_F(SignIn, NewNumberRegisters)
     app.tap("Женщина");
     app.tap("У меня есть дети");
     app.screenshot("registration");
+    // A refusal keeps everything that was typed for the next try.
+    app.backEnd.replace("CreateAccount.php", R"({"error":true})");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+    app.tap("ОК");
+    EXPECT_TRUE(AuthScript::isGuest());
+    app.backEnd.restore("CreateAccount.php");
     app.tap("Зарегистрироваться");
     const QList<std::pair<QString, QString>> form{{"Phone", "+79005550011"},  {"Name", "Ольга Петровна "},
-                                                  {"Birthday", "1995.03.14"}, {"Email", "Olga@example.org"},
+                                                  {"Birthday", "1961.03.14"}, {"Email", "Olga@example.org"},
                                                   {"ReferalCode", ""},        {"Gender", "F"},
                                                   {"OS", "Android"},          {"Children", "1"},
                                                   {"Code", demo::smsCode}};
-    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").value(0).fields, form);
+    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").value(1).fields, form);
     EXPECT_FALSE(AuthScript::isGuest());
 }
 

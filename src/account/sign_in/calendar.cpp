@@ -21,6 +21,8 @@ QDate firstOfMonth(QDate date)
     return date.addDays(1 - date.day());
 }
 
+constexpr int firstYear = 1900;
+
 } // namespace
 
 void Calendar::choose(QDate current, QObject* owner, std::function<void(QDate)> chosen)
@@ -29,21 +31,49 @@ void Calendar::choose(QDate current, QObject* owner, std::function<void(QDate)> 
     m_current = current;
     m_owner = owner;
     m_chosen = std::move(chosen);
-    m_firstOfMonth = firstOfMonth(current.isValid() ? current : scene().clock().now().date().addYears(-typicalAge));
+    choosingYear = false;
+
+    QVariantList offered;
+    for (int offeredYear = firstYear; offeredYear <= scene().clock().now().date().year(); ++offeredYear)
+        offered.append(offeredYear);
+    years = offered;
 
     QStringList names;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         names.append(capitalised(currentLocale().dayName(day, QLocale::ShortFormat)));
     weekdays = names;
-    turn(0);
+    showMonth(firstOfMonth(current.isValid() ? current : scene().clock().now().date().addYears(-typicalAge)));
     BlitBlurShader::instance()->OpenPopUp(node());
 }
 
 void Calendar::turn(int months)
 {
+    showMonth(m_firstOfMonth.addMonths(months));
+}
+
+void Calendar::chooseYear()
+{
+    choosingYear = !choosingYear;
+    if (!choosingYear)
+        return;
+    const int rows = (int(years.value().size()) + yearColumns - 1) / yearColumns;
+    const int row = (year - firstYear) / yearColumns;
+    const double shown = yearScroll->viewport->height();
+    const double top = row * yearHeight - (shown - yearHeight) / 2;
+    yearScroll->SetPosition(0, std::clamp(top, 0.0, std::max(0.0, rows * yearHeight - shown)));
+}
+
+void Calendar::pickYear(int chosenYear)
+{
+    choosingYear = false;
+    showMonth(QDate(chosenYear, m_firstOfMonth.month(), 1));
+}
+
+void Calendar::showMonth(QDate first)
+{
     const QDate today = scene().clock().now().date();
-    m_firstOfMonth = std::clamp(m_firstOfMonth.addMonths(months), QDate(1900, 1, 1), firstOfMonth(today));
-    year = QString::number(m_firstOfMonth.year());
+    m_firstOfMonth = std::clamp(first, QDate(firstYear, 1, 1), firstOfMonth(today));
+    year = m_firstOfMonth.year();
     month = capitalised(currentLocale().standaloneMonthName(m_firstOfMonth.month()));
     chosenDay = m_current.isValid() && firstOfMonth(m_current) == m_firstOfMonth ? m_current.day() : 0;
 

@@ -26,9 +26,9 @@ void EnterCode::SendCode()
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
                      .field("Phone", phoneNumber.value())
-                     .then<SendCodeResponce>(visit(), [](const SendCodeResponce& answer) {
+                     .then<SendCodeResponce>(visit(), [this](const SendCodeResponce& answer) {
                          if (!answer.wasSent())
-                             showError(answer.status_text);
+                             fail(answer.status_text);
                      }));
 }
 
@@ -63,6 +63,18 @@ void EnterCode::onFrame(double frameTime)
         setTimer(m_timer - frameTime);
     else
         isSent = false;
+}
+
+void EnterCode::fail(const QString& message)
+{
+    SignInStep::fail(message);
+    connect(
+        ShowMessage::instance(), &ShowMessage::closed, visit(),
+        [this] {
+            inputCode->setText({});
+            inputCode->select();
+        },
+        Qt::SingleShotConnection);
 }
 
 void EnterCode::CheckCode()

@@ -26,6 +26,8 @@ protected:
     void onCreated() override;
     void onShown() override;
     void onFrame(double frameTime) override;
+    /// Pressing the message's button takes the focus from the field, so the field is emptied and given it back.
+    void fail(const QString& message) override;
 
 private:
     void CheckCode();

@@ -37,7 +37,7 @@ protected:
     /// Owns the requests of this showing of the screen.
     QObject* visit() const { return m_visit.get(); }
     /// Ends the loading look and shows the error.
-    void fail(const QString& message);
+    virtual void fail(const QString& message);
     /// Every way in which a request can fail asks the customer to try again.
     void orAskToRetry(Request& request);
     virtual QString retryText() const;

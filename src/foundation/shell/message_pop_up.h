@@ -28,6 +28,13 @@ public:
     /// A tap outside.
     Q_INVOKABLE void Close();
 
+signals:
+    /// The message has gone, however it was closed.
+    void closed();
+
+protected:
+    void onHidden() override { emit closed(); }
+
 private:
     void closeThen(Action callback);
 
