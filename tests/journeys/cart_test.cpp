@@ -1,3 +1,5 @@
+#include "catalogue/hub/menu_hub.h"
+#include "checkout/cart/cart_line.h"
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_texts.h"
 #include "checkout/cart/order_checks.h"
@@ -186,6 +188,67 @@ TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
         interrupt();
         app.settle();
         EXPECT_THAT(sent("RemovePlateFromCart.php"), ElementsAre(pizzaRemoval));
+    }
+}
+
+TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
+{
+    const QList<std::pair<const char*, std::function<void(const QString&)>>> faults{
+        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }},
+        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }},
+        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }},
+    };
+    const Stage::ExpectedWarnings unreadable("not a JSON object");
+    const auto inCart = [] {
+        int count = 0;
+        for (const auto& line : manager().cart().plates)
+            count += line->plateID == 104 ? line->count : 0;
+        return count;
+    };
+    const auto fail = [&](const QString& path, const auto& spoil, const std::function<void()>& edit) {
+        spoil(path);
+        edit();
+        EXPECT_NE(app.message(), "") << path.toStdString();
+        app.tap("ОК");
+        app.backEnd.restore(path);
+        EXPECT_FALSE(CartWindow::instance()->isLoading) << path.toStdString();
+    };
+    const auto cardCount = [] { return MainMenuScript::instance()->GetPlateRefByID(104)->countInCart; };
+    const auto lineCount = [] {
+        return CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->currentCount.value();
+    };
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        manager().ClearCart();
+        app.settle();
+        LowerPanelScript::instance()->PressHome();
+        app.settle();
+        app.scrollTo("520₽");
+
+        fail("AddPlateToCart.php", spoil, [&] { app.tap("520₽"); });
+        EXPECT_EQ(cardCount(), inCart());
+        EXPECT_FALSE(app.shows("Minus"));
+        app.backEnd.forgetRequests();
+        app.tap("520₽");
+        EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1)) << "and no change of count";
+
+        fail("ChangePlateCount.php", spoil, [&] { app.tap("Plus"); });
+        EXPECT_EQ(cardCount(), inCart());
+        EXPECT_EQ(app.textOf("Count"), QString::number(inCart()));
+        app.screenshot(QString("menu-after-%1").arg(fault).replace(' ', '-'));
+
+        open();
+        const int shown = lineCount();
+        fail("ChangePlateCount.php", spoil, [&] { app.tap(inside(line(0), "Plus")); });
+        EXPECT_EQ(lineCount(), shown);
+        fail("RemovePlateFromCart.php", spoil, [&] {
+            for (int taps = 0; taps < 5 && !app.sees("Да"); ++taps)
+                app.tap(inside(line(0), "Minus"));
+            app.tap("Да");
+        });
+        EXPECT_TRUE(app.shows("Гавайская")) << "the line is back";
+        EXPECT_EQ(lineCount(), inCart());
+        app.screenshot(QString("cart-after-%1").arg(fault).replace(' ', '-'));
     }
 }
 
