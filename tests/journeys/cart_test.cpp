@@ -215,7 +215,8 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
     };
     const auto cardCount = [] { return MainMenuScript::instance()->GetPlateRefByID(104)->countInCart; };
     const auto lineCount = [] {
-        return CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->currentCount.value();
+        const auto* line = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
+        return line ? line->currentCount.value() : -1;
     };
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
@@ -250,6 +251,30 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         EXPECT_EQ(lineCount(), inCart());
         app.screenshot(QString("cart-after-%1").arg(fault).replace(' ', '-'));
     }
+}
+
+TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
+{
+    const auto giftsUnder = [this](int index) {
+        QStringList names;
+        const PlateGiftCartManager* gifts =
+            CartWindow::instance()->platesContentRect->at<CartPlateScript>(index)->plateGifts;
+        for (const CartGiftRow* row : gifts->rows->rows<CartGiftRow>())
+            names.append(gifts->node()->isActive() ? row->nameText.value() : QString());
+        return names;
+    };
+    manager().AddToCart(108, 1, {}, {}, "640 г", 790, false);
+    app.settle();
+    manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
+    open();
+    EXPECT_THAT(giftsUnder(0), ElementsAre("Ягодный морс"));
+    EXPECT_THAT(giftsUnder(1), IsEmpty());
+    app.scrollTo("Мясная");
+    app.screenshot("cart-line-gift");
+
+    manager().RemoveFromCart(108, {}, "640 г", 790, false);
+    app.settle();
+    EXPECT_THAT(giftsUnder(0), IsEmpty()) << "the reused line has no gift";
 }
 
 TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeft)
@@ -322,6 +347,12 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     EXPECT_NE(app.message(), "");
     app.back();
     EXPECT_TRUE(app.sees("ApplyPromoCode"));
+
+    app.backEnd.replace("CheckPromocode.php", R"({"error": true})");
+    app.tap("ApplyPromoCode");
+    EXPECT_TRUE(app.message().startsWith("Аккаунт не найден"));
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("PromoCodeStatus"), "Промокод не найден") << "the refusal's answer is still read";
 }
 
 TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
@@ -329,10 +360,19 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     openFilled();
     const QSignalSpy forms(findInScene<OrderChecks>(), &OrderChecks::orderFormRequested);
     app.tap("OrderTime");
+    EXPECT_TRUE(app.sees("Сейчас"));
+    app.tap("ChooseSlot");
+    app.tap("OrderTime");
     const QPointF days = Stage::centreOf(app.find("DayWheel"));
     app.drag(days, days - QPointF(0, 50));
     app.screenshot("cart-time");
+    const QList<CartServerResponceTimeList> offered = manager().cart().allowedOrderTimeList;
+    const auto tomorrow = std::ranges::find_if(
+        offered, [&](const auto& slot) { return slot.datetime.left(10) != offered.first().datetime.left(10); });
+    ASSERT_NE(tomorrow, offered.end());
     app.tap("ChooseSlot");
+    EXPECT_THAT(sent("SetOrderDateTime.php"),
+                ElementsAre(Fields{{"DateTime", "now"}}, Fields{{"DateTime", tomorrow->datetime}}));
     EXPECT_TRUE(app.textOf("OrderTime").startsWith("Завтра в "));
 
     app.tap("OrderButton");
@@ -412,6 +452,7 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
     localisation().setLanguage("Kazakh");
     app.settle();
     app.screenshot("cart-kazakh");
+    EXPECT_EQ(app.textOf("DishCount"), "2 тағам сомасы 1720₽");
 }
 
 TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)
