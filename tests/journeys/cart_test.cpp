@@ -75,6 +75,10 @@ const Fields pizzaRemoval{
 
 TEST_F(CartTab, AFetchSaysWhereTheCustomerIsAndAnEmptyCartReleasesItsOrganisation)
 {
+    manager().GetCartData();
+    app.settle();
+    EXPECT_EQ(app.backEnd.requests("GetCartContent.php").last().fields, (Fields{{"IsUserInCart", "0"}}))
+        << "from the menu, and bound to nothing yet";
     open();
     app.screenshot("cart-empty");
     app.preferences().set("zelkOrderedOrg", 101);
@@ -277,15 +281,19 @@ TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
     EXPECT_THAT(giftsUnder(0), IsEmpty()) << "the reused line has no gift";
 }
 
-TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeft)
+TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheToggle)
 {
     open();
     const auto bonusLine = [](int price) {
         return QJsonObject{{"isForBonuses", true}, {"price", price}, {"count", 1}, {"maxCount", 7}};
     };
-    answerWith({{"userBonuses", 400}, {"plates", QJsonArray{bonusLine(150), bonusLine(0)}}});
+    answerWith({{"userBonuses", 400},
+                {"plates", QJsonArray{bonusLine(150), bonusLine(0)}},
+                {"isCanPayByBonuses", true},
+                {"bonusesToPay", 0}});
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
     EXPECT_EQ(manager().cart().plates.last()->maxCount, 7);
+    EXPECT_FALSE(app.shows("BonusToggle"));
 }
 
 TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
@@ -306,6 +314,7 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     app.tap(inside(app.find("Counter Палочки"), "Plus"));
     app.tap(inside(app.find("Counter Соевый соус"), "Minus"));
     app.tap("BonusToggle");
+    app.tap("BonusToggle");
     app.type("OrderComment", "ring twice");
     app.tap("DeliveryPrice");
     app.screenshot("cart-delivery-prices");
@@ -315,7 +324,7 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
 
     EXPECT_THAT(sent("SetCutleryCount.php"), ElementsAre(Fields{{"CutleryID", "2"}, {"Count", "1"}}));
     EXPECT_THAT(sent("SetAdditionsCount.php"), ElementsAre(Fields{{"AdditionID", "1"}, {"Count", "0"}}));
-    EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}));
+    EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}, Fields{{"IsUseBonuses", "0"}}));
     EXPECT_THAT(sent("ChangeOrderComment.php"), ElementsAre(Fields{{"Comment", "ring twice"}}));
 }
 
@@ -393,6 +402,9 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     EXPECT_TRUE(app.shows("Два"));
     app.tap("OrderButton");
     EXPECT_EQ(forms.size(), 0);
+    answerWith({{"canOrderFromHere", false}});
+    EXPECT_FALSE(CartWindow::instance()->canOrder);
+    EXPECT_EQ(app.textOf("OrderTime"), "Ресторан больше не работает");
 
     answerWith({{"availableGifts", false}});
     app.tap("OrderButton");
@@ -447,6 +459,9 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
     EXPECT_EQ(bonusWord(112), "бонусов");
 
     openFilled();
+    EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "Бесплатно");
+    answerWith({{"deliveryPrice", 200}});
+    EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "200₽");
     localisation().setLanguage("English");
     EXPECT_EQ(app.textOf("DishCount"), "2 dishes for 1720₽");
     localisation().setLanguage("Kazakh");
