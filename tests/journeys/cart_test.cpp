@@ -4,6 +4,7 @@
 #include "checkout/cart/cart_texts.h"
 #include "checkout/cart/order_checks.h"
 #include "foundation/server/token_store.h"
+#include "foundation/text/formats.h"
 #include "support/app.h"
 
 #include <QSignalSpy>
@@ -287,13 +288,18 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
     const auto bonusLine = [](int price) {
         return QJsonObject{{"isForBonuses", true}, {"price", price}, {"count", 1}, {"maxCount", 7}};
     };
+    const QJsonObject full{{"plateID", 7}, {"price", 100}, {"count", 2}, {"maxCount", 2}};
     answerWith({{"userBonuses", 400},
-                {"plates", QJsonArray{bonusLine(150), bonusLine(0)}},
+                {"plates", QJsonArray{bonusLine(150), bonusLine(0), full}},
                 {"isCanPayByBonuses", true},
                 {"bonusesToPay", 0}});
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
-    EXPECT_EQ(manager().cart().plates.last()->maxCount, 7);
+    EXPECT_EQ(manager().cart().plates.at(1)->maxCount, 7);
     EXPECT_FALSE(app.shows("BonusToggle"));
+    EXPECT_EQ(CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->priceText.value(), bonusText(150));
+
+    app.tap(inside(line(2), "Plus"));
+    EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2") << "no more than the most";
 }
 
 TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
@@ -308,11 +314,16 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
                                                                {"Price", "130"},
                                                                {"IsFromRecomendations", "1"}}));
     app.screenshot("cart-offers");
+    manager().AddToCart(924, 1, {}, {}, "400 мл", 130, false);
+    app.settle();
     app.tap(findInScene<CartRecomendationsScript>()->firstLine->cards->at<Node>(0));
-    EXPECT_EQ(manager().cart().plates.size(), 2);
+    ASSERT_EQ(manager().cart().plates.size(), 3) << "the drink that was not offered stays";
+    EXPECT_FALSE(manager().cart().plates.last()->isFromRecomendations);
 
     app.tap(inside(app.find("Counter Палочки"), "Plus"));
     app.tap(inside(app.find("Counter Соевый соус"), "Minus"));
+    for (int taps = 0; taps < 4; ++taps)
+        app.tap(inside(app.find("Counter Острое масло"), "Plus"));
     app.tap("BonusToggle");
     app.tap("BonusToggle");
     app.type("OrderComment", "ring twice");
@@ -323,7 +334,10 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     app.screenshot("cart-end");
 
     EXPECT_THAT(sent("SetCutleryCount.php"), ElementsAre(Fields{{"CutleryID", "2"}, {"Count", "1"}}));
-    EXPECT_THAT(sent("SetAdditionsCount.php"), ElementsAre(Fields{{"AdditionID", "1"}, {"Count", "0"}}));
+    EXPECT_THAT(sent("SetAdditionsCount.php"),
+                ElementsAre(Fields{{"AdditionID", "1"}, {"Count", "0"}}, Fields{{"AdditionID", "3"}, {"Count", "1"}},
+                            Fields{{"AdditionID", "3"}, {"Count", "2"}}, Fields{{"AdditionID", "3"}, {"Count", "3"}},
+                            Fields{{"AdditionID", "3"}, {"Count", "3"}}));
     EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}, Fields{{"IsUseBonuses", "0"}}));
     EXPECT_THAT(sent("ChangeOrderComment.php"), ElementsAre(Fields{{"Comment", "ring twice"}}));
 }
