@@ -340,6 +340,17 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
                             Fields{{"AdditionID", "3"}, {"Count", "3"}}));
     EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}, Fields{{"IsUseBonuses", "0"}}));
     EXPECT_THAT(sent("ChangeOrderComment.php"), ElementsAre(Fields{{"Comment", "ring twice"}}));
+
+    const auto chopsticks = [this] {
+        return app.find("Counter Палочки")->componentInChildren<CutleryItem>()->count.value();
+    };
+    for (const bool isRefused : {false, true}) {
+        isRefused ? app.backEnd.replace("SetCutleryCount.php", R"({"error": true})")
+                  : app.backEnd.fail("SetCutleryCount.php");
+        app.tap(inside(app.find("Counter Палочки"), "Plus"));
+        app.tap("ОК");
+        EXPECT_EQ(chopsticks(), 1) << "what the server has";
+    }
 }
 
 TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)

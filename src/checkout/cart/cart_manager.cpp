@@ -247,8 +247,14 @@ void CartManager::ChangeOrderComment(const QString& comment)
     whenAnswered<CartServerResponcePromocode>(post("ChangeOrderComment.php").field("Comment", comment));
 }
 
-void CartManager::SetCutleryCount(int cutleryID, int count)
+void CartManager::SetCutleryCount(int cutleryID, int count, std::function<void(bool taken)> settled)
 {
-    whenAnswered<CartServerResponcePromocode>(
-        post("SetCutleryCount.php").field("CutleryID", cutleryID).field("Count", count));
+    Request request = post("SetCutleryCount.php");
+    request.field("CutleryID", cutleryID).field("Count", count);
+    if (settled)
+        request.failed([settled] { settled(false); });
+    whenAnswered<CartServerResponcePromocode>(request, [settled](const CartServerResponcePromocode& answer) {
+        if (settled)
+            settled(!answer.error);
+    });
 }

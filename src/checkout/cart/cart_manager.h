@@ -51,7 +51,8 @@ public:
     /// `failed` runs after the message about a failed request.
     void CheckPromocode(const QString& promocode, PromocodeAnswer callback, Action failed = {});
     void ChangeOrderComment(const QString& comment);
-    void SetCutleryCount(int cutleryID, int count);
+    /// `settled` hears whether the server took the count.
+    void SetCutleryCount(int cutleryID, int count, std::function<void(bool taken)> settled = {});
 
 protected:
     void onCreated() override;
