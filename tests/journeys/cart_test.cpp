@@ -1,7 +1,10 @@
+#include "catalogue/hub/menu_hub.h"
+#include "checkout/cart/cart_line.h"
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_texts.h"
 #include "checkout/cart/order_checks.h"
 #include "foundation/server/token_store.h"
+#include "foundation/text/formats.h"
 #include "support/app.h"
 
 #include <QSignalSpy>
@@ -73,6 +76,10 @@ const Fields pizzaRemoval{
 
 TEST_F(CartTab, AFetchSaysWhereTheCustomerIsAndAnEmptyCartReleasesItsOrganisation)
 {
+    manager().GetCartData();
+    app.settle();
+    EXPECT_EQ(app.backEnd.requests("GetCartContent.php").last().fields, (Fields{{"IsUserInCart", "0"}}))
+        << "from the menu, and bound to nothing yet";
     open();
     app.screenshot("cart-empty");
     app.preferences().set("zelkOrderedOrg", 101);
@@ -189,15 +196,110 @@ TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
     }
 }
 
-TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeft)
+TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
+{
+    const QList<std::pair<const char*, std::function<void(const QString&)>>> faults{
+        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }},
+        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }},
+        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }},
+    };
+    const Stage::ExpectedWarnings unreadable("not a JSON object");
+    const auto inCart = [] {
+        int count = 0;
+        for (const auto& line : manager().cart().plates)
+            count += line->plateID == 104 ? line->count : 0;
+        return count;
+    };
+    const auto fail = [&](const QString& path, const auto& spoil, const std::function<void()>& edit) {
+        spoil(path);
+        edit();
+        EXPECT_NE(app.message(), "") << path.toStdString();
+        app.tap("ОК");
+        app.backEnd.restore(path);
+        EXPECT_FALSE(CartWindow::instance()->isLoading) << path.toStdString();
+    };
+    const auto cardCount = [] { return MainMenuScript::instance()->GetPlateRefByID(104)->countInCart; };
+    const auto lineCount = [] {
+        const auto* line = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
+        return line ? line->currentCount.value() : -1;
+    };
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        manager().ClearCart();
+        app.settle();
+        LowerPanelScript::instance()->PressHome();
+        app.settle();
+        app.scrollTo("520₽");
+
+        fail("AddPlateToCart.php", spoil, [&] { app.tap("520₽"); });
+        EXPECT_EQ(cardCount(), inCart());
+        EXPECT_FALSE(app.shows("Minus"));
+        app.backEnd.forgetRequests();
+        app.tap("520₽");
+        EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1)) << "and no change of count";
+
+        fail("ChangePlateCount.php", spoil, [&] { app.tap("Plus"); });
+        EXPECT_EQ(cardCount(), inCart());
+        EXPECT_EQ(app.textOf("Count"), QString::number(inCart()));
+        app.screenshot(QString("menu-after-%1").arg(fault).replace(' ', '-'));
+
+        open();
+        const int shown = lineCount();
+        fail("ChangePlateCount.php", spoil, [&] { app.tap(inside(line(0), "Plus")); });
+        EXPECT_EQ(lineCount(), shown);
+        fail("RemovePlateFromCart.php", spoil, [&] {
+            for (int taps = 0; taps < 5 && !app.sees("Да"); ++taps)
+                app.tap(inside(line(0), "Minus"));
+            app.tap("Да");
+        });
+        EXPECT_TRUE(app.shows("Гавайская")) << "the line is back";
+        EXPECT_EQ(lineCount(), inCart());
+        app.screenshot(QString("cart-after-%1").arg(fault).replace(' ', '-'));
+    }
+}
+
+TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
+{
+    const auto giftsUnder = [this](int index) {
+        QStringList names;
+        const PlateGiftCartManager* gifts =
+            CartWindow::instance()->platesContentRect->at<CartPlateScript>(index)->plateGifts;
+        for (const CartGiftRow* row : gifts->rows->rows<CartGiftRow>())
+            names.append(gifts->node()->isActive() ? row->nameText.value() : QString());
+        return names;
+    };
+    manager().AddToCart(108, 1, {}, {}, "640 г", 790, false);
+    app.settle();
+    manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
+    open();
+    EXPECT_THAT(giftsUnder(0), ElementsAre("Ягодный морс"));
+    EXPECT_THAT(giftsUnder(1), IsEmpty());
+    app.scrollTo("Мясная");
+    app.screenshot("cart-line-gift");
+
+    manager().RemoveFromCart(108, {}, "640 г", 790, false);
+    app.settle();
+    EXPECT_THAT(giftsUnder(0), IsEmpty()) << "the reused line has no gift";
+}
+
+TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheToggle)
 {
     open();
     const auto bonusLine = [](int price) {
         return QJsonObject{{"isForBonuses", true}, {"price", price}, {"count", 1}, {"maxCount", 7}};
     };
-    answerWith({{"userBonuses", 400}, {"plates", QJsonArray{bonusLine(150), bonusLine(0)}}});
+    const QJsonObject full{{"plateID", 7}, {"price", 100}, {"count", 2}, {"maxCount", 2}};
+    answerWith({{"userBonuses", 400},
+                {"plates", QJsonArray{bonusLine(150), bonusLine(0), full}},
+                {"isCanPayByBonuses", true},
+                {"bonusesToPay", 0}});
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
-    EXPECT_EQ(manager().cart().plates.last()->maxCount, 7);
+    EXPECT_EQ(manager().cart().plates.at(1)->maxCount, 7);
+    EXPECT_FALSE(app.shows("BonusToggle"));
+    EXPECT_EQ(CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->priceText.value(), bonusText(150));
+
+    app.tap(inside(line(2), "Plus"));
+    EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2") << "no more than the most";
 }
 
 TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
@@ -212,11 +314,17 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
                                                                {"Price", "130"},
                                                                {"IsFromRecomendations", "1"}}));
     app.screenshot("cart-offers");
+    manager().AddToCart(924, 1, {}, {}, "400 мл", 130, false);
+    app.settle();
     app.tap(findInScene<CartRecomendationsScript>()->firstLine->cards->at<Node>(0));
-    EXPECT_EQ(manager().cart().plates.size(), 2);
+    ASSERT_EQ(manager().cart().plates.size(), 3) << "the drink that was not offered stays";
+    EXPECT_FALSE(manager().cart().plates.last()->isFromRecomendations);
 
     app.tap(inside(app.find("Counter Палочки"), "Plus"));
     app.tap(inside(app.find("Counter Соевый соус"), "Minus"));
+    for (int taps = 0; taps < 4; ++taps)
+        app.tap(inside(app.find("Counter Острое масло"), "Plus"));
+    app.tap("BonusToggle");
     app.tap("BonusToggle");
     app.type("OrderComment", "ring twice");
     app.tap("DeliveryPrice");
@@ -226,9 +334,23 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     app.screenshot("cart-end");
 
     EXPECT_THAT(sent("SetCutleryCount.php"), ElementsAre(Fields{{"CutleryID", "2"}, {"Count", "1"}}));
-    EXPECT_THAT(sent("SetAdditionsCount.php"), ElementsAre(Fields{{"AdditionID", "1"}, {"Count", "0"}}));
-    EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}));
+    EXPECT_THAT(sent("SetAdditionsCount.php"),
+                ElementsAre(Fields{{"AdditionID", "1"}, {"Count", "0"}}, Fields{{"AdditionID", "3"}, {"Count", "1"}},
+                            Fields{{"AdditionID", "3"}, {"Count", "2"}}, Fields{{"AdditionID", "3"}, {"Count", "3"}},
+                            Fields{{"AdditionID", "3"}, {"Count", "3"}}));
+    EXPECT_THAT(sent("UseBonusesToPay.php"), ElementsAre(Fields{{"IsUseBonuses", "1"}}, Fields{{"IsUseBonuses", "0"}}));
     EXPECT_THAT(sent("ChangeOrderComment.php"), ElementsAre(Fields{{"Comment", "ring twice"}}));
+
+    const auto chopsticks = [this] {
+        return app.find("Counter Палочки")->componentInChildren<CutleryItem>()->count.value();
+    };
+    for (const bool isRefused : {false, true}) {
+        isRefused ? app.backEnd.replace("SetCutleryCount.php", R"({"error": true})")
+                  : app.backEnd.fail("SetCutleryCount.php");
+        app.tap(inside(app.find("Counter Палочки"), "Plus"));
+        app.tap("ОК");
+        EXPECT_EQ(chopsticks(), 1) << "what the server has";
+    }
 }
 
 TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
@@ -259,6 +381,12 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     EXPECT_NE(app.message(), "");
     app.back();
     EXPECT_TRUE(app.sees("ApplyPromoCode"));
+
+    app.backEnd.replace("CheckPromocode.php", R"({"error": true})");
+    app.tap("ApplyPromoCode");
+    EXPECT_TRUE(app.message().startsWith("Аккаунт не найден"));
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("PromoCodeStatus"), "Промокод не найден") << "the refusal's answer is still read";
 }
 
 TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
@@ -266,10 +394,19 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     openFilled();
     const QSignalSpy forms(findInScene<OrderChecks>(), &OrderChecks::orderFormRequested);
     app.tap("OrderTime");
+    EXPECT_TRUE(app.sees("Сейчас"));
+    app.tap("ChooseSlot");
+    app.tap("OrderTime");
     const QPointF days = Stage::centreOf(app.find("DayWheel"));
     app.drag(days, days - QPointF(0, 50));
     app.screenshot("cart-time");
+    const QList<CartServerResponceTimeList> offered = manager().cart().allowedOrderTimeList;
+    const auto tomorrow = std::ranges::find_if(
+        offered, [&](const auto& slot) { return slot.datetime.left(10) != offered.first().datetime.left(10); });
+    ASSERT_NE(tomorrow, offered.end());
     app.tap("ChooseSlot");
+    EXPECT_THAT(sent("SetOrderDateTime.php"),
+                ElementsAre(Fields{{"DateTime", "now"}}, Fields{{"DateTime", tomorrow->datetime}}));
     EXPECT_TRUE(app.textOf("OrderTime").startsWith("Завтра в "));
 
     app.tap("OrderButton");
@@ -290,6 +427,9 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     EXPECT_TRUE(app.shows("Два"));
     app.tap("OrderButton");
     EXPECT_EQ(forms.size(), 0);
+    answerWith({{"canOrderFromHere", false}});
+    EXPECT_FALSE(CartWindow::instance()->canOrder);
+    EXPECT_EQ(app.textOf("OrderTime"), "Ресторан больше не работает");
 
     answerWith({{"availableGifts", false}});
     app.tap("OrderButton");
@@ -344,11 +484,15 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
     EXPECT_EQ(bonusWord(112), "бонусов");
 
     openFilled();
+    EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "Бесплатно");
+    answerWith({{"deliveryPrice", 200}});
+    EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "200₽");
     localisation().setLanguage("English");
     EXPECT_EQ(app.textOf("DishCount"), "2 dishes for 1720₽");
     localisation().setLanguage("Kazakh");
     app.settle();
     app.screenshot("cart-kazakh");
+    EXPECT_EQ(app.textOf("DishCount"), "2 тағам сомасы 1720₽");
 }
 
 TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)

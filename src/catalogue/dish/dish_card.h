@@ -46,6 +46,7 @@ public:
 
 protected:
     bool canAffordOneMore() const override;
+    bool countsTheCart() const override { return !m_totalBonuses; }
     void onCountChanged() override;
 
 private:

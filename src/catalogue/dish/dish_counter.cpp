@@ -5,6 +5,8 @@
 #include "engine/text/localisation.h"
 #include "foundation/text/formats.h"
 
+#include <QPointer>
+
 void DishCounter::ChangePlateCount(int step)
 {
     if (!portion() || !CartGuard::admitsCustomer() || (step > 0 && !canAffordOneMore()))
@@ -61,23 +63,39 @@ void DishCounter::AddToCart(int newCount)
         return PressSelf();
     // The guard may ask first, and by then this view may show another dish.
     CartGuard::add(this, [this, plate = m_plate, ordered = *portion(), newCount](DishCart& cart) {
+        DishCart::Undone undone = undoer(plate);
         keepCount(plate, newCount);
-        cart.AddToCart(plate->id, 1, {}, {}, ordered.mass, ordered.price, false);
+        cart.AddToCart(plate->id, 1, {}, {}, ordered.mass, ordered.price, false, std::move(undone));
     });
 }
 
 void DishCounter::RemoveFromCart()
 {
+    DishCart::Undone undone = undoer(m_plate);
     keepCount(m_plate, 0);
     if (auto* cart = findInScene<DishCart>())
-        cart->RemoveFromCart(m_plate->id, {}, portion()->mass, targetPrice(), false);
+        cart->RemoveFromCart(m_plate->id, {}, portion()->mass, targetPrice(), false, std::move(undone));
 }
 
 void DishCounter::ChangeCount(int newCount)
 {
+    DishCart::Undone undone = undoer(m_plate);
     keepCount(m_plate, newCount);
     if (auto* cart = findInScene<DishCart>())
-        cart->ChangePlateCount(m_plate->id, currentCount, {}, portion()->mass, targetPrice(), false);
+        cart->ChangePlateCount(m_plate->id, currentCount, {}, portion()->mass, targetPrice(), false, std::move(undone));
+}
+
+DishCart::Undone DishCounter::undoer(const PlateRef& plate)
+{
+    // A count that is only what was added here goes back to what it was before.
+    return [view = QPointer(this), plate, before = plate->countInCart,
+            followsCart = countsTheCart()](std::optional<int> inCart) {
+        const int count = followsCart ? inCart.value_or(before) : before;
+        if (view)
+            view->keepCount(plate, count);
+        else
+            plate->countInCart = std::max(0, std::min(count, plate->maxCount));
+    };
 }
 
 void DishCounter::keepCount(const PlateRef& plate, int count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/dish/dish_cart.h"
 #include "catalogue/menu/catalogue_records.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
 
@@ -37,6 +38,8 @@ protected:
     const ResponceGetCatalogValues* portion() const;
 
     virtual bool canAffordOneMore() const { return true; }
+    /// Whether the count is the cart's; otherwise it is what was added here.
+    virtual bool countsTheCart() const { return true; }
     virtual void onCountChanged() {}
 
 private:
@@ -44,6 +47,8 @@ private:
     void RemoveFromCart();
     void ChangeCount(int newCount);
     void keepCount(const PlateRef& plate, int count);
+    /// Puts the count of this dish back when a change of it does not happen.
+    DishCart::Undone undoer(const PlateRef& plate);
 
     PlateRef m_plate;
 };

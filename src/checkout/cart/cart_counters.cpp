@@ -3,11 +3,13 @@
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_texts.h"
 
+#include <QPointer>
+
 void CartCounterItem::Init(const CartCounter& item, Send send)
 {
     id = item.id;
     titleText = item.title;
-    count = item.count;
+    count = m_taken = item.count;
     maxCount = std::max(item.maxCount, 0);
     m_send = std::move(send);
 }
@@ -15,7 +17,14 @@ void CartCounterItem::Init(const CartCounter& item, Send send)
 void CartCounterItem::ChangeCount(int value)
 {
     count = int(std::clamp<qint64>(qint64(count) + value, 0, maxCount));
-    m_send(id, count);
+    m_send(id, count, [row = QPointer(this), sentFor = id, sent = count.value()](bool taken) {
+        if (!row || row->id != sentFor)
+            return;
+        if (taken)
+            row->m_taken = sent;
+        else
+            row->count = row->m_taken;
+    });
 }
 
 void CartCutleryScript::LoadData(const CartServerResponce& cart)
@@ -40,6 +49,7 @@ void CartAdditionsScript::LoadData(const CartServerResponce& cart)
     node()->setActive(!cart.additions.isEmpty());
     infoText = additionsText(cart);
     rows->fill<AdditionItem>(cart.additions, [](AdditionItem& row, const CartCounter& item) {
-        row.Init(item, std::bind_front(&CartManager::SetAdditionsCount, CartManager::instance()));
+        // A failed change shows the last cart again, this row with it.
+        row.Init(item, [](int id, int count, const auto&) { CartManager::instance()->SetAdditionsCount(id, count); });
     });
 }

@@ -10,7 +10,8 @@ class CartCounterItem : public Component {
     SCENE_STATE(QString, titleText)
     SCENE_STATE(int, count)
 public:
-    using Send = std::function<void(int id, int count)>;
+    /// `settled` hears whether the server took the count.
+    using Send = std::function<void(int id, int count, std::function<void(bool taken)> settled)>;
 
     void Init(const CartCounter& item, Send send);
     /// The count is sent even when a limit left it as it was.
@@ -19,6 +20,8 @@ public:
 private:
     int id = 0;
     int maxCount = 0;
+    /// What the server last took, which a count that it did not take goes back to.
+    int m_taken = 0;
     Send m_send;
 };
 using CutleryItem = CartCounterItem;

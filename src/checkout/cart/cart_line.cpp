@@ -58,7 +58,8 @@ void CartPlateScript::ChangePlateCount(int step)
 
 void CartPlateScript::ChangeCount(int newCount)
 {
-    currentCount = plateRef->count = newCount;
+    // The record keeps the server's count, which a change that does not happen shows again.
+    currentCount = newCount;
     CartManager::instance()->ChangePlateCount(plateRef->plateID, newCount, plateRef->modifiers, plateRef->mass,
                                               plateRef->price, plateRef->isFromRecomendations);
 }

@@ -47,10 +47,48 @@ void CartManager::fetchAfter(Request& request, Action callback)
     whenAnswered<DefaultServerResponce>(request, [this, callback](const auto&) { GetCartData(callback); });
 }
 
-void CartManager::edit(Request& request, Action callback)
+void CartManager::edit(Request& request, Action callback, Action undone)
 {
     showLoading();
-    fetchAfter(request, std::move(callback));
+    request.failed([this, undone] { restore(undone); });
+    whenAnswered<DefaultServerResponce>(request, [this, callback, undone](const DefaultServerResponce& answer) {
+        if (!answer.error)
+            return fetch(callback);
+        // The server's cart is as it was, and the fetch says what that is.
+        fetch(
+            [callback, undone] {
+                if (undone)
+                    undone();
+                if (callback)
+                    callback();
+            },
+            [this, undone] { restore(undone); });
+    });
+}
+
+CartManager::Action CartManager::lineUndone(Undone undone, int plateID, const QString& modifiers, const QString& mass,
+                                            double price, bool isFromRecomendations) const
+{
+    if (!undone)
+        return {};
+    return [this, undone, plateID, modifiers, mass, price, isFromRecomendations] {
+        if (!cartData)
+            return undone(std::nullopt);
+        int count = 0;
+        for (const auto& line : cartData->plates) {
+            if (line->plateID == plateID && line->modifiers == modifiers && line->mass == mass &&
+                line->price == price && line->isFromRecomendations == isFromRecomendations)
+                count += line->count;
+        }
+        undone(count);
+    };
+}
+
+void CartManager::restore(const Action& undone)
+{
+    showCart();
+    if (undone)
+        undone();
 }
 
 void CartManager::addBinding(Request& request)
@@ -64,6 +102,11 @@ void CartManager::addBinding(Request& request)
 
 void CartManager::GetCartData(Action callback)
 {
+    fetch(std::move(callback));
+}
+
+void CartManager::fetch(Action callback, Action failed)
+{
     if (!AuthScript::HaveAccount())
         return;
     showLoading();
@@ -71,6 +114,8 @@ void CartManager::GetCartData(Action callback)
     Request request = post("GetCartContent.php");
     request.withLanguage().field("IsUserInCart", cartWindow->isShown());
     addBinding(request);
+    // What is on screen stays, and may be edited again.
+    request.failed(failed ? std::move(failed) : Action([this] { cartWindow->SetLoadingState(false); }));
 
     whenAnswered<CartServerResponce>(request, [this, callback, number = ++m_lastFetch](const auto& answer) {
         // An answer that a later one has overtaken describes a cart that is gone.
@@ -101,7 +146,7 @@ void CartManager::showCart()
 }
 
 void CartManager::AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs,
-                            const QString& mass, double price, bool isFromRecomendations)
+                            const QString& mass, double price, bool isFromRecomendations, Undone undone)
 {
     edit(post("AddPlateToCart.php")
              .field("PlateID", plateID)
@@ -110,22 +155,24 @@ void CartManager::AddToCart(int plateID, int count, const QString& modifiers, co
              .field("ModifiersIDs", modifiersIDs)
              .field("Mass", mass)
              .field("Price", price)
-             .field("IsFromRecomendations", isFromRecomendations));
+             .field("IsFromRecomendations", isFromRecomendations),
+         {}, lineUndone(std::move(undone), plateID, modifiers, mass, price, isFromRecomendations));
 }
 
 void CartManager::RemoveFromCart(int plateID, const QString& modifiers, const QString& mass, double price,
-                                 bool isFromRecomendations)
+                                 bool isFromRecomendations, Undone undone)
 {
     edit(post("RemovePlateFromCart.php")
              .field("PlateID", plateID)
              .field("Modifiers", modifiers)
              .field("Mass", mass)
              .field("Price", price)
-             .field("IsFromRecomendations", isFromRecomendations));
+             .field("IsFromRecomendations", isFromRecomendations),
+         {}, lineUndone(std::move(undone), plateID, modifiers, mass, price, isFromRecomendations));
 }
 
 void CartManager::ChangePlateCount(int plateID, int count, const QString& modifiers, const QString& mass, double price,
-                                   bool isFromRecomendations)
+                                   bool isFromRecomendations, Undone undone)
 {
     edit(post("ChangePlateCount.php")
              .field("PlateID", plateID)
@@ -133,7 +180,8 @@ void CartManager::ChangePlateCount(int plateID, int count, const QString& modifi
              .field("Modifiers", modifiers)
              .field("Mass", mass)
              .field("Price", price)
-             .field("IsFromRecomendations", isFromRecomendations));
+             .field("IsFromRecomendations", isFromRecomendations),
+         {}, lineUndone(std::move(undone), plateID, modifiers, mass, price, isFromRecomendations));
 }
 
 void CartManager::ClearCart(Action callback)
@@ -199,8 +247,14 @@ void CartManager::ChangeOrderComment(const QString& comment)
     whenAnswered<CartServerResponcePromocode>(post("ChangeOrderComment.php").field("Comment", comment));
 }
 
-void CartManager::SetCutleryCount(int cutleryID, int count)
+void CartManager::SetCutleryCount(int cutleryID, int count, std::function<void(bool taken)> settled)
 {
-    whenAnswered<CartServerResponcePromocode>(
-        post("SetCutleryCount.php").field("CutleryID", cutleryID).field("Count", count));
+    Request request = post("SetCutleryCount.php");
+    request.field("CutleryID", cutleryID).field("Count", count);
+    if (settled)
+        request.failed([settled] { settled(false); });
+    whenAnswered<CartServerResponcePromocode>(request, [settled](const CartServerResponcePromocode& answer) {
+        if (settled)
+            settled(!answer.error);
+    });
 }

@@ -30,11 +30,11 @@ public:
     void showLoading() { cartWindow->SetLoadingState(true); }
 
     void AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs, const QString& mass,
-                   double price, bool isFromRecomendations) override;
+                   double price, bool isFromRecomendations, Undone undone = {}) override;
     void RemoveFromCart(int plateID, const QString& modifiers, const QString& mass, double price,
-                        bool isFromRecomendations) override;
+                        bool isFromRecomendations, Undone undone = {}) override;
     void ChangePlateCount(int plateID, int count, const QString& modifiers, const QString& mass, double price,
-                          bool isFromRecomendations) override;
+                          bool isFromRecomendations, Undone undone = {}) override;
     void ClearCart(Action callback = {}) override;
     void ChangePlateComment(int cartPlateID, const QString& comment);
     /// "now", or a slot as the server offered it.
@@ -51,7 +51,8 @@ public:
     /// `failed` runs after the message about a failed request.
     void CheckPromocode(const QString& promocode, PromocodeAnswer callback, Action failed = {});
     void ChangeOrderComment(const QString& comment);
-    void SetCutleryCount(int cutleryID, int count);
+    /// `settled` hears whether the server took the count.
+    void SetCutleryCount(int cutleryID, int count, std::function<void(bool taken)> settled = {});
 
 protected:
     void onCreated() override;
@@ -59,8 +60,16 @@ protected:
 private:
     template <class Answer>
     void whenAnswered(Request& request, std::function<void(const Answer&)> next = {});
+    /// `callback` runs once the answer is on screen; `failed` runs in place of ending the loading state.
+    void fetch(Action callback, Action failed = {});
     void fetchAfter(Request& request, Action callback = {});
-    void edit(Request& request, Action callback = {});
+    /// `undone` runs when the change did not happen, once the cart on screen is the one it left.
+    void edit(Request& request, Action callback = {}, Action undone = {});
+    /// Tells `undone` what the cart on screen holds of the line that the five values name.
+    Action lineUndone(Undone undone, int plateID, const QString& modifiers, const QString& mass, double price,
+                      bool isFromRecomendations) const;
+    /// After a change that did not happen: the last answer is shown again, which also ends the loading state.
+    void restore(const Action& undone);
     void take(const CartServerResponce& answer);
     void showCart();
 
