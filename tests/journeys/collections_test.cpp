@@ -168,6 +168,14 @@ TEST(Favourites, OpenWithoutTheCatalogueAndEndEmptyAfterAFailure)
     app.tap("ОК");
     EXPECT_TRUE(app.shows("NoFavourites"));
     app.screenshot("favourites-empty");
+
+    app.backEnd.replace("GetFavoritePlates.php", R"({"error": true, "plates": [{"id": 104, "values": [{}]}]})");
+    app.back();
+    app.tap("Избранное");
+    EXPECT_EQ(app.message(), "Аккаунт не найден. Пожалуйста, свяжитесь с техподдержкой");
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("NoFavourites"));
+    EXPECT_FALSE(app.shows("DishCard"));
 }
 
 TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
