@@ -1,7 +1,7 @@
 #include "catalogue/dish/cart_guard.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/shell/tab_bar.h"
-#include "support/app.h"
+#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -40,6 +40,22 @@ TEST_F(MenuStepper, ACardAddsCountsAndRemovesItsDish)
     app.tap("Minus");
     EXPECT_THAT(app.backEnd.requests("RemovePlateFromCart.php"), SizeIs(1));
     EXPECT_FALSE(app.shows("Minus"));
+}
+
+TEST_F(MenuStepper, ADishWithSizesOrARequiredChoiceOpensItsWindowInstead)
+{
+    app.start();
+    // Three sizes; a required doneness.
+    for (const auto& [category, dish] :
+         {std::pair<QString, QString>{{}, "Маргарита"}, {"Бургеры и закуски", "Бургер с беконом"}}) {
+        if (!category.isEmpty())
+            app.tap(category);
+        tapOnCard(app, dish, "Add");
+        EXPECT_TRUE(app.showsScreen("DishScreen")) << dish.toStdString();
+        EXPECT_EQ(app.textOf("DishTitle"), dish);
+        app.back();
+    }
+    EXPECT_THAT(adds(), IsEmpty());
 }
 
 TEST_F(MenuStepper, ACountThatTheCartHasDroppedLeavesTheCard)
