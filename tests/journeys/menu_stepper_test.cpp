@@ -27,18 +27,26 @@ struct MenuStepper : testing::Test {
 TEST_F(MenuStepper, ACardAddsCountsAndRemovesItsDish)
 {
     startOnPizzas();
+    MainMenuScript::instance()->GetPlateRefByID(104)->maxCount = 2;
     app.tap("520₽");
     ASSERT_THAT(adds(), SizeIs(1));
     EXPECT_THAT(adds()[0].fields,
                 ElementsAre(Pair("PlateID", "104"), Pair("Count", "1"), Pair("Modifiers", ""), Pair("ModifiersIDs", ""),
                             Pair("Mass", "520 г"), Pair("Price", "520"), Pair("IsFromRecomendations", "0")));
     app.tap("Plus");
-    EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2");
+    EXPECT_THAT(app.backEnd.requests("ChangePlateCount.php").value(0).fields,
+                ElementsAre(Pair("PlateID", "104"), Pair("Count", "2"), Pair("Modifiers", ""), Pair("Mass", "520 г"),
+                            Pair("Price", "520"), Pair("IsFromRecomendations", "0")));
+    app.tap("Plus");
+    for (const demo::Request& change : app.backEnd.requests("ChangePlateCount.php"))
+        EXPECT_EQ(change.field("Count"), "2") << "no more than the dish's most";
     EXPECT_EQ(app.textOf("Count"), "2");
     app.screenshot("menu-stepper");
     app.tap("Minus");
     app.tap("Minus");
-    EXPECT_THAT(app.backEnd.requests("RemovePlateFromCart.php"), SizeIs(1));
+    EXPECT_THAT(app.backEnd.requests("RemovePlateFromCart.php").value(0).fields,
+                ElementsAre(Pair("PlateID", "104"), Pair("Modifiers", ""), Pair("Mass", "520 г"), Pair("Price", "520"),
+                            Pair("IsFromRecomendations", "0")));
     EXPECT_FALSE(app.shows("Minus"));
 }
 
