@@ -229,14 +229,29 @@ TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
     app.drag(right, right - QPointF(0, 40));
     app.screenshot("dish-halves");
 
+    step("Plus");
     app.tap("AddToCart");
     EXPECT_THAT(sent(), IsEmpty());
     app.tap("Очистить");
-    EXPECT_THAT(sent(), ElementsAre(addition(105, 1, "Маргарита\nПепперони",
+    EXPECT_THAT(sent(), ElementsAre(addition(105, 2, "Маргарита\nПепперони",
                                              R"({"data":[{"id":10,"items":"1001,1002"}]})", "", "750")));
     EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 0);
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(Dish, GoesIntoAnotherOrganisationsCartOnlyOnceItIsCleared)
+{
+    app.preferences().set("zelkOrderedOrg", 102);
+    open(104);
+    app.tap("AddToCart");
+    app.tap("Отмена");
+    app.tap("AddToCart");
+    EXPECT_THAT(sent(), IsEmpty());
+    app.tap("Очистить");
+    EXPECT_EQ(sent("ClearCart.php").size(), 1);
+    EXPECT_THAT(sent(), ElementsAre(addition(104, 1, "", "", "520 г", "520")));
+    EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 0);
 }
 
 TEST_F(GuestsDish, LeadsToSignInBeforeAnythingIsSent)
