@@ -186,6 +186,18 @@ TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
         brand.settings.settingsColors.prepend({{"bonusCartTopLableColor"}, QColor(0x12, 0x34, 0x56)});
     };
     App app(launch);
+    // Points are spent in whole numbers: this one costs 150.
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        QJsonArray dishes = cart["bonusesPlates"].toArray();
+        for (QJsonValueRef entry : dishes) {
+            QJsonObject dish = entry.toObject();
+            if (dish["name"] == "Пончик в глазури") {
+                dish["values"] = QJsonArray{QJsonObject{{"mass", "75 г"}, {"price", 150.6}}};
+                entry = dish;
+            }
+        }
+        cart["bonusesPlates"] = dishes;
+    });
     app.start();
     app.tap("Горячее");
     tapOnCard(app, "Карбонара", "Add");
