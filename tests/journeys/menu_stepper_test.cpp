@@ -118,7 +118,8 @@ TEST(GuestStepper, LeadsToSignInAndSendsNothing)
 {
     App app;
     app.start();
-    app.tap("490₽");
-    EXPECT_FALSE(app.showsScreen("MenuScreen"));
+    app.scrollTo("520₽");
+    app.tap("520₽");
+    EXPECT_TRUE(app.showsScreen("PhoneScreen"));
     EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), IsEmpty());
 }
