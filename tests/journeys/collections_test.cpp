@@ -1,4 +1,5 @@
 #include "account/stories/menu_stories.h"
+#include "catalogue/collections/bonus_dishes.h"
 #include "catalogue/collections/organisation_page.h"
 #include "catalogue/collections/story_menu.h"
 #include "catalogue/hub/menu_hub.h"
@@ -6,25 +7,13 @@
 #include "foundation/server/request.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
-#include "support/app.h"
+#include "journeys/steps.h"
 
 namespace {
 
 Launch customerOf(const QString& brand)
 {
     return {.brand = brand, .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)};
-}
-
-/// Taps a control on the card of that dish.
-void tapOnCard(App& app, const QString& dish, const QString& control)
-{
-    app.scrollTo(dish);
-    QQuickItem* card = app.find(dish);
-    ASSERT_TRUE(card);
-    const auto nodes = card->parentItem()->findChildren<Node*>();
-    const auto found = std::ranges::find(nodes, control, &Node::objectName);
-    ASSERT_NE(found, nodes.end());
-    app.tap(*found);
 }
 
 int countOnCard(App& app, const QString& dish)
@@ -224,11 +213,36 @@ TEST(Favourites, OpenWithoutTheCatalogueAndEndEmptyAfterAFailure)
     app.tap("ОК");
     EXPECT_TRUE(app.shows("NoFavourites"));
     app.screenshot("favourites-empty");
+
+    app.backEnd.replace("GetFavoritePlates.php", R"({"error": true, "plates": [{"id": 104, "values": [{}]}]})");
+    app.back();
+    app.tap("Избранное");
+    EXPECT_EQ(app.message(), "Аккаунт не найден. Пожалуйста, свяжитесь с техподдержкой");
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("NoFavourites"));
+    EXPECT_FALSE(app.shows("DishCard"));
 }
 
 TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
 {
-    App app(customerOf("bistro"));
+    Launch launch = customerOf("bistro");
+    launch.editBrand = [withoutHome = launch.editBrand](BrandFolder& brand) {
+        withoutHome(brand);
+        brand.settings.settingsColors.prepend({{"bonusCartTopLableColor"}, QColor(0x12, 0x34, 0x56)});
+    };
+    App app(launch);
+    // Points are spent in whole numbers: this one costs 150.
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        QJsonArray dishes = cart["bonusesPlates"].toArray();
+        for (QJsonValueRef entry : dishes) {
+            QJsonObject dish = entry.toObject();
+            if (dish["name"] == "Пончик в глазури") {
+                dish["values"] = QJsonArray{QJsonObject{{"mass", "75 г"}, {"price", 150.6}}};
+                entry = dish;
+            }
+        }
+        cart["bonusesPlates"] = dishes;
+    });
     app.start();
     app.tap("Горячее");
     tapOnCard(app, "Карбонара", "Add");
@@ -244,6 +258,7 @@ TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
     ASSERT_FALSE(app.shows("Пончик в глазури"));
     tapOnCard(app, "Карбонара", "Add");
     EXPECT_TRUE(app.textOf("PointsLeft").contains("110"));
+    EXPECT_TRUE(BonusPlatesScript::instance()->bonusesText.value().startsWith("<color=#123456FF>"));
     tapOnCard(app, "Цезарь с курицей", "Add");
     app.screenshot("bonus-dishes-spent");
 

@@ -113,21 +113,23 @@ TEST_F(Dish, PricesFollowTheMassTheOptionsAndTheCount)
     fries.maxCount = 2;
     fries.values[0] = {.mass = "120 г", .price = 0, .salePrice = 10.125};
     fries.modifierBundles = {{"Соус", 5, 2, false, {{1, "Кетчуп", {}, 49.5}}},
-                             {"Специи", 6, 1, false, {{2, "Паприка", {}, 48.5}}},
+                             {"Специи", 6, 1, false, {{2, "Паприка", {}, 48.5}, {3, "Перец", {}, 12.3}}},
                              {"Неведомое", 7, 9, true, {}}};
     open(205);
     EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 10.12₽");
-    for (const char* choice : {"180 г", "49.5₽", "48.5₽"})
+    // Each option's price is rounded to a whole number, halves to even: 50 + 48 + 12.
+    for (const char* choice : {"180 г", "49.5₽", "48.5₽", "12.3₽"})
         app.tap(choice);
     step("Plus");
     step("Plus");
-    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 616₽");
+    EXPECT_EQ(app.textOf("AddToCart"), "Добавить за 640₽");
     app.screenshot("dish-masses");
 
     app.tap("Кетчуп");
     app.tap("Паприка");
     app.tap("AddToCart");
-    EXPECT_THAT(sent(), ElementsAre(addition(205, 2, "", "", "180 г", "210")));
+    EXPECT_THAT(sent(),
+                ElementsAre(addition(205, 2, "Специи Перец\n", R"({"data":[{"id":6,"items":"3"}]})", "180 г", "222")));
 }
 
 TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
@@ -201,14 +203,21 @@ TEST_F(Dish, OnlyALongEnoughSwipeToTheRightCloses)
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
 
-TEST_F(Dish, TheFavouriteMarkIsKeptAndSent)
+TEST_F(Dish, TheFavouriteMarkIsKeptAndSentForTheChosenSize)
 {
-    const bool wasFavourite = record(104).isFavorite;
-    open(104);
-    app.tap("Favourite");
-    EXPECT_NE(record(104).isFavorite, wasFavourite);
-    EXPECT_THAT(sent("SetFavoritePlate.php"),
-                ElementsAre(Fields{{"PlateID", "104"}, {"State", wasFavourite ? "0" : "1"}}));
+    for (const auto& [id, size] : {std::pair{104, ""}, {101, "30 см"}}) {
+        app.backEnd.forgetRequests();
+        const bool wasFavourite = record(id).isFavorite;
+        open(id);
+        if (*size)
+            app.tap(size);
+        app.tap("Favourite");
+        EXPECT_NE(record(id).isFavorite, wasFavourite);
+        const int sentID = *size ? record(id).sizes.value(1).plateID : id;
+        EXPECT_THAT(sent("SetFavoritePlate.php"),
+                    ElementsAre(Fields{{"PlateID", QString::number(sentID)}, {"State", wasFavourite ? "0" : "1"}}));
+        app.back();
+    }
 }
 
 TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
@@ -220,14 +229,29 @@ TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
     app.drag(right, right - QPointF(0, 40));
     app.screenshot("dish-halves");
 
+    step("Plus");
     app.tap("AddToCart");
     EXPECT_THAT(sent(), IsEmpty());
     app.tap("Очистить");
-    EXPECT_THAT(sent(), ElementsAre(addition(105, 1, "Маргарита\nПепперони",
+    EXPECT_THAT(sent(), ElementsAre(addition(105, 2, "Маргарита\nПепперони",
                                              R"({"data":[{"id":10,"items":"1001,1002"}]})", "", "750")));
     EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 0);
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(Dish, GoesIntoAnotherOrganisationsCartOnlyOnceItIsCleared)
+{
+    app.preferences().set("zelkOrderedOrg", 102);
+    open(104);
+    app.tap("AddToCart");
+    app.tap("Отмена");
+    app.tap("AddToCart");
+    EXPECT_THAT(sent(), IsEmpty());
+    app.tap("Очистить");
+    EXPECT_EQ(sent("ClearCart.php").size(), 1);
+    EXPECT_THAT(sent(), ElementsAre(addition(104, 1, "", "", "520 г", "520")));
+    EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 0);
 }
 
 TEST_F(GuestsDish, LeadsToSignInBeforeAnythingIsSent)

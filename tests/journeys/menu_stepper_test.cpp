@@ -1,7 +1,7 @@
 #include "catalogue/dish/cart_guard.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/shell/tab_bar.h"
-#include "support/app.h"
+#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -27,19 +27,43 @@ struct MenuStepper : testing::Test {
 TEST_F(MenuStepper, ACardAddsCountsAndRemovesItsDish)
 {
     startOnPizzas();
+    MainMenuScript::instance()->GetPlateRefByID(104)->maxCount = 2;
     app.tap("520₽");
     ASSERT_THAT(adds(), SizeIs(1));
     EXPECT_THAT(adds()[0].fields,
                 ElementsAre(Pair("PlateID", "104"), Pair("Count", "1"), Pair("Modifiers", ""), Pair("ModifiersIDs", ""),
                             Pair("Mass", "520 г"), Pair("Price", "520"), Pair("IsFromRecomendations", "0")));
     app.tap("Plus");
-    EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2");
+    EXPECT_THAT(app.backEnd.requests("ChangePlateCount.php").value(0).fields,
+                ElementsAre(Pair("PlateID", "104"), Pair("Count", "2"), Pair("Modifiers", ""), Pair("Mass", "520 г"),
+                            Pair("Price", "520"), Pair("IsFromRecomendations", "0")));
+    app.tap("Plus");
+    for (const demo::Request& change : app.backEnd.requests("ChangePlateCount.php"))
+        EXPECT_EQ(change.field("Count"), "2") << "no more than the dish's most";
     EXPECT_EQ(app.textOf("Count"), "2");
     app.screenshot("menu-stepper");
     app.tap("Minus");
     app.tap("Minus");
-    EXPECT_THAT(app.backEnd.requests("RemovePlateFromCart.php"), SizeIs(1));
+    EXPECT_THAT(app.backEnd.requests("RemovePlateFromCart.php").value(0).fields,
+                ElementsAre(Pair("PlateID", "104"), Pair("Modifiers", ""), Pair("Mass", "520 г"), Pair("Price", "520"),
+                            Pair("IsFromRecomendations", "0")));
     EXPECT_FALSE(app.shows("Minus"));
+}
+
+TEST_F(MenuStepper, ADishWithSizesOrARequiredChoiceOpensItsWindowInstead)
+{
+    app.start();
+    // Three sizes; a required doneness.
+    for (const auto& [category, dish] :
+         {std::pair<QString, QString>{{}, "Маргарита"}, {"Бургеры и закуски", "Бургер с беконом"}}) {
+        if (!category.isEmpty())
+            app.tap(category);
+        tapOnCard(app, dish, "Add");
+        EXPECT_TRUE(app.showsScreen("DishScreen")) << dish.toStdString();
+        EXPECT_EQ(app.textOf("DishTitle"), dish);
+        app.back();
+    }
+    EXPECT_THAT(adds(), IsEmpty());
 }
 
 TEST_F(MenuStepper, ACountThatTheCartHasDroppedLeavesTheCard)
@@ -94,7 +118,8 @@ TEST(GuestStepper, LeadsToSignInAndSendsNothing)
 {
     App app;
     app.start();
-    app.tap("490₽");
-    EXPECT_FALSE(app.showsScreen("MenuScreen"));
+    app.scrollTo("520₽");
+    app.tap("520₽");
+    EXPECT_TRUE(app.showsScreen("PhoneScreen"));
     EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), IsEmpty());
 }

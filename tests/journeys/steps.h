@@ -34,6 +34,18 @@ inline QString takeSteps(App& app, const QStringList& steps)
     return {};
 }
 
+/// Taps a control on the card of that dish.
+inline void tapOnCard(App& app, const QString& dish, const QString& control)
+{
+    app.scrollTo(dish);
+    QQuickItem* card = app.find(dish);
+    ASSERT_TRUE(card);
+    const auto nodes = card->parentItem()->findChildren<Node*>();
+    const auto found = std::ranges::find(nodes, control, &Node::objectName);
+    ASSERT_NE(found, nodes.end());
+    app.tap(*found);
+}
+
 /// Holds the demo's table bill before the camera, for a scan.
 inline void holdBillBeforeCamera(App& app)
 {

@@ -130,7 +130,11 @@ TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
     app.screenshot("home");
     openThumbnail(app, "HomeScreen", 0);
     app.tap("StoryFavourite");
+    EXPECT_EQ(app.find("StoryFavourite")->property("icon"), "favorite");
     app.screenshot("advanced-story");
+    app.tap("StoryFavourite");
+    EXPECT_EQ(app.find("StoryFavourite")->property("icon"), "favorite_border");
+    EXPECT_TRUE(app.backEnd.requests("SetFavoritePlate.php").isEmpty()) << "the mark is only shown";
     EXPECT_THAT(seenBundles(app), ElementsAre("2"));
     EXPECT_TRUE(app.shows("Охлаждённый лосось"));
     app.back();

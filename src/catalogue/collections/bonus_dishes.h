@@ -10,7 +10,7 @@ class BonusPlatesScript : public Setting {
     SCENE_REF(DishList, list)
     /// Hidden while this window is open over it.
     SCENE_REF(Node, cartWindow)
-    SETTING(SettingColor, bonusCartTopLableColor, "accent")
+    SETTING(SettingColor, bonusCartTopLableColor, "bonusCartTopLableColor")
     SCENE_STATE(QString, bonusesText)
     SCENE_STATE(bool, scrollUpActive)
 public:
