@@ -221,16 +221,27 @@ TEST_F(Menu, TheServersMessageIsNotShownAgainFromTheCache)
     EXPECT_TRUE(app.sees("Маргарита"));
 }
 
-TEST_F(Menu, AFailedRequestLeavesAWayToTryAgain)
+TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain)
 {
-    app.backEnd.fail(catalogPath);
-    app.start();
-    app.tap("ОК");
-    app.screenshot("menu-failed");
-    app.backEnd.restore(catalogPath);
-    app.tap("Повторить");
-    EXPECT_TRUE(app.sees("Маргарита"));
-    EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
+    const std::pair<const char*, std::function<void(demo::BackEnd&)>> spoilings[] = {
+        {"error status", [](demo::BackEnd& backEnd) { backEnd.fail(catalogPath); }},
+        {"no answer", [](demo::BackEnd& backEnd) { backEnd.drop(catalogPath); }},
+        {"not JSON", [](demo::BackEnd& backEnd) { backEnd.replace(catalogPath, "<html>Bad gateway"); }},
+    };
+    for (const auto& [name, spoil] : spoilings) {
+        SCOPED_TRACE(name);
+        App app({.token = demo::customerToken});
+        spoil(app.backEnd);
+        app.start();
+        EXPECT_FALSE(app.message().isEmpty());
+        app.tap("ОК");
+        app.screenshot(QString("menu-failed-%1").arg(name).replace(' ', '-'));
+        EXPECT_TRUE(app.shows("Меню не загрузилось"));
+        app.backEnd.restore(catalogPath);
+        app.tap("Повторить");
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
+    }
 }
 
 TEST_F(Menu, AnAnswerToAnEarlierRequestIsNeitherShownNorCached)

@@ -1,8 +1,10 @@
 #include "catalogue/hub/menu_hub.h"
 
 #include "catalogue/dish/dish_cart.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/places_data.h"
 
@@ -125,6 +127,13 @@ void MainMenuScript::onMade()
     connect(&m_source, &CatalogueSource::replaced, this, &MainMenuScript::applyCatalogue);
     connect(&m_source, &CatalogueSource::confirmed, this, &MainMenuScript::showList);
     connect(&m_source, &CatalogueSource::failed, this, [this] { state = Failed; });
+    // A list that is on screen stays; the spinner alone would turn for ever.
+    connect(&m_source, &CatalogueSource::unreadable, this, [this] {
+        if (state != Loading || m_source.isReading())
+            return;
+        showError(localised("Errors/Unreadable"));
+        state = Failed;
+    });
     connect(&m_source, &CatalogueSource::restartAsked, this, [this] {
         reload();
         LoadAddressesScript::instance()->ReloadDeliveryData();
