@@ -1,3 +1,4 @@
+#include "catalogue/dish/dish_cart.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
@@ -358,6 +359,26 @@ TEST_F(Menu, ANewCustomerGetsTheNearestPlaceAndMayLeaveTheAddressPicker)
     EXPECT_TRUE(app.sees("Маргарита"));
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Рядом");
     EXPECT_TRUE(AuthScript::instance()->GetLowPanelObject()->isShown());
+}
+
+TEST(SlidingDishMenu, ComingBackFromAnotherTabAfterTheDishPanelShowsTheServersCounts)
+{
+    App app({.brand = "cafe", .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)});
+    app.start();
+    hub().OpenPlate(104);
+    app.settle();
+    app.tap("AddToCart");
+    app.back();
+    ASSERT_FALSE(app.showsScreen("DishSheet"));
+    ASSERT_TRUE(app.shows("Minus"));
+
+    // The menu stayed on screen under the panel; meanwhile the cart changes on its own tab.
+    LowerPanelScript::instance()->PressCart();
+    findInScene<DishCart>()->ClearCart();
+    app.settle();
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    EXPECT_FALSE(app.shows("Minus"));
 }
 
 TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)

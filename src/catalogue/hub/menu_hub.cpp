@@ -26,7 +26,8 @@ void MainMenuScript::ClearData()
 
 void MainMenuScript::OpenMenuWithoutReload()
 {
-    // Under the sliding panel it was never hidden, and its next showing must reload.
+    // Under the sliding panel it was never hidden. Its next showing comes from another tab, where the cart may have
+    // changed, and must reload, or the cards would keep counts that the server no longer has.
     m_notReload = !node()->isActive();
     node()->show();
     refreshCards();
