@@ -74,6 +74,14 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
         searchFor(app, "Парковая");
         app.screenshot("picker-search-" + brand);
         searchFor(app, "Парковая 70");
+        if (brand == "cafe") {
+            // Its provider's rows are places that the server resolves first, and it may find none.
+            app.backEnd.replace("GetPlaceByID.php", R"({"status": "INVALID_REQUEST"})");
+            app.tap("Парковая улица, 70");
+            EXPECT_EQ(app.message(), "Нет подходящих адресов");
+            app.back();
+            app.backEnd.restore("GetPlaceByID.php");
+        }
         app.tap("Парковая улица, 70");
         EXPECT_EQ(app.textOf("PinAddress"), "Парковая улица, 70");
         app.screenshot("picker-found-" + brand);
