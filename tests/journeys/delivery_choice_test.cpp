@@ -110,6 +110,29 @@ TEST(DeliverySheet, TheNextCustomerNeverSeesTheAddressesOfTheLast)
     EXPECT_FALSE(app.showsScreen("MenuScreen"));
 }
 
+TEST(PlacesData, AreAskedForOnceAtATimeAndAgainWhileTheListIsEmpty)
+{
+    constexpr auto path = "GetOrganisations.php";
+    App app(customerOf("bistro"));
+    app.backEnd.replace(path, R"({"data": []})");
+    app.start();
+    app.backEnd.restore(path);
+    app.backEnd.forgetRequests();
+
+    LoadAddressesScript& places = *LoadAddressesScript::instance();
+    app.backEnd.hold(path);
+    places.LoadData();
+    places.LoadData();
+    app.settle();
+    EXPECT_EQ(app.backEnd.requests(path).size(), 1);
+    app.backEnd.release(path);
+    app.settle();
+    places.LoadData();
+    app.settle();
+    EXPECT_EQ(app.backEnd.requests(path).size(), 1) << "the places are held";
+    EXPECT_FALSE(places.dataOrganisations->data.isEmpty());
+}
+
 TEST(PickUpMap, TheNearestPlaceComesFirstAndCardsLinesAndMarkersAllChoose)
 {
     for (const QString brand : {"bistro", "cafe"}) {
