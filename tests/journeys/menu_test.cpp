@@ -381,6 +381,18 @@ TEST(SlidingDishMenu, ComingBackFromAnotherTabAfterTheDishPanelShowsTheServersCo
     EXPECT_FALSE(app.shows("Minus"));
 }
 
+TEST(PickUpOnly, ForgetsAStoredDeliveryBeforeTheUserRecordComesAndKeepsAPickUp)
+{
+    for (const int stored : {DeliveryChoice::Delivery, DeliveryChoice::PickUp}) {
+        App app({.brand = "shop", .token = demo::customerToken});
+        app.preferences().set(DeliveryChoice::typeKey, stored);
+        app.backEnd.hold("GetAccountInfo.php");
+        app.start();
+        EXPECT_EQ(DeliveryChoice::hasType(), stored == DeliveryChoice::PickUp) << stored;
+        EXPECT_FALSE(app.textOf("DeliveryType").startsWith("Доставка")) << stored;
+    }
+}
+
 TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)
 {
     {
