@@ -307,6 +307,26 @@ TEST_F(Menu, FollowsTheLanguageAndForgetsThePreviousCustomer)
     EXPECT_FALSE(app.shows("FavouriteMark"));
 }
 
+TEST_F(Menu, TheUserRecordsChoiceReplacesTheStoredOneAndNamesTheMenu)
+{
+    DeliveryChoice::set(DeliveryChoice::PickUp, 0, 4, "Бистро Экспресс");
+    DeliveryChoice::setCityName("Казань");
+    app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) {
+        user["lastAddressType"] = 1;
+        user["lastAddressID"] = 2;
+        user["lastAddressOrgID"] = 3;
+        user["lastAddressName"] = "Лесная улица, 34";
+        user["lastCityName"] = "Москва";
+    });
+    app.start();
+    EXPECT_EQ(DeliveryChoice::type(), DeliveryChoice::Delivery);
+    EXPECT_EQ(DeliveryChoice::addressId(), 2);
+    EXPECT_EQ(DeliveryChoice::organisationId(), 3);
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
+    EXPECT_TRUE(app.textOf("DeliveryType").contains("Москва"));
+    EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), "3");
+}
+
 TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
 {
     app.start();
