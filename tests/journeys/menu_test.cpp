@@ -424,11 +424,23 @@ TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)
         EXPECT_TRUE(app.showsScreen("AddressPickerScreen"));
         EXPECT_FALSE(app.showsScreen("FirstBrandScreen"));
     }
-    App app({.brand = "shop", .token = demo::customerToken});
-    forgetLastAddress(app);
-    app.start();
-    app.wait(2);
-    EXPECT_TRUE(app.sees("Маргарита"));
-    EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressType"), "2");
-    EXPECT_FALSE(app.textOf("DeliveryAddress").isEmpty());
+    {
+        // With a home screen, the customer chooses there.
+        App app({.brand = "cafe", .token = demo::customerToken});
+        forgetLastAddress(app);
+        app.start();
+        EXPECT_TRUE(app.showsScreen("HomeScreen"));
+        EXPECT_FALSE(app.showsScreen("FirstBrandScreen"));
+        EXPECT_FALSE(app.showsScreen("AddressPickerScreen"));
+    }
+    // A shop that only hands orders over needs a pick-up, whatever the record says instead.
+    for (const int recorded : {DeliveryChoice::None, DeliveryChoice::Delivery}) {
+        App app({.brand = "shop", .token = demo::customerToken});
+        app.backEnd.edit("GetAccountInfo.php", [recorded](QJsonObject& user) { user["lastAddressType"] = recorded; });
+        app.start();
+        app.wait(2);
+        EXPECT_TRUE(app.sees("Маргарита")) << recorded;
+        EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressType"), "2") << recorded;
+        EXPECT_FALSE(app.textOf("DeliveryAddress").isEmpty()) << recorded;
+    }
 }
