@@ -1,5 +1,6 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "places/address/saved_addresses.h"
 #include "places/choice/address_confirmation.h"
 #include "places/choice/city_chooser.h"
 #include "places/choice/place_list.h"
@@ -42,6 +43,14 @@ TEST(DeliverySheet, ASavedAddressBecomesTheChoice)
     EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressID"), "2");
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
     EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    // Deleted before the next user record has come, it still takes the choice with it.
+    AddressesList::instance()->Open();
+    app.settle();
+    app.tap("DeleteAddress");
+    app.tap("Да");
+    EXPECT_EQ(lastRequest(app, "DeleteUserAddress.php").field("AddressID"), "2");
+    EXPECT_FALSE(DeliveryChoice::hasType());
 }
 
 TEST(DeliverySheet, TheCityAndTheBrandComeBeforeThePlaces)

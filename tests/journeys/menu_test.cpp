@@ -332,11 +332,13 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     app.start();
     app.backEnd.forgetRequests();
     app.backEnd.hold("SaveLastAddress.php");
+    DeliveryChoice::setCityName("Казань");
     app.tap("DeliveryHeader");
     app.tap("PickUpTab");
     app.tap("Бистро у театра");
     app.tap("OrderHere");
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Бистро у театра");
+    EXPECT_EQ(DeliveryChoice::cityName(), "Москва") << "a pick-up takes the place's city";
     ASSERT_THAT(app.backEnd.requests("SaveLastAddress.php"), SizeIs(1));
     EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php")[0].fields,
                 ElementsAre(Pair("LastAddressType", "2"), Pair("LastAddressID", "0"), Pair("LastAddressOrgID", "2"),
@@ -348,6 +350,29 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), "2");
     EXPECT_EQ(app.preferences().integer("lastOrg"), 2);
     EXPECT_TRUE(app.sees("Маргарита"));
+}
+
+TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
+{
+    constexpr auto saving = "SaveLastAddress.php";
+    const std::pair<int, std::function<void()>> spoilings[] = {
+        {1, [&] { app.backEnd.fail(saving); }},
+        {3, [&] { app.backEnd.replace(saving, R"({"success": false})"); }},
+        {4, [&] { app.backEnd.replace(saving, R"({"success": true, "error": true})"); }},
+        {2, [&] { app.backEnd.replace(saving, "<html>"); }},
+    };
+    app.start();
+    for (const auto& [place, spoil] : spoilings) {
+        SCOPED_TRACE(place);
+        spoil();
+        app.backEnd.forgetRequests();
+        findInScene<DeliveryHub>()->SaveAddress(place, false);
+        app.settle();
+        EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+        app.tap("ОК");
+        EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(place));
+        EXPECT_TRUE(app.sees("Маргарита"));
+    }
 }
 
 TEST_F(Menu, AUserRecordFromBeforeANewChoiceDoesNotUndoIt)
