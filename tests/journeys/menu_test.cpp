@@ -352,6 +352,34 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     EXPECT_TRUE(app.sees("Маргарита"));
 }
 
+TEST_F(Menu, AChosenAddressOrPlaceBecomesTheChoiceAndItsOrganisationsMenu)
+{
+    app.backEnd.replace("GetUserAddresses.php", R"({"data": [
+        {"id": 5, "organisationID": 3, "street": "Лесная улица", "houseNumber": "34"},
+        {"id": 7, "organisationID": 4, "street": "Почтовая улица", "houseNumber": "1"}]})");
+    app.start();
+    const struct {
+        int id;
+        bool isDelivery;
+        int addressId;
+        int organisation;
+        QString name;
+    } cases[] = {{7, true, 7, 4, "Почтовая улица, 1"},
+                 {99, true, 5, 3, "Лесная улица, 34"}, // gone from the list meanwhile: the first stands in
+                 {3, false, 0, 3, "Бистро в парке"}};
+    for (const auto& [id, isDelivery, addressId, organisation, name] : cases) {
+        SCOPED_TRACE(id);
+        app.backEnd.forgetRequests();
+        findInScene<DeliveryHub>()->SaveAddress(id, isDelivery);
+        app.settle();
+        EXPECT_EQ(DeliveryChoice::type(), isDelivery ? DeliveryChoice::Delivery : DeliveryChoice::PickUp);
+        EXPECT_EQ(DeliveryChoice::addressId(), addressId);
+        EXPECT_EQ(DeliveryChoice::organisationId(), organisation);
+        EXPECT_EQ(app.textOf("DeliveryAddress"), name);
+        EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(organisation));
+    }
+}
+
 TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
 {
     constexpr auto saving = "SaveLastAddress.php";
