@@ -189,6 +189,7 @@ TEST(PickUpMap, WithoutPlacesOrAPositionItIsEmptyAndBackReturnsToTheSheet)
     app.start();
     app.tap("DeliveryHeader");
     app.screenshot("delivery-sheet-shop");
+    EXPECT_FALSE(app.shows("DeliveryTab")) << "the shop only hands orders over";
     app.tap("На карте");
     app.wait(2);
     app.tap("OrderHere");

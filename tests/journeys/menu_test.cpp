@@ -334,6 +334,7 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     app.backEnd.hold("SaveLastAddress.php");
     DeliveryChoice::setCityName("Казань");
     app.tap("DeliveryHeader");
+    EXPECT_TRUE(app.sees("Лесная улица, 34")) << "the sheet opens on the kind that was chosen";
     app.tap("PickUpTab");
     app.tap("Бистро у театра");
     app.tap("OrderHere");
@@ -350,6 +351,8 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), "2");
     EXPECT_EQ(app.preferences().integer("lastOrg"), 2);
     EXPECT_TRUE(app.sees("Маргарита"));
+    app.tap("DeliveryHeader");
+    EXPECT_FALSE(app.sees("Лесная улица, 34"));
 }
 
 TEST_F(Menu, AChosenAddressOrPlaceBecomesTheChoiceAndItsOrganisationsMenu)
