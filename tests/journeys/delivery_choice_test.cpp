@@ -121,25 +121,40 @@ TEST(DeliverySheet, TheNextCustomerNeverSeesTheAddressesOfTheLast)
 
 TEST(PlacesData, AreAskedForOnceAtATimeAndAgainWhileTheListIsEmpty)
 {
-    constexpr auto path = "GetOrganisations.php";
-    App app(customerOf("bistro"));
-    app.backEnd.replace(path, R"({"data": []})");
-    app.start();
-    app.backEnd.restore(path);
-    app.backEnd.forgetRequests();
+    const struct {
+        const char* path;
+        void (LoadAddressesScript::*load)();
+        /// The answer at the start, after which the list counts as empty.
+        QByteArray first;
+        bool (*isHeld)(const LoadAddressesScript&);
+    } lists[] = {
+        {"GetOrganisations.php", &LoadAddressesScript::LoadData, R"({"data": []})",
+         [](const LoadAddressesScript& places) { return places.dataOrganisations.has_value(); }},
+        // An unreadable list of addresses is an empty one, so that the sheet says there are none.
+        {"GetUserAddresses.php", &LoadAddressesScript::LoadDeliveryData, "<html>",
+         [](const LoadAddressesScript& places) { return places.dataDeliveries.has_value(); }},
+    };
+    for (const auto& [path, load, first, isHeld] : lists) {
+        SCOPED_TRACE(path);
+        App app(customerOf("bistro"));
+        app.backEnd.replace(path, first);
+        app.start();
+        LoadAddressesScript& places = *LoadAddressesScript::instance();
+        EXPECT_TRUE(isHeld(places));
+        app.backEnd.restore(path);
+        app.backEnd.forgetRequests();
 
-    LoadAddressesScript& places = *LoadAddressesScript::instance();
-    app.backEnd.hold(path);
-    places.LoadData();
-    places.LoadData();
-    app.settle();
-    EXPECT_EQ(app.backEnd.requests(path).size(), 1);
-    app.backEnd.release(path);
-    app.settle();
-    places.LoadData();
-    app.settle();
-    EXPECT_EQ(app.backEnd.requests(path).size(), 1) << "the places are held";
-    EXPECT_FALSE(places.dataOrganisations->data.isEmpty());
+        app.backEnd.hold(path);
+        (places.*load)();
+        (places.*load)();
+        app.settle();
+        EXPECT_EQ(app.backEnd.requests(path).size(), 1);
+        app.backEnd.release(path);
+        app.settle();
+        (places.*load)();
+        app.settle();
+        EXPECT_EQ(app.backEnd.requests(path).size(), 1) << "the list is held";
+    }
 }
 
 TEST(PickUpMap, TheNearestPlaceComesFirstAndCardsLinesAndMarkersAllChoose)
