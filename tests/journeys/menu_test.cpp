@@ -437,6 +437,18 @@ TEST_F(Menu, ANewCustomerGetsTheNearestPlaceAndMayLeaveTheAddressPicker)
     EXPECT_TRUE(AuthScript::instance()->GetLowPanelObject()->isShown());
 }
 
+TEST_F(Menu, ANewCustomerIsToldWhenThereIsNoPlaceToChooseAndIsGivenNone)
+{
+    forgetLastAddress(app);
+    app.backEnd.replace("GetOrganisations.php", R"({"data": []})");
+    app.start();
+    EXPECT_EQ(app.message(), "Организации не найдены");
+    app.tap("ОК");
+    app.back();
+    EXPECT_FALSE(DeliveryChoice::hasType());
+    EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php"), IsEmpty());
+}
+
 TEST(SlidingDishMenu, ComingBackFromAnotherTabAfterTheDishPanelShowsTheServersCounts)
 {
     App app({.brand = "cafe", .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)});
