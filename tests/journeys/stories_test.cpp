@@ -142,6 +142,11 @@ TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
     app.back();
     app.tap("Delivery");
     EXPECT_TRUE(app.showsScreen("DeliverySheet"));
+    EXPECT_FALSE(app.shows("PickUpTab")) << "the button has chosen the kind";
+    app.tap("Готово");
+    app.tap("BrandTile");
+    EXPECT_TRUE(app.shows("Адресов пока нет"));
+    app.back();
 
     app.backEnd.stop();
     app.restart();
