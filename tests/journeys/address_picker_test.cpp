@@ -109,6 +109,7 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
                                 Pair("Commentory", ""), Pair("PolygonID", isCafe ? "2,3" : "3"),
                                 Pair("OrganisationID", isCafe ? "2,3" : "3")));
         EXPECT_EQ(app.textOf("DeliveryAddress"), "Парковая улица, 70");
+        EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressName"), "Парковая улица, 70");
         EXPECT_EQ(DeliveryChoice::type(), DeliveryChoice::Delivery);
         EXPECT_THAT(lastRequest(app, "GetCatalog.php").fields, testing::Contains(Pair(testing::_, isCafe ? "2" : "3")));
         EXPECT_TRUE(app.sees("Маргарита"));

@@ -437,6 +437,20 @@ TEST_F(Menu, ANewCustomerGetsTheNearestPlaceAndMayLeaveTheAddressPicker)
     EXPECT_TRUE(AuthScript::instance()->GetLowPanelObject()->isShown());
 }
 
+TEST_F(Menu, AChoiceMadeWhileThePositionIsStillSoughtIsNotUndoneByItsLaterReadings)
+{
+    forgetLastAddress(app);
+    app.location.position = DevicePosition{55.75, 37.61};
+    app.backEnd.hold("GetOrganisations.php");
+    app.start();
+    app.backEnd.release("GetOrganisations.php");
+    ASSERT_TRUE(app.waitFor([] { return DeliveryChoice::type() == DeliveryChoice::PickUp; }));
+    findInScene<DeliveryHub>()->SaveAddress(3, false);
+    app.wait(2);
+    EXPECT_EQ(DeliveryChoice::addressName(), "Бистро в парке");
+    EXPECT_EQ(DeliveryChoice::organisationId(), 3);
+}
+
 TEST_F(Menu, ANewCustomerIsToldWhenThereIsNoPlaceToChooseAndIsGivenNone)
 {
     forgetLastAddress(app);
