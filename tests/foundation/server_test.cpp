@@ -168,6 +168,7 @@ TEST(StartUp, FirstStartMakesAGuestAndAsksForTheMapWithoutAToken)
     EXPECT_EQ(app.backEnd.requests("GetMapData.php").value(0).header("Authorization"), "");
     EXPECT_EQ(app.message(), "");
     EXPECT_THAT(app.androidPlugins.constructed, ElementsAre("com.morvane.quorin.ColorSettings"));
+    EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "Android");
 }
 
 TEST(StartUp, TokenAmongThePreferencesMovesToTheKeychain)
@@ -178,6 +179,7 @@ TEST(StartUp, TokenAmongThePreferencesMovesToTheKeychain)
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
     EXPECT_FALSE(app.preferences().has("UserToken"));
     EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
+    EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "iOS");
 }
 
 TEST(StartUp, GuestHiderTellsAGuestByTheGuestTokenOrNone)

@@ -74,6 +74,14 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
         searchFor(app, "Парковая");
         app.screenshot("picker-search-" + brand);
         searchFor(app, "Парковая 70");
+        if (brand == "cafe") {
+            // Its provider's rows are places that the server resolves first, and it may find none.
+            app.backEnd.replace("GetPlaceByID.php", R"({"status": "INVALID_REQUEST"})");
+            app.tap("Парковая улица, 70");
+            EXPECT_EQ(app.message(), "Нет подходящих адресов");
+            app.back();
+            app.backEnd.restore("GetPlaceByID.php");
+        }
         app.tap("Парковая улица, 70");
         EXPECT_EQ(app.textOf("PinAddress"), "Парковая улица, 70");
         app.screenshot("picker-found-" + brand);
@@ -101,6 +109,7 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
                                 Pair("Commentory", ""), Pair("PolygonID", isCafe ? "2,3" : "3"),
                                 Pair("OrganisationID", isCafe ? "2,3" : "3")));
         EXPECT_EQ(app.textOf("DeliveryAddress"), "Парковая улица, 70");
+        EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressName"), "Парковая улица, 70");
         EXPECT_EQ(DeliveryChoice::type(), DeliveryChoice::Delivery);
         EXPECT_THAT(lastRequest(app, "GetCatalog.php").fields, testing::Contains(Pair(testing::_, isCafe ? "2" : "3")));
         EXPECT_TRUE(app.sees("Маргарита"));

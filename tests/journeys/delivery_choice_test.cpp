@@ -1,6 +1,7 @@
 #include "engine/widgets/label.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "places/address/saved_addresses.h"
 #include "places/choice/address_confirmation.h"
 #include "places/choice/city_chooser.h"
 #include "places/choice/place_list.h"
@@ -43,6 +44,14 @@ TEST(DeliverySheet, ASavedAddressBecomesTheChoice)
     EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressID"), "2");
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
     EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    // Deleted before the next user record has come, it still takes the choice with it.
+    AddressesList::instance()->Open();
+    app.settle();
+    app.tap("DeleteAddress");
+    app.tap("Да");
+    EXPECT_EQ(lastRequest(app, "DeleteUserAddress.php").field("AddressID"), "2");
+    EXPECT_FALSE(DeliveryChoice::hasType());
 }
 
 TEST(DeliverySheet, TheCityButtonsTakeTheBrandsColours)
@@ -138,6 +147,44 @@ TEST(DeliverySheet, TheNextCustomerNeverSeesTheAddressesOfTheLast)
     EXPECT_FALSE(app.showsScreen("MenuScreen"));
 }
 
+TEST(PlacesData, AreAskedForOnceAtATimeAndAgainWhileTheListIsEmpty)
+{
+    const struct {
+        const char* path;
+        void (LoadAddressesScript::*load)();
+        /// The answer at the start, after which the list counts as empty.
+        QByteArray first;
+        bool (*isHeld)(const LoadAddressesScript&);
+    } lists[] = {
+        {"GetOrganisations.php", &LoadAddressesScript::LoadData, R"({"data": []})",
+         [](const LoadAddressesScript& places) { return places.dataOrganisations.has_value(); }},
+        // An unreadable list of addresses is an empty one, so that the sheet says there are none.
+        {"GetUserAddresses.php", &LoadAddressesScript::LoadDeliveryData, "<html>",
+         [](const LoadAddressesScript& places) { return places.dataDeliveries.has_value(); }},
+    };
+    for (const auto& [path, load, first, isHeld] : lists) {
+        SCOPED_TRACE(path);
+        App app(customerOf("bistro"));
+        app.backEnd.replace(path, first);
+        app.start();
+        LoadAddressesScript& places = *LoadAddressesScript::instance();
+        EXPECT_TRUE(isHeld(places));
+        app.backEnd.restore(path);
+        app.backEnd.forgetRequests();
+
+        app.backEnd.hold(path);
+        (places.*load)();
+        (places.*load)();
+        app.settle();
+        EXPECT_EQ(app.backEnd.requests(path).size(), 1);
+        app.backEnd.release(path);
+        app.settle();
+        (places.*load)();
+        app.settle();
+        EXPECT_EQ(app.backEnd.requests(path).size(), 1) << "the list is held";
+    }
+}
+
 TEST(PickUpMap, TheNearestPlaceComesFirstAndCardsLinesAndMarkersAllChoose)
 {
     for (const QString brand : {"bistro", "cafe"}) {
@@ -185,6 +232,7 @@ TEST(PickUpMap, WithoutPlacesOrAPositionItIsEmptyAndBackReturnsToTheSheet)
     app.start();
     app.tap("DeliveryHeader");
     app.screenshot("delivery-sheet-shop");
+    EXPECT_FALSE(app.shows("DeliveryTab")) << "the shop only hands orders over";
     app.tap("На карте");
     app.wait(2);
     app.tap("OrderHere");

@@ -1,3 +1,4 @@
+#include "catalogue/dish/dish_cart.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
@@ -261,16 +262,27 @@ TEST_F(Menu, TheServersMessageIsNotShownAgainFromTheCache)
     EXPECT_TRUE(app.sees("Маргарита"));
 }
 
-TEST_F(Menu, AFailedRequestLeavesAWayToTryAgain)
+TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain)
 {
-    app.backEnd.fail(catalogPath);
-    app.start();
-    app.tap("ОК");
-    app.screenshot("menu-failed");
-    app.backEnd.restore(catalogPath);
-    app.tap("Повторить");
-    EXPECT_TRUE(app.sees("Маргарита"));
-    EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
+    const std::pair<const char*, std::function<void(demo::BackEnd&)>> spoilings[] = {
+        {"error status", [](demo::BackEnd& backEnd) { backEnd.fail(catalogPath); }},
+        {"no answer", [](demo::BackEnd& backEnd) { backEnd.drop(catalogPath); }},
+        {"not JSON", [](demo::BackEnd& backEnd) { backEnd.replace(catalogPath, "<html>Bad gateway"); }},
+    };
+    for (const auto& [name, spoil] : spoilings) {
+        SCOPED_TRACE(name);
+        App app({.token = demo::customerToken});
+        spoil(app.backEnd);
+        app.start();
+        EXPECT_FALSE(app.message().isEmpty());
+        app.tap("ОК");
+        app.screenshot(QString("menu-failed-%1").arg(name).replace(' ', '-'));
+        EXPECT_TRUE(app.shows("Меню не загрузилось"));
+        app.backEnd.restore(catalogPath);
+        app.tap("Повторить");
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
+    }
 }
 
 TEST_F(Menu, AnAnswerToAnEarlierRequestIsNeitherShownNorCached)
@@ -335,16 +347,39 @@ TEST_F(Menu, FollowsTheLanguageAndForgetsThePreviousCustomer)
     EXPECT_FALSE(app.shows("FavouriteMark"));
 }
 
+TEST_F(Menu, TheUserRecordsChoiceReplacesTheStoredOneAndNamesTheMenu)
+{
+    DeliveryChoice::set(DeliveryChoice::PickUp, 0, 4, "Бистро Экспресс");
+    DeliveryChoice::setCityName("Казань");
+    app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) {
+        user["lastAddressType"] = 1;
+        user["lastAddressID"] = 2;
+        user["lastAddressOrgID"] = 3;
+        user["lastAddressName"] = "Лесная улица, 34";
+        user["lastCityName"] = "Москва";
+    });
+    app.start();
+    EXPECT_EQ(DeliveryChoice::type(), DeliveryChoice::Delivery);
+    EXPECT_EQ(DeliveryChoice::addressId(), 2);
+    EXPECT_EQ(DeliveryChoice::organisationId(), 3);
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
+    EXPECT_TRUE(app.textOf("DeliveryType").contains("Москва"));
+    EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), "3");
+}
+
 TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
 {
     app.start();
     app.backEnd.forgetRequests();
     app.backEnd.hold("SaveLastAddress.php");
+    DeliveryChoice::setCityName("Казань");
     app.tap("DeliveryHeader");
+    EXPECT_TRUE(app.sees("Лесная улица, 34")) << "the sheet opens on the kind that was chosen";
     app.tap("PickUpTab");
     app.tap("Бистро у театра");
     app.tap("OrderHere");
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Бистро у театра");
+    EXPECT_EQ(DeliveryChoice::cityName(), "Москва") << "a pick-up takes the place's city";
     ASSERT_THAT(app.backEnd.requests("SaveLastAddress.php"), SizeIs(1));
     EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php")[0].fields,
                 ElementsAre(Pair("LastAddressType", "2"), Pair("LastAddressID", "0"), Pair("LastAddressOrgID", "2"),
@@ -356,6 +391,59 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), "2");
     EXPECT_EQ(app.preferences().integer("lastOrg"), 2);
     EXPECT_TRUE(app.sees("Маргарита"));
+    app.tap("DeliveryHeader");
+    EXPECT_FALSE(app.sees("Лесная улица, 34"));
+}
+
+TEST_F(Menu, AChosenAddressOrPlaceBecomesTheChoiceAndItsOrganisationsMenu)
+{
+    app.backEnd.replace("GetUserAddresses.php", R"({"data": [
+        {"id": 5, "organisationID": 3, "street": "Лесная улица", "houseNumber": "34"},
+        {"id": 7, "organisationID": 4, "street": "Почтовая улица", "houseNumber": "1"}]})");
+    app.start();
+    const struct {
+        int id;
+        bool isDelivery;
+        int addressId;
+        int organisation;
+        QString name;
+    } cases[] = {{7, true, 7, 4, "Почтовая улица, 1"},
+                 {99, true, 5, 3, "Лесная улица, 34"}, // gone from the list meanwhile: the first stands in
+                 {3, false, 0, 3, "Бистро в парке"}};
+    for (const auto& [id, isDelivery, addressId, organisation, name] : cases) {
+        SCOPED_TRACE(id);
+        app.backEnd.forgetRequests();
+        findInScene<DeliveryHub>()->SaveAddress(id, isDelivery);
+        app.settle();
+        EXPECT_EQ(DeliveryChoice::type(), isDelivery ? DeliveryChoice::Delivery : DeliveryChoice::PickUp);
+        EXPECT_EQ(DeliveryChoice::addressId(), addressId);
+        EXPECT_EQ(DeliveryChoice::organisationId(), organisation);
+        EXPECT_EQ(app.textOf("DeliveryAddress"), name);
+        EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(organisation));
+    }
+}
+
+TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
+{
+    constexpr auto saving = "SaveLastAddress.php";
+    const std::pair<int, std::function<void()>> spoilings[] = {
+        {1, [&] { app.backEnd.fail(saving); }},
+        {3, [&] { app.backEnd.replace(saving, R"({"success": false})"); }},
+        {4, [&] { app.backEnd.replace(saving, R"({"success": true, "error": true})"); }},
+        {2, [&] { app.backEnd.replace(saving, "<html>"); }},
+    };
+    app.start();
+    for (const auto& [place, spoil] : spoilings) {
+        SCOPED_TRACE(place);
+        spoil();
+        app.backEnd.forgetRequests();
+        findInScene<DeliveryHub>()->SaveAddress(place, false);
+        app.settle();
+        EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+        app.tap("ОК");
+        EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(place));
+        EXPECT_TRUE(app.sees("Маргарита"));
+    }
 }
 
 TEST_F(Menu, AUserRecordFromBeforeANewChoiceDoesNotUndoIt)
@@ -389,6 +477,64 @@ TEST_F(Menu, ANewCustomerGetsTheNearestPlaceAndMayLeaveTheAddressPicker)
     EXPECT_TRUE(AuthScript::instance()->GetLowPanelObject()->isShown());
 }
 
+TEST_F(Menu, AChoiceMadeWhileThePositionIsStillSoughtIsNotUndoneByItsLaterReadings)
+{
+    forgetLastAddress(app);
+    app.location.position = DevicePosition{55.75, 37.61};
+    app.backEnd.hold("GetOrganisations.php");
+    app.start();
+    app.backEnd.release("GetOrganisations.php");
+    ASSERT_TRUE(app.waitFor([] { return DeliveryChoice::type() == DeliveryChoice::PickUp; }));
+    findInScene<DeliveryHub>()->SaveAddress(3, false);
+    app.wait(2);
+    EXPECT_EQ(DeliveryChoice::addressName(), "Бистро в парке");
+    EXPECT_EQ(DeliveryChoice::organisationId(), 3);
+}
+
+TEST_F(Menu, ANewCustomerIsToldWhenThereIsNoPlaceToChooseAndIsGivenNone)
+{
+    forgetLastAddress(app);
+    app.backEnd.replace("GetOrganisations.php", R"({"data": []})");
+    app.start();
+    EXPECT_EQ(app.message(), "Организации не найдены");
+    app.tap("ОК");
+    app.back();
+    EXPECT_FALSE(DeliveryChoice::hasType());
+    EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php"), IsEmpty());
+}
+
+TEST(SlidingDishMenu, ComingBackFromAnotherTabAfterTheDishPanelShowsTheServersCounts)
+{
+    App app({.brand = "cafe", .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)});
+    app.start();
+    hub().OpenPlate(104);
+    app.settle();
+    app.tap("AddToCart");
+    app.back();
+    ASSERT_FALSE(app.showsScreen("DishSheet"));
+    ASSERT_TRUE(app.shows("Minus"));
+
+    // The menu stayed on screen under the panel; meanwhile the cart changes on its own tab.
+    LowerPanelScript::instance()->PressCart();
+    findInScene<DishCart>()->ClearCart();
+    app.settle();
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    EXPECT_FALSE(app.shows("Minus"));
+}
+
+TEST(PickUpOnly, ForgetsAStoredDeliveryBeforeTheUserRecordComesAndKeepsAPickUp)
+{
+    for (const int stored : {DeliveryChoice::Delivery, DeliveryChoice::PickUp}) {
+        App app({.brand = "shop", .token = demo::customerToken});
+        app.preferences().set(DeliveryChoice::typeKey, stored);
+        app.backEnd.hold("GetAccountInfo.php");
+        app.start();
+        EXPECT_EQ(DeliveryChoice::hasType(), stored == DeliveryChoice::PickUp) << stored;
+        EXPECT_FALSE(app.textOf("DeliveryType").startsWith("Доставка")) << stored;
+    }
+}
+
 TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)
 {
     {
@@ -400,11 +546,23 @@ TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)
         EXPECT_TRUE(app.showsScreen("AddressPickerScreen"));
         EXPECT_FALSE(app.showsScreen("FirstBrandScreen"));
     }
-    App app({.brand = "shop", .token = demo::customerToken});
-    forgetLastAddress(app);
-    app.start();
-    app.wait(2);
-    EXPECT_TRUE(app.sees("Маргарита"));
-    EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressType"), "2");
-    EXPECT_FALSE(app.textOf("DeliveryAddress").isEmpty());
+    {
+        // With a home screen, the customer chooses there.
+        App app({.brand = "cafe", .token = demo::customerToken});
+        forgetLastAddress(app);
+        app.start();
+        EXPECT_TRUE(app.showsScreen("HomeScreen"));
+        EXPECT_FALSE(app.showsScreen("FirstBrandScreen"));
+        EXPECT_FALSE(app.showsScreen("AddressPickerScreen"));
+    }
+    // A shop that only hands orders over needs a pick-up, whatever the record says instead.
+    for (const int recorded : {DeliveryChoice::None, DeliveryChoice::Delivery}) {
+        App app({.brand = "shop", .token = demo::customerToken});
+        app.backEnd.edit("GetAccountInfo.php", [recorded](QJsonObject& user) { user["lastAddressType"] = recorded; });
+        app.start();
+        app.wait(2);
+        EXPECT_TRUE(app.sees("Маргарита")) << recorded;
+        EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressType"), "2") << recorded;
+        EXPECT_FALSE(app.textOf("DeliveryAddress").isEmpty()) << recorded;
+    }
 }

@@ -103,19 +103,21 @@ TEST(Stories, BundleWithoutSlidesIsPassedOverAndARebuildKeepsOneEntry)
     EXPECT_EQ(PressBackManager::entryCount(), 0);
 }
 
-TEST(Stories, StartUpStoryOpensOnce)
+TEST(Stories, StartUpStoryOpensOnceInEachRunAlsoBeforeAnyMenuIsCached)
 {
     App app;
-    app.start();
     app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) {
         user["isShowStorieOnStart"] = true;
         user["storieID"] = 3;
     });
-    app.restart();
-    EXPECT_EQ(seenBundles(app).value(0), "3");
+    app.start();
+    EXPECT_THAT(seenBundles(app), ElementsAre("3")) << "the user record came before the first menu";
     app.back();
     app.tap("HomeTab");
     EXPECT_FALSE(app.showsScreen("StoryViewerScreen"));
+
+    app.restart();
+    EXPECT_THAT(seenBundles(app), ElementsAre("3", "3"));
 }
 
 TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
@@ -144,6 +146,11 @@ TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
     app.back();
     app.tap("Delivery");
     EXPECT_TRUE(app.showsScreen("DeliverySheet"));
+    EXPECT_FALSE(app.shows("PickUpTab")) << "the button has chosen the kind";
+    app.tap("Готово");
+    app.tap("BrandTile");
+    EXPECT_TRUE(app.shows("Адресов пока нет"));
+    app.back();
 
     app.backEnd.stop();
     app.restart();

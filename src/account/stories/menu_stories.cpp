@@ -5,6 +5,10 @@
 
 void MenuStories::OpenStorieByID(int id, bool needCheckStartuStorie)
 {
+    if (needCheckStartuStorie && !m_hasMenu) {
+        m_awaitedStartupStorie = id;
+        return;
+    }
     const QList<StoryBundle>& bundles = hubStrip->bundles();
     const auto found = std::ranges::find(bundles, id, &StoryBundle::id);
     if (found == bundles.end() || (needCheckStartuStorie && m_isShowStartupStorie))
@@ -19,11 +23,15 @@ void MenuStories::onMade()
     connect(hub, &MainMenuScript::catalogueApplied, this, [this, hub] {
         const QList<StoryBundle>& bundles = hub->catalogue().dataCatalog().storiesBundles;
         hubStrip->setBundles(bundles);
-        if (!ModGetValue::GetHasAdvancedStories())
-            return;
-        favouritesStrip->setBundles(bundles);
-        leadToPage(hubStrip);
-        leadToPage(favouritesStrip);
+        if (ModGetValue::GetHasAdvancedStories()) {
+            favouritesStrip->setBundles(bundles);
+            leadToPage(hubStrip);
+            leadToPage(favouritesStrip);
+        }
+        // On a first start the user record comes before any menu that could hold the start-up story.
+        m_hasMenu = true;
+        if (const std::optional<int> id = std::exchange(m_awaitedStartupStorie, std::nullopt))
+            OpenStorieByID(*id, true);
     });
     connect(storieCatalog, &StorieCatalogScript::playRequested, this, [this](int id) { OpenStorieByID(id, false); });
 }

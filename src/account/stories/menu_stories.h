@@ -12,7 +12,8 @@ class MenuStories : public Component {
     SCENE_REF(StoriesStrip, favouritesStrip)
     SCENE_REF(StorieCatalogScript, storieCatalog)
 public:
-    /// With `needCheckStartuStorie` it is the start-up story, which is shown once.
+    /// With `needCheckStartuStorie` it is the start-up story, which is shown once. Asked for before the first menu of
+    /// the run, it waits for that menu.
     Q_INVOKABLE void OpenStorieByID(int id, bool needCheckStartuStorie);
 
 protected:
@@ -22,4 +23,6 @@ private:
     void leadToPage(StoriesStrip* strip);
 
     bool m_isShowStartupStorie = false;
+    bool m_hasMenu = false;
+    std::optional<int> m_awaitedStartupStorie;
 };

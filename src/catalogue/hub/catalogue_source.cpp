@@ -102,10 +102,13 @@ void CatalogueSource::readNext()
         m_worker.run([json = load.json] { return CatalogueIndex::read(json); },
                      [this](std::optional<CatalogueIndex> read) {
                          const Load done = m_waiting.takeFirst();
-                         if (read)
+                         if (read) {
                              apply(done, std::move(*read));
-                         else
+                         } else {
                              qCWarning(appLog) << "The menu is not a JSON object";
+                             if (!done.isCached)
+                                 emit unreadable();
+                         }
                          readNext();
                      });
     }

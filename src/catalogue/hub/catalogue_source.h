@@ -34,6 +34,8 @@ signals:
     void restartAsked();
     /// The request failed, and the standard message is shown.
     void failed();
+    /// The server's answer could not be read; only the log says so.
+    void unreadable();
 
 private:
     struct Load {

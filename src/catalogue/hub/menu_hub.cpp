@@ -1,8 +1,10 @@
 #include "catalogue/hub/menu_hub.h"
 
 #include "catalogue/dish/dish_cart.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/places_data.h"
 
@@ -24,7 +26,8 @@ void MainMenuScript::ClearData()
 
 void MainMenuScript::OpenMenuWithoutReload()
 {
-    // Under the sliding panel it was never hidden, and its next showing must reload.
+    // Under the sliding panel it was never hidden. Its next showing comes from another tab, where the cart may have
+    // changed, and must reload, or the cards would keep counts that the server no longer has.
     m_notReload = !node()->isActive();
     node()->show();
     refreshCards();
@@ -125,6 +128,13 @@ void MainMenuScript::onMade()
     connect(&m_source, &CatalogueSource::replaced, this, &MainMenuScript::applyCatalogue);
     connect(&m_source, &CatalogueSource::confirmed, this, &MainMenuScript::showList);
     connect(&m_source, &CatalogueSource::failed, this, [this] { state = Failed; });
+    // A list that is on screen stays; the spinner alone would turn for ever.
+    connect(&m_source, &CatalogueSource::unreadable, this, [this] {
+        if (state != Loading || m_source.isReading())
+            return;
+        showError(localised("Errors/Unreadable"));
+        state = Failed;
+    });
     connect(&m_source, &CatalogueSource::restartAsked, this, [this] {
         reload();
         LoadAddressesScript::instance()->ReloadDeliveryData();
