@@ -25,12 +25,6 @@ void PrintTo(const Stop& stop, std::ostream* out)
     *out << stop.name;
 }
 
-const QStringList fillCart{"Search", "Маргарита|Маргарита|Margherita", "AddToCart", "<", "CartTab", "Plus"};
-const QStringList orderForm = fillCart + QStringList{"OrderButton", "Пропустить"};
-// The cafe asks about cutlery and the address first.
-const QStringList cafeOrderForm =
-    fillCart + QStringList{"OrderButton", "Продолжить|Продолжить|Продолжить", "Подтвердить", "Пропустить"};
-
 const Stop stops[] = {
     {"home", {}, "c"},
     {"menu", {}},

@@ -2,24 +2,7 @@
 #include "foundation/shell/back_stack.h"
 #include "journeys/steps.h"
 #include "support/app.h"
-
-namespace {
-
-/// The contrast ratio of two colours as the eye weighs them, from 1 to 21.
-double contrast(const QColor& first, const QColor& second)
-{
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double one = luminance(first);
-    const double other = luminance(second);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
-
-} // namespace
+#include "support/contrast.h"
 
 TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
 {

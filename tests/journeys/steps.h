@@ -46,6 +46,14 @@ inline void tapOnCard(App& app, const QString& dish, const QString& control)
     app.tap(*found);
 }
 
+/// Steps from the menu that put a dish in the cart and open the order form. A text of the back end's lists its three
+/// forms, "ru|kz|en".
+inline const QStringList fillCart{"Search", "Маргарита|Маргарита|Margherita", "AddToCart", "<", "CartTab", "Plus"};
+inline const QStringList orderForm = fillCart + QStringList{"OrderButton", "Пропустить"};
+// The cafe asks about cutlery and the address first.
+inline const QStringList cafeOrderForm =
+    fillCart + QStringList{"OrderButton", "Продолжить|Продолжить|Продолжить", "Подтвердить", "Пропустить"};
+
 /// Holds the demo's table bill before the camera, for a scan.
 inline void holdBillBeforeCamera(App& app)
 {

@@ -17,7 +17,7 @@ Item {
         anchors { fill: parent; margins: 2 }
         radius: 6
         color: root.chosen ? Theme.accent : "transparent"
-        border { width: root.chosen ? 0 : 2; color: Theme.textFaint }
+        border { width: root.chosen ? 0 : 2; color: Theme.textSecondary }
 
         Icon { active: root.chosen; anchors.centerIn: parent; icon: "check"; size: 16; color: Theme.accentContrast }
     }

@@ -119,13 +119,14 @@ MapScreen {
                 Rectangle {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: 48; height: 28; radius: 14
-                    color: form.isPrivateHouse ? Theme.accent : Theme.textFaint
+                    color: form.isPrivateHouse ? Theme.accent : Theme.field
+                    border { width: form.isPrivateHouse ? 0 : 2; color: Theme.textSecondary }
 
                     Rectangle {
                         x: form.isPrivateHouse ? 23 : 3
                         y: 3
                         width: 22; height: 22; radius: 11
-                        color: Theme.surface
+                        color: form.isPrivateHouse ? Theme.surface : Theme.textSecondary
 
                         Behavior on x { Ease {} }
                     }

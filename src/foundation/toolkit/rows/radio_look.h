@@ -7,7 +7,8 @@ class RadioSettings : public Setting {
     Q_OBJECT
     QML_ELEMENT
     SETTING(SettingColor, selectedColor, "accent")
-    SETTING(SettingColor, unselectedColor, "textFaint")
+    // An unchosen ring is still a control, so it must stand out from its sheet; the faint text colour does not.
+    SETTING(SettingColor, unselectedColor, "textSecondary")
     SETTING(SettingTexture, selectedTexture, "radioDot")
     SETTING(SettingTexture, selectedTextureBorder, "radioRingChosen")
     SETTING(SettingTexture, unselectedTextureBorder, "radioRing")
