@@ -148,6 +148,27 @@ TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
     app.back();
     EXPECT_EQ(record(205).countInCart, 2);
     EXPECT_EQ(app.textOf("Count"), "2");
+
+    // An add that does not happen leaves the card with what the last cart holds. A dropped one is carried out on
+    // the server all the same, so it comes last.
+    const Stage::ExpectedWarnings unreadable("not a JSON object");
+    const QList<std::pair<const char*, std::function<void()>>> faults{
+        {"refused", [this] { app.backEnd.replace("AddPlateToCart.php", R"({"error": true})"); }},
+        {"not JSON", [this] { app.backEnd.replace("AddPlateToCart.php", "<html>Bad gateway"); }},
+        {"dropped", [this] { app.backEnd.drop("AddPlateToCart.php"); }},
+    };
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        app.tap("Картофель фри");
+        app.tap("AddToCart");
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        app.backEnd.restore("AddPlateToCart.php");
+        app.back();
+        EXPECT_EQ(record(205).countInCart, 2);
+        EXPECT_EQ(app.textOf("Count"), "2");
+    }
 }
 
 TEST_F(Dish, WithoutAPortionItCannotBeAddedAndWithoutHalvesItDoesNotOpen)

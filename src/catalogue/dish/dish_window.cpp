@@ -114,10 +114,15 @@ void PlateWindowScript::AddToCart()
                           mass = plateRef->values.value(currentMass).mass,
                           unitPrice = price + modifiersPrice](DishCart& cart) {
         // The card's stepper counts the line of its first portion without options, and the list under this window
-        // is shown again without a reload.
-        if (id == dish->id && modifiers.isEmpty() && mass == dish->values.value(0).mass)
+        // is shown again without a reload. An add that does not happen gives the card the cart's count again.
+        DishCart::Undone undone;
+        if (id == dish->id && modifiers.isEmpty() && mass == dish->values.value(0).mass) {
+            undone = [dish, before = dish->countInCart](std::optional<int> inCart) {
+                dish->countInCart = inCart.value_or(before);
+            };
             dish->countInCart = std::min(dish->countInCart + count, std::max(dish->maxCount, dish->countInCart));
-        cart.AddToCart(id, count, modifiers, modifierIDs, mass, unitPrice, false);
+        }
+        cart.AddToCart(id, count, modifiers, modifierIDs, mass, unitPrice, false, std::move(undone));
         bar->showAdded();
     });
 }
