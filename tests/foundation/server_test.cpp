@@ -171,15 +171,28 @@ TEST(StartUp, FirstStartMakesAGuestAndAsksForTheMapWithoutAToken)
     EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "Android");
 }
 
-TEST(StartUp, TokenAmongThePreferencesMovesToTheKeychain)
+TEST(StartUp, TokenAmongThePreferencesLeavesThemOnlyOnceTheKeychainHoldsIt)
 {
-    App app({.system = OperatingSystem::IPhone});
-    app.preferences().set("UserToken", QString(demo::customerToken));
-    app.start();
-    EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
-    EXPECT_FALSE(app.preferences().has("UserToken"));
-    EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
-    EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "iOS");
+    for (const bool keychainWrites : {true, false}) {
+        SCOPED_TRACE(keychainWrites ? "a keychain that writes" : "a keychain that fails or never answers");
+        App app({.system = OperatingSystem::IPhone});
+        app.keychain.writes = keychainWrites;
+        app.preferences().set("UserToken", QString(demo::customerToken));
+        app.start();
+        EXPECT_EQ(app.preferences().has("UserToken"), !keychainWrites);
+        EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "iOS");
+        EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
+
+        // The same as a kill between storing it and leaving the preferences.
+        app.restart();
+        EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").last().header("Authorization"), demo::customerToken);
+        EXPECT_EQ(app.keychain.secrets.value("UserToken"), keychainWrites ? demo::customerToken : "");
+
+        AuthScript::instance()->DeleteAccount();
+        app.restart();
+        EXPECT_FALSE(app.preferences().has("UserToken"));
+        EXPECT_EQ(AuthScript::GetToken(), demo::guestToken);
+    }
 }
 
 TEST(StartUp, GuestHiderTellsAGuestByTheGuestTokenOrNone)
