@@ -93,6 +93,16 @@ void BackEnd::cutShort(const QString& path)
     m_pieces->controls.setFault(path, {.delivery = Delivery::CutShort});
 }
 
+void BackEnd::sendEndlessly(const QString& path)
+{
+    m_pieces->controls.setFault(path, {.delivery = Delivery::Endless});
+}
+
+void BackEnd::trickle(const QString& path)
+{
+    m_pieces->controls.setFault(path, {.delivery = Delivery::Trickle});
+}
+
 void BackEnd::replace(const QString& path, const QByteArray& body)
 {
     m_pieces->controls.setFault(path, {.replacement = Reply::file(path, body)});

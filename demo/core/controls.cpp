@@ -17,6 +17,14 @@ Reply Controls::pass(const Request& request, const std::function<Reply()>& carry
         reply = answer;
     }
     reply.delivery = fault.delivery;
+    if (reply.delivery == Delivery::Trickle) {
+        const std::lock_guard trickling(m_mutex);
+        m_trickling.append(request.path);
+        reply.whileSent = std::shared_ptr<void>(nullptr, [this, path = request.path](void*) {
+            const std::lock_guard sent(m_mutex);
+            m_trickling.removeOne(path);
+        });
+    }
 
     // Recorded only now, so a test that sees the request also sees its effect and finds it among the held.
     lock.lock();
@@ -84,7 +92,8 @@ bool Controls::releaseOne(const QString& path, int index)
 int Controls::heldCount(const QString& path) const
 {
     const std::lock_guard lock(m_mutex);
-    return int(std::ranges::count_if(m_waiting, [&](const Request* request) { return request->path.endsWith(path); }));
+    return int(std::ranges::count_if(m_waiting, [&](const Request* request) { return request->path.endsWith(path); }) +
+               std::ranges::count_if(m_trickling, [&](const QString& trickling) { return trickling.endsWith(path); }));
 }
 
 void Controls::setFault(const QString& path, const Fault& fault)

@@ -21,7 +21,7 @@ public:
         Delivery delivery = Delivery::Whole;
     };
 
-    /// Blocks while the answer is held.
+    /// Blocks while the answer is held. One that trickles counts as held while it is sent.
     Reply pass(const Request& request, const std::function<Reply()>& carryOut);
     /// Drops the waiting answers and all later ones.
     void close();
@@ -47,6 +47,8 @@ private:
     QMap<QString, Fault> m_faults;
     QSet<QString> m_holds;
     QList<const Request*> m_waiting;
+    /// The paths of the answers that are trickling out.
+    QStringList m_trickling;
     bool m_closed = false;
 };
 

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <set>
+#include <thread>
 
 namespace demo {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr auto host = "127.0.0.1";
 constexpr int mostConnections = 256;
 constexpr time_t socketTimeoutSeconds = 60;
+/// Never so long that the client's limit on silence would end it.
+constexpr auto trickleStep = std::chrono::milliseconds(50);
 
 /// The library does not tell a handler which socket it is answering.
 thread_local socket_t currentSocket = INVALID_SOCKET;
@@ -54,6 +57,21 @@ void write(const Reply& reply, httplib::Response& to)
         break;
     case Delivery::Dropped:
         ::shutdown(currentSocket, SHUT_RDWR);
+        break;
+    case Delivery::Endless:
+        to.set_chunked_content_provider(reply.type.toStdString(),
+                                        [body = reply.body](size_t offset, httplib::DataSink& sink) {
+                                            static const QByteArray blanks(64 << 10, ' ');
+                                            const QByteArray& next = offset == 0 ? body : blanks;
+                                            return sink.write(next.constData(), next.size());
+                                        });
+        break;
+    case Delivery::Trickle:
+        to.set_content_provider(reply.body.size(), reply.type.toStdString(),
+                                [reply](size_t offset, size_t, httplib::DataSink& sink) {
+                                    std::this_thread::sleep_for(trickleStep);
+                                    return sink.write(reply.body.constData() + offset, 1);
+                                });
         break;
     }
 }

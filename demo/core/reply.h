@@ -2,9 +2,17 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 namespace demo {
 
-enum class Delivery { Whole, CutShort, Dropped };
+enum class Delivery {
+    Whole,
+    CutShort,
+    Dropped,
+    Endless, ///< The answer, then blanks for as long as the client takes them, with no length announced.
+    Trickle, ///< A byte now and then.
+};
 
 /// One answer, and how much of it reaches the client.
 struct Reply {
@@ -19,6 +27,8 @@ struct Reply {
     QByteArray type = "application/json";
     QByteArray body;
     Delivery delivery = Delivery::Whole;
+    /// Lives as long as the answer is being sent.
+    std::shared_ptr<void> whileSent;
 };
 
 } // namespace demo

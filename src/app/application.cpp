@@ -35,6 +35,7 @@ Application::~Application()
 
 bool Application::start()
 {
+    m_files.keepPrivate();
     const bool hasVideo = !m_brand.sceneValues.value("splashVideo").toString().isEmpty();
     QQmlComponent splash(&scene().qml(),
                          QUrl(hasVideo ? "qrc:/Tiffin/App/VideoSplash.qml" : "qrc:/Tiffin/App/AnimatedSplash.qml"));

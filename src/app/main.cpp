@@ -2,6 +2,7 @@
 #include "app/brands.h"
 #include "app/desktop_device.h"
 #include "engine/scene/scene.h"
+#include "platform/storage/files.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     const QDir dataFolder(options.dataFolder.isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + '/' + brand.name
                               : options.dataFolder);
-    if (!dataFolder.mkpath("."))
+    if (!Files::makeFolder(dataFolder.path()))
         return refuse("--data-dir: cannot make " + dataFolder.path());
     if (!canShowWindow)
         return refuse("there is no display to open a window on (DISPLAY is not set).");

@@ -4,6 +4,10 @@
 #include "foundation/server/user_service.h"
 #include "support/app.h"
 
+#include <QDirIterator>
+
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -66,6 +70,27 @@ TEST_F(Requests, AnswerIsCleanedAndOneThatIsNotJsonIsOnlyLogged)
     const std::string log = App::log().join('\n').toStdString();
     EXPECT_THAT(log, HasSubstr("Probe is not a JSON object"));
     EXPECT_THAT(log, Not(HasSubstr("secret")));
+}
+
+TEST_F(Requests, AnswerWithoutEndIsRefusedLikeOneThatIsNotJson)
+{
+    const QString path = "NewApi/User/GetRivezodirData.php";
+    app.backEnd.sendEndlessly(path);
+    QString plain = "nothing";
+    QString failing = "nothing";
+    server().post(path).then<DefaultServerResponce>(&scene(), [&](const auto&) { plain = "read"; }).failed([&] {
+        plain = "failed";
+    });
+    server()
+        .post(path)
+        .unreadableFails()
+        .then<DefaultServerResponce>(&scene(), [&](const auto&) { failing = "read"; })
+        .failed([&] { failing = "failed"; });
+    app.settle();
+    EXPECT_EQ(plain, "nothing");
+    EXPECT_EQ(failing, "failed");
+    EXPECT_EQ(app.message(), localised("Errors/Unreadable"));
+    EXPECT_THAT(App::log().join('\n').toStdString(), HasSubstr("GetRivezodirData.php is larger than 33554432 bytes"));
 }
 
 TEST_F(Requests, NoAnswerIsAFailureLikeAnErrorStatus)
@@ -171,15 +196,67 @@ TEST(StartUp, FirstStartMakesAGuestAndAsksForTheMapWithoutAToken)
     EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "Android");
 }
 
-TEST(StartUp, TokenAmongThePreferencesMovesToTheKeychain)
+TEST(StartUp, TokenAmongThePreferencesLeavesThemOnlyOnceTheKeychainHoldsIt)
 {
-    App app({.system = OperatingSystem::IPhone});
-    app.preferences().set("UserToken", QString(demo::customerToken));
-    app.start();
-    EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
-    EXPECT_FALSE(app.preferences().has("UserToken"));
-    EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
-    EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "iOS");
+    for (const bool keychainWrites : {true, false}) {
+        SCOPED_TRACE(keychainWrites ? "a keychain that writes" : "a keychain that fails or never answers");
+        App app({.system = OperatingSystem::IPhone});
+        app.keychain.writes = keychainWrites;
+        app.preferences().set("UserToken", QString(demo::customerToken));
+        app.start();
+        EXPECT_EQ(app.preferences().has("UserToken"), !keychainWrites);
+        EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "iOS");
+        EXPECT_THAT(app.androidPlugins.constructed, IsEmpty());
+
+        // The same as a kill between storing it and leaving the preferences.
+        app.restart();
+        EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").last().header("Authorization"), demo::customerToken);
+        EXPECT_EQ(app.keychain.secrets.value("UserToken"), keychainWrites ? demo::customerToken : "");
+
+        AuthScript::instance()->DeleteAccount();
+        app.restart();
+        EXPECT_FALSE(app.preferences().has("UserToken"));
+        EXPECT_EQ(AuthScript::GetToken(), demo::guestToken);
+    }
+}
+
+TEST(StartUp, WhatTheAppKeepsOnlyTheCustomersAccountCanRead)
+{
+    const mode_t usualMask = umask(022);
+    for (const bool isFromAnEarlierVersion : {false, true}) {
+        SCOPED_TRACE(isFromAnEarlierVersion ? "files of an earlier version" : "a first start");
+        App app({.token = demo::customerToken});
+        const QDir data(app.dataFolder());
+        if (isFromAnEarlierVersion) {
+            for (const char* folder : {"mv", "imvoro"})
+                data.mkdir(folder);
+            for (const char* file : {"preferences.json", "mv/catalog", "imvoro/0123456789ABCDEF0123456789ABCDEF"}) {
+                QFile made(data.filePath(file));
+                made.open(QIODevice::WriteOnly);
+                made.write("{}");
+            }
+            chmod(qPrintable(data.path()), 0755);
+        }
+        app.start();
+        ASSERT_TRUE(QFile::exists(data.filePath("mv/catalog")) && QFile::exists(data.filePath("preferences.json")));
+
+        const auto modeOf = [](const QString& path) {
+            struct stat entry {};
+            stat(qPrintable(path), &entry);
+            return entry.st_mode & 0777;
+        };
+        EXPECT_EQ(modeOf(data.path()), 0700u);
+        int files = 0;
+        for (QDirIterator entries(data.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDirIterator::Subdirectories);
+             entries.hasNext();) {
+            const QFileInfo entry = entries.nextFileInfo();
+            files += entry.isFile();
+            EXPECT_EQ(modeOf(entry.filePath()), entry.isDir() ? 0700u : 0600u) << qPrintable(entry.filePath());
+        }
+        EXPECT_GT(files, 5) << "the preferences, the menu and its pictures";
+    }
+    umask(usualMask);
 }
 
 TEST(StartUp, GuestHiderTellsAGuestByTheGuestTokenOrNone)

@@ -4,6 +4,7 @@
 #include "foundation/shell/back_stack.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
+#include "platform/network/http_limits.h"
 #include "support/app.h"
 
 #include <QSignalSpy>
@@ -268,6 +269,7 @@ TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain
         {"error status", [](demo::BackEnd& backEnd) { backEnd.fail(catalogPath); }},
         {"no answer", [](demo::BackEnd& backEnd) { backEnd.drop(catalogPath); }},
         {"not JSON", [](demo::BackEnd& backEnd) { backEnd.replace(catalogPath, "<html>Bad gateway"); }},
+        {"without end", [](demo::BackEnd& backEnd) { backEnd.sendEndlessly(catalogPath); }},
     };
     for (const auto& [name, spoil] : spoilings) {
         SCOPED_TRACE(name);
@@ -278,11 +280,23 @@ TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain
         app.tap("ОК");
         app.screenshot(QString("menu-failed-%1").arg(name).replace(' ', '-'));
         EXPECT_TRUE(app.shows("Меню не загрузилось"));
+        EXPECT_FALSE(service<Files>().read("mv/catalog"));
         app.backEnd.restore(catalogPath);
         app.tap("Повторить");
         EXPECT_TRUE(app.sees("Маргарита"));
         EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
     }
+}
+
+TEST_F(Menu, OversizedMenuThatAnEarlierVersionCachedIsNeitherReadNorKept)
+{
+    app.start();
+    service<Files>().write("mv/catalog", cachedText() + QByteArray(largestAnswer, ' '));
+    app.backEnd.fail(catalogPath);
+    app.restart();
+    app.tap("ОК");
+    EXPECT_FALSE(app.shows("Маргарита"));
+    EXPECT_FALSE(QFile::exists(app.dataFolder() + "/mv/catalog"));
 }
 
 TEST_F(Menu, AnAnswerToAnEarlierRequestIsNeitherShownNorCached)

@@ -113,7 +113,13 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing)
     request = order();
     request.setHeader("Authorization", "secret\r\nX-Admin: 1");
     expectFailure(HttpFailure::BadRequest);
+    // Refused on its announcement, before any of it has come and long before the server has been silent too long.
+    client.emplace(2s);
     request = order();
+    server.handler = RawHttpServer::always("HTTP/1.1 200 OK\r\nContent-Length: 40000000\r\n\r\n");
+    expectFailure(HttpFailure::TooLarge);
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::TooLarge);
+    EXPECT_TRUE(cacheEntries().isEmpty());
     server.handler = {};
     client.emplace(20ms);
     expectFailure(HttpFailure::TimedOut);

@@ -92,8 +92,10 @@ TEST_F(Keychain, LastTokenSurvivesAQuitAndIsKeptApart)
     {
         KeychainStorage storage("bistro", "/data/one", 50s);
         EXPECT_EQ(loadToken(storage), std::nullopt);
+        int kept = 0;
         for (const char* token : {"first", "second", "last"})
-            storage.store("UserToken", token);
+            storage.store("UserToken", token, &storage, [&] { ++kept; });
+        EXPECT_TRUE(waitUntil([&] { return kept == 3; }));
     }
     EXPECT_EQ(tokenAtStart("bistro", "/data/one/"), "last");
     EXPECT_EQ(tokenAtStart("cafe", "/data/one"), std::nullopt);
@@ -109,9 +111,12 @@ TEST_F(Keychain, WithoutOneTheTokenLivesInMemory)
         return;
     }
     KeychainStorage storage("bistro", "/data/one");
-    EXPECT_EQ(loadToken(storage), std::nullopt);
-    storage.store("UserToken", "s3cret");
+    bool kept = false;
+    storage.store("UserToken", "s3cret", &storage, [&] { kept = true; }); // the keychain fails the write
     EXPECT_EQ(loadToken(storage), "s3cret");
+    storage.store("UserToken", "s3cret again", &storage, [&] { kept = true; }); // and is no longer asked
+    EXPECT_EQ(loadToken(storage), "s3cret again");
+    EXPECT_FALSE(kept) << "nothing holds it beyond this run";
 }
 
 TEST_F(Keychain, SilentOneHoldsUpNeitherTheStartNorTheQuit)

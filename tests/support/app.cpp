@@ -38,6 +38,7 @@ void App::start()
 void App::restart()
 {
     m_application.reset();
+    keychain.restart();
     openScene();
     assemble();
     start();

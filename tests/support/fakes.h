@@ -18,11 +18,32 @@ public:
     void load(const QString&, QObject* owner, std::function<void()> done) override { callSoon(owner, std::move(done)); }
     std::optional<QString> value(const QString& name) const override
     {
-        return secrets.contains(name) ? std::optional(secrets.value(name)) : std::nullopt;
+        for (const auto* kept : {&m_thisRunOnly, &secrets})
+            if (kept->contains(name))
+                return kept->value(name);
+        return std::nullopt;
     }
-    void store(const QString& name, const QString& value) override { secrets.insert(name, value); }
+    void store(const QString& name, const QString& value, QObject* owner, std::function<void()> kept) override
+    {
+        if (!writes) {
+            m_thisRunOnly.insert(name, value);
+            return;
+        }
+        m_thisRunOnly.remove(name);
+        secrets.insert(name, value);
+        if (owner && kept)
+            callSoon(owner, std::move(kept));
+    }
+    using ProtectedStorage::store;
+    /// What a keychain that refused or did not answer held only in memory is gone.
+    void restart() { m_thisRunOnly.clear(); }
 
     QHash<QString, QString> secrets;
+    /// False: like a keychain that fails or never answers, it holds what it is given for this run only.
+    bool writes = true;
+
+private:
+    QHash<QString, QString> m_thisRunOnly;
 };
 
 /// Notes what would have been opened.

@@ -16,7 +16,10 @@ void Splash::onFirstFrame()
     scene().window().setWindowStates(scene().window().windowStates() & ~Qt::WindowFullScreen);
     if (service<OperatingSystem>() == OperatingSystem::Android)
         service<AndroidPlugins>().constructColorPlugin(pluginName);
-    service<ProtectedStorage>().load(AuthScript::tokenName, this, [this] { m_hasToken = true; });
+    service<ProtectedStorage>().load(AuthScript::tokenName, this, [this] {
+        AuthScript::MoveTokenFromPreferences();
+        m_hasToken = true;
+    });
 
     // It is loaded and made while the splash plays, a little in each frame, and comes to life at the end.
     m_mainScene =

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/message_pop_up.h"
+#include "platform/network/http_limits.h"
 #include "platform/storage/preferences.h"
 
 namespace {
@@ -32,8 +33,10 @@ void CatalogueSource::loadCached(int organisation)
 {
     if (!isCachedFor(organisation))
         return;
-    if (const std::optional<QByteArray> json = service<Files>().read(cacheFile))
+    if (const std::optional<QByteArray> json = service<Files>().read(cacheFile, largestAnswer))
         LoadMenuFromJson({JsonValidator::Validate(*json), organisation, true});
+    else // earlier versions kept answers of any size
+        service<Files>().remove(cacheFile);
 }
 
 void CatalogueSource::request(int organisation)
@@ -58,6 +61,10 @@ void CatalogueSource::request(int organisation)
                           forgetText();
                       LoadMenuFromJson({json, organisation});
                   })
+        .unreadable([=, this] {
+            if (number == m_latestRequest)
+                emit unreadable();
+        })
         .failedWith([=, this](const QString& errorText) {
             if (number != m_latestRequest)
                 return;

@@ -34,7 +34,7 @@ signals:
     void restartAsked();
     /// The request failed, and the standard message is shown.
     void failed();
-    /// The server's answer could not be read; only the log says so.
+    /// The server's answer could not be read, or was too large; only the log says so.
     void unreadable();
 
 private:

@@ -7,6 +7,7 @@
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
 #include "platform/network/http_client.h"
+#include "platform/network/http_limits.h"
 
 namespace {
 
@@ -133,18 +134,26 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
 {
     if (customer && customer != AuthScript::GetToken())
         return;
-    if (!answer.ok) {
+    if (answer.failure == HttpFailure::TooLarge) {
+        qCWarning(appLog).noquote() << "The answer to" << path << "is larger than" << largestAnswer << "bytes";
+        refuse();
+    } else if (!answer.ok) {
         qCInfo(appLog).noquote() << path << "failed with status" << answer.status;
         const bool quotesBody = failureShowsBody && answer.failure == HttpFailure::Status && !answer.body.isEmpty();
         fail(quotesBody ? QString::fromUtf8(answer.body) : errorTextOf(answer));
     } else if (read && !read(JsonValidator::Validate(answer.body))) {
         // The text itself is not logged: it may hold a token.
         qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";
-        if (unreadable)
-            unreadable();
-        if (unreadableFails)
-            fail(localised("Errors/Unreadable"));
+        refuse();
     }
+}
+
+void Request::Handlers::refuse() const
+{
+    if (unreadable)
+        unreadable();
+    if (unreadableFails)
+        fail(localised("Errors/Unreadable"));
 }
 
 void Request::Handlers::fail(const QString& errorText) const

@@ -19,7 +19,8 @@ struct JsonValidator {
 ///         .failed([this] { ... });
 ///
 /// It carries the user token, and a transport failure (no answer, or an error status) shows the standard message. An
-/// answer that is not a JSON object is logged and goes no further. Callbacks are dropped when their owner is gone.
+/// answer that is not a JSON object, or larger than `largestAnswer`, is logged and goes no further. Callbacks are
+/// dropped when their owner is gone.
 class Request {
 public:
     Request(HttpRequest::Method method, const QString& path);
@@ -60,9 +61,9 @@ public:
     Request& failureShowsBody();
     /// A transport failure shows no message.
     Request& silent();
-    /// Runs when the answer is not a JSON object.
+    /// Runs when the answer is not a JSON object, or too large to be taken.
     Request& unreadable(std::function<void()> handle);
-    /// An answer that is not a JSON object counts as a transport failure.
+    /// An answer that is not a JSON object, or too large, counts as a transport failure.
     Request& unreadableFails();
     /// No callback runs when the customer has signed in or out meanwhile.
     Request& unlessCustomerChanged();
@@ -71,6 +72,8 @@ private:
     struct Handlers {
         void handle(const HttpAnswer& answer) const;
         void fail(const QString& errorText) const;
+        /// An answer that cannot be used, as it is not a JSON object or too large.
+        void refuse() const;
 
         QString path;
         QPointer<QObject> owner;

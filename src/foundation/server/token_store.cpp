@@ -3,27 +3,28 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
 
-namespace {
-/// Earlier versions kept the token among the preferences.
-ProtectedStorage& tokenStorage()
+void AuthScript::MoveTokenFromPreferences()
 {
-    auto& storage = service<ProtectedStorage>();
-    if (auto& preferences = service<Preferences>(); preferences.has(AuthScript::tokenName)) {
-        storage.store(AuthScript::tokenName, preferences.text(AuthScript::tokenName));
-        preferences.remove(AuthScript::tokenName);
-    }
-    return storage;
+    auto& preferences = service<Preferences>();
+    if (!preferences.has(tokenName))
+        return;
+    // It leaves the preferences only once the storage holds it: where no keychain answers, or when the app is killed
+    // in between, the customer stays signed in.
+    const QString token = preferences.text(tokenName);
+    service<ProtectedStorage>().store(tokenName, token, &scene(), [token] {
+        if (auto& kept = service<Preferences>(); kept.text(tokenName) == token)
+            kept.remove(tokenName);
+    });
 }
-} // namespace
 
 QString AuthScript::GetToken()
 {
-    return tokenStorage().value(tokenName).value_or(QString());
+    return service<ProtectedStorage>().value(tokenName).value_or(QString());
 }
 
 bool AuthScript::HaveAccount()
 {
-    return tokenStorage().value(tokenName).has_value();
+    return service<ProtectedStorage>().value(tokenName).has_value();
 }
 
 bool AuthScript::isGuest()
@@ -34,7 +35,9 @@ bool AuthScript::isGuest()
 void AuthScript::SaveToken(const QString& token)
 {
     const bool isAnotherCustomer = GetToken() != token;
-    tokenStorage().store(tokenName, token);
+    // An earlier version's token that is still on its way must not come back at the next start.
+    service<Preferences>().remove(tokenName);
+    service<ProtectedStorage>().store(tokenName, token);
     if (isAnotherCustomer)
         emit customerChanged();
 }
@@ -59,9 +62,9 @@ void AuthScript::DeleteAccount()
 void AuthScript::onFirstFrame()
 {
     if (isTestAccount)
-        tokenStorage().store(tokenName, tokenTestAccount);
+        service<ProtectedStorage>().store(tokenName, tokenTestAccount);
     if (!HaveAccount())
-        tokenStorage().store(tokenName, guestToken);
+        service<ProtectedStorage>().store(tokenName, guestToken);
     languageWindow->hide();
     OpenMainWindow();
 }

@@ -20,6 +20,8 @@ public:
     static constexpr auto tokenName = "UserToken";
     static constexpr auto guestToken = "vtvbf_kifox";
 
+    /// Earlier versions kept the token among the preferences; run once the storage has loaded the token.
+    static void MoveTokenFromPreferences();
     /// The empty text when none is stored.
     static QString GetToken();
     /// Whether any token is stored, a guest's included.

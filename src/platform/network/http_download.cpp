@@ -1,5 +1,8 @@
 #include "platform/network/http_download.h"
 
+#include "platform/network/http_limits.h"
+#include "platform/storage/files.h"
+
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,6 +18,7 @@ HttpDownload::HttpDownload(QNetworkAccessManager& network, const QUrl& url, cons
         return;
     }
     m_reply = network.get(QNetworkRequest(url));
+    limitSize(largestAnswer);
 
     // Qt's own time limit would also count the wait behind other downloads.
     m_silence.setSingleShot(true);
@@ -43,10 +47,16 @@ HttpDownload::~HttpDownload()
     m_reply->deleteLater();
 }
 
+void HttpDownload::limitSize(qint64 largest)
+{
+    if (m_reply)
+        limitAnswerSize(*m_reply, largest);
+}
+
 void HttpDownload::writeArrived()
 {
     // Opened late, so that a long queue of downloads holds no file handles.
-    if (!m_partial.isOpen() && !(QFileInfo(m_path).dir().mkpath(".") && m_partial.open()))
+    if (!m_partial.isOpen() && !(Files::makeFolder(QFileInfo(m_path).path()) && m_partial.open()))
         m_diskFailed = true;
     const QByteArray bytes = m_reply->readAll();
     m_diskFailed = m_diskFailed || m_partial.write(bytes) != bytes.size();

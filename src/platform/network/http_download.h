@@ -20,6 +20,9 @@ public:
                  std::chrono::milliseconds timeLimit);
     ~HttpDownload() override;
 
+    /// An answer larger than this is aborted as it arrives, and leaves nothing on disk. At first it is `largestAnswer`.
+    void limitSize(qint64 largest);
+
 signals:
     /// From 0 to 1; not raised when the server does not tell the size.
     void progressed(double share);

@@ -1,5 +1,7 @@
 #include "platform/network/http_exchange.h"
 
+#include "platform/network/http_limits.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -89,6 +91,7 @@ void HttpExchange::send()
     QNetworkReply* reply = m_request.method == HttpRequest::Method::Post
                                ? post(*network, request, encodeForm(m_request))
                                : network->get(request);
+    limitAnswerSize(*reply, largestAnswer);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { receive(*reply); });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/network/http_messages.h"
 
+#include "platform/network/http_limits.h"
+
 #include <QNetworkReply>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ QString describe(HttpFailure failure, int status)
         return "Не удалось установить защищённое соединение";
     case HttpFailure::Interrupted:
         return "Соединение прервалось, ответ сервера не получен";
+    case HttpFailure::TooLarge:
+        return "Ответ сервера слишком велик";
     case HttpFailure::Redirect:
         return "Сервер перенаправил запрос на недопустимый адрес";
     case HttpFailure::Status:
@@ -77,6 +81,8 @@ HttpAnswer HttpAnswer::failed(HttpFailure failure, int status)
 HttpAnswer HttpAnswer::of(const QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (wasTooLarge(reply))
+        return failed(HttpFailure::TooLarge, status);
     if (status < 400 && reply.error() != QNetworkReply::NoError)
         return failed(classify(reply.error()), status);
     if (status < 200 || status >= 300)

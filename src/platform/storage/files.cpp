@@ -3,7 +3,24 @@
 #include "engine/log.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSaveFile>
+
+namespace {
+
+constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions privateFolder = privateFile | QFile::ExeOwner;
+/// QFile reports the owner's rights twice, as the user's too.
+constexpr QFile::Permissions ownersRights = privateFolder | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+
+void narrow(const QFileInfo& entry)
+{
+    const QFile::Permissions wanted = entry.isDir() ? privateFolder : privateFile;
+    if ((entry.permissions() & ~ownersRights).toInt() != 0 || (entry.permissions() & privateFolder) != wanted)
+        QFile::setPermissions(entry.filePath(), wanted);
+}
+
+} // namespace
 
 Files::Files(const QString& root) : m_root(QDir(root).absolutePath()) {}
 
@@ -12,10 +29,10 @@ QString Files::path(const QString& relative) const
     return m_root + '/' + relative;
 }
 
-std::optional<QByteArray> Files::read(const QString& relative) const
+std::optional<QByteArray> Files::read(const QString& relative, qint64 largest) const
 {
     QFile file(path(relative));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
         return std::nullopt;
     return file.readAll();
 }
@@ -23,8 +40,9 @@ std::optional<QByteArray> Files::read(const QString& relative) const
 bool Files::write(const QString& relative, const QByteArray& content) const
 {
     QSaveFile file(path(relative));
-    const bool written = QFileInfo(file.fileName()).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
-                         file.write(content) == content.size() && file.commit();
+    // The new file takes the mode of the one it replaces; an earlier version's may be open to others.
+    const bool written = makeFolder(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(privateFile) && file.write(content) == content.size() && file.commit();
     if (!written)
         qCWarning(appLog, "Cannot write %s", qUtf8Printable(file.fileName()));
     return written;
@@ -36,4 +54,28 @@ bool Files::remove(const QString& relative) const
     if (entry.isDir())
         return QDir(entry.filePath()).removeRecursively();
     return !entry.exists() || QFile::remove(entry.filePath());
+}
+
+void Files::keepPrivate() const
+{
+    const QFileInfo root(m_root);
+    if (!root.isDir() || root.isSymLink())
+        return;
+    narrow(root);
+    for (QDirIterator entries(m_root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (!entry.isSymLink())
+            narrow(entry);
+    }
+}
+
+bool Files::makeFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString above = QFileInfo(folder).path();
+    return above != folder && makeFolder(above) && (QDir().mkdir(folder, privateFolder) || QFileInfo(folder).isDir());
 }

@@ -58,7 +58,7 @@ std::optional<QString> KeychainStorage::value(const QString& name) const
     return m_values.contains(name) ? std::optional(m_values.value(name)) : std::nullopt;
 }
 
-void KeychainStorage::store(const QString& name, const QString& value)
+void KeychainStorage::store(const QString& name, const QString& value, QObject* owner, std::function<void()> kept)
 {
     m_values.insert(name, value);
     if (m_memoryOnly)
@@ -66,7 +66,9 @@ void KeychainStorage::store(const QString& name, const QString& value)
     auto* job = new QKeychain::WritePasswordJob(service);
     job->setTextData(value);
     ++m_writesUnderWay;
-    run(job, name, [this](bool) {
+    run(job, name, [this, job, owner = QPointer(owner), kept = std::move(kept)](bool answered) {
+        if (answered && job->error() == QKeychain::NoError && owner && kept)
+            callSoon(owner, kept);
         if (--m_writesUnderWay == 0)
             emit allWritten();
     });

@@ -21,7 +21,8 @@ public:
 
     void load(const QString& name, QObject* owner, std::function<void()> done) override;
     std::optional<QString> value(const QString& name) const override;
-    void store(const QString& name, const QString& value) override;
+    void store(const QString& name, const QString& value, QObject* owner, std::function<void()> kept) override;
+    using ProtectedStorage::store;
 
 signals:
     void allWritten();

@@ -220,6 +220,55 @@ TEST_F(Pictures, FailureIsRetriedFiveTimes)
     }
 }
 
+TEST_F(Pictures, FileBeyondItsCeilingIsNeitherKeptNorFetchedAgain)
+{
+    // The demo sends them without end and without announcing a length.
+    stage.backEnd.sendEndlessly("bill.png");
+    stage.backEnd.sendEndlessly(".mp4");
+    LoadImage& image = widget();
+    image.Load(stage.backEnd.url() + "pictures/bill.png");
+    stage.settle();
+    EXPECT_TRUE(image.defaultObject->isActive());
+    loader("video", stage.backEnd.url() + "videos/pizza.mp4").into(QString()).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("video The file is larger than 67108864 bytes")));
+
+    widget().Load(stage.backEnd.url() + "pictures/bill.png");
+    loader("again", stage.backEnd.url() + "videos/pizza.mp4").into(QString()).start(true);
+    stage.settle();
+    EXPECT_THAT(stage.backEnd.requests("bill.png"), testing::SizeIs(1));
+    EXPECT_THAT(stage.backEnd.requests("pizza.mp4"), testing::SizeIs(1));
+    EXPECT_THAT(QDir(files.path("imvoro")).entryList(QDir::Files), IsEmpty()) << "nor a part of one";
+}
+
+TEST_F(Pictures, OversizedFileThatAnEarlierVersionKeptIsFetchedAgain)
+{
+    const QString url = server.url("/big");
+    files.write("imvoro/" + PictureCache::fileName(url), pictureFile(Qt::blue) + QByteArray(16 << 20, ' '));
+    loader("picture", url).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre("picture #ff0000"));
+    EXPECT_EQ(files.read("imvoro/" + PictureCache::fileName(url)), pictureFile(Qt::red));
+}
+
+TEST_F(Pictures, TricklingDownloadsGiveUpTheirSlotsInTime)
+{
+    stage.backEnd.trickle(".png");
+    for (int card = 1; card <= 6; ++card)
+        loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card)).start(false);
+    loader("waiting", server.url()).start(false);
+    stage.wait(1);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    stage.frameTime = 1;
+    stage.wait(SharedDownloads::longestDownload);
+    stage.frameTime = 1.0 / 60;
+    // The trickles are ended from the app's side, which the server learns only in a moment.
+    EXPECT_TRUE(waitUntil([&] {
+        stage.frames();
+        return std::ranges::count(events, "waiting #ff0000") == 1;
+    }));
+    EXPECT_EQ(std::ranges::count(events, "card Error while downloading the image : Сервер не ответил вовремя"), 6);
+}
+
 TEST_F(Pictures, GivenTextureCoversOrFitsInside)
 {
     frame = stage.load(R"(Node { id: root; width: 100; height: 100

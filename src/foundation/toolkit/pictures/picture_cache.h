@@ -10,6 +10,11 @@
 class PictureCache : public QObject {
     Q_OBJECT
 public:
+    /// A dish's picture takes well under a megabyte, a full-screen slide a few.
+    static constexpr qint64 largestPicture = 16 << 20;
+    /// A story's clip of half a minute in full HD takes some 20 MB.
+    static constexpr qint64 largestVideo = 64 << 20;
+
     /// The current scene's cache, made at first use from its HttpClient and Files.
     static PictureCache& instance();
 
@@ -23,6 +28,9 @@ public:
     bool remove(const QString& fileName);
     bool removeAll();
     SharedDownloads& downloads() { return m_downloads; }
+    /// A file that was too large is not asked for again in this run.
+    bool isRefused(const QString& path) const { return m_refused.contains(path); }
+    void refuse(const QString& path) { m_refused.insert(path); }
 
     std::optional<DecodedPicture> recall(const QString& path, QSize frame) const;
     void remember(const QString& path, QSize frame, const DecodedPicture& picture);
@@ -36,4 +44,5 @@ private:
     Files m_folder;
     SharedDownloads m_downloads;
     QCache<Key, DecodedPicture> m_decoded;
+    QSet<QString> m_refused;
 };

@@ -5,7 +5,7 @@
 #include "foundation/toolkit/pictures/picture_cache.h"
 #include "foundation/toolkit/pictures/picture_fitting.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -14,6 +14,11 @@ constexpr double lifeAfterFinish = 0.5;
 QString nameOf(Imvoro::RendererType type)
 {
     return QStringList{"none", "uiImage", "texture", "video", "renderer"}.value(int(type));
+}
+
+QString tooLarge(qint64 largest)
+{
+    return QString("The file is larger than %1 bytes and is not kept.").arg(largest);
 }
 
 void logRemoval(bool removed, const QString& line)
@@ -78,6 +83,13 @@ Imvoro& Imvoro::start(bool isReload)
     if (!report(m_onStart))
         return *this;
 
+    if (m_cache->isRefused(path())) {
+        error(tooLarge(largestFile()), false);
+        return *this;
+    }
+    // Earlier versions kept files of any size.
+    if (QFileInfo(path()).size() > largestFile())
+        m_cache->remove(m_fileName);
     if (isReload || m_cache->downloads().isUnderWay(path()) || !QFile::exists(path()))
         download();
     else
@@ -102,12 +114,16 @@ void Imvoro::download()
     log("Download started. " + m_fileName);
     const auto progressed = [this](double share) { report(m_onProgress, int(share * 100)); };
     const auto finished = [this](const HttpAnswer& answer) {
-        if (answer.ok)
+        if (answer.ok) {
             loadCachedFile();
-        else
+        } else if (answer.failure == HttpFailure::TooLarge) {
+            m_cache->refuse(path());
+            error(tooLarge(largestFile()), false);
+        } else {
             error("Error while downloading the image : " + answer.errorText);
+        }
     };
-    m_cache->downloads().join(QUrl(loadURL()), path(), {this, progressed, finished});
+    m_cache->downloads().join(QUrl(loadURL()), path(), largestFile(), {this, progressed, finished});
 }
 
 void Imvoro::loadCachedFile()
@@ -178,10 +194,10 @@ Routine Imvoro::fadeIn(double targetOpacity)
     finish();
 }
 
-void Imvoro::error(const QString& message)
+void Imvoro::error(const QString& message, bool asksForReload)
 {
     log("Error : " + message);
-    if (!report(m_onError, message) || !report(m_onNeedReload))
+    if (!report(m_onError, message) || (asksForReload && !report(m_onNeedReload)))
         return;
     // Taken, so that a placeholder that is itself bad is not tried for ever.
     const QImage placeholder = std::exchange(m_errorPlaceholder, {});
@@ -198,6 +214,11 @@ void Imvoro::finish()
         log("Error while removing cached file: " + m_fileName);
     if (report(m_onEnd))
         scene().scheduler().add(this, waitSeconds(lifeAfterFinish), [this] { deleteLater(); });
+}
+
+qint64 Imvoro::largestFile() const
+{
+    return m_type == RendererType::video ? PictureCache::largestVideo : PictureCache::largestPicture;
 }
 
 void Imvoro::log(const QString& line) const

@@ -90,7 +90,9 @@ private:
     void decode();
     void deliver(const DecodedPicture& picture);
     Routine fadeIn(double targetOpacity);
-    void error(const QString& message);
+    /// A file that is too large is not worth asking for again.
+    void error(const QString& message, bool asksForReload = true);
+    qint64 largestFile() const;
     void finish();
     void log(const QString& line) const;
     QString path() const;

@@ -1,5 +1,6 @@
 #include "foundation/toolkit/pictures/shared_downloads.h"
 
+#include "engine/scene/scene.h"
 #include "platform/call_soon.h"
 
 namespace {
@@ -12,11 +13,11 @@ bool SharedDownloads::isUnderWay(const QString& path) const
     return std::ranges::find(m_entries, path, &Entry::path) != m_entries.end();
 }
 
-void SharedDownloads::join(const QUrl& url, const QString& path, Waiter waiter)
+void SharedDownloads::join(const QUrl& url, const QString& path, qint64 largest, Waiter waiter)
 {
     auto entry = std::ranges::find(m_entries, path, &Entry::path);
     if (entry == m_entries.end())
-        entry = m_entries.insert(entry, {url, path});
+        entry = m_entries.insert(entry, {url, path, largest});
     entry->waiters.append(std::move(waiter));
     startWaitingSoon();
 }
@@ -47,6 +48,9 @@ void SharedDownloads::startWaiting()
         if (entry.download)
             continue;
         entry.download = m_http.download(entry.url, entry.path);
+        entry.download->limitSize(entry.largest);
+        entry.serial = ++m_lastSerial;
+        scene().scheduler().add(this, waitSeconds(longestDownload), [this, serial = entry.serial] { giveUp(serial); });
         connect(entry.download.get(), &HttpDownload::progressed, this,
                 [this, &entry](double share) { reportProgress(entry, share); });
         connect(entry.download.get(), &HttpDownload::finished, this,
@@ -74,4 +78,14 @@ void SharedDownloads::finish(Entry& entry, const HttpAnswer& answer)
     startWaitingSoon();
     while (!m_beingTold.isEmpty())
         m_beingTold.takeFirst().finished(answer);
+}
+
+/// The silence limit alone would let a server that sends a byte now and then hold a slot for ever.
+void SharedDownloads::giveUp(int serial)
+{
+    const auto entry = std::ranges::find(m_entries, serial, &Entry::serial);
+    if (entry == m_entries.end() || !entry->download)
+        return;
+    entry->download->disconnect(this);
+    finish(*entry, HttpAnswer::failed(HttpFailure::TimedOut));
 }
