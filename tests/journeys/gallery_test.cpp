@@ -132,23 +132,25 @@ QString inLanguage(const QString& step, const QString& language)
                               : translated(step);
 }
 
-/// The English screen's texts that hold a Cyrillic word which neither the back end nor the brand sent: the app's own
-/// texts must all be translated. The names of the languages in the chooser stand in their own script.
-QStringList textsInAnotherLanguage(App& app, const QString& brand)
+/// The texts on a screen in Kazakh or English that hold a Cyrillic word which neither the language's own texts, nor
+/// the back end, nor the brand gave: a Russian word that the app wrote itself.
+QStringList textsInAnotherLanguage(App& app, const QString& brand, const QString& language)
 {
     static const QRegularExpression cyrillicWord(R"([\x{0400}-\x{04FF}]+)");
     const Files brands(brandsFolder());
-    const QJsonObject phrases = sharedPhrases();
-    QString told = phrases["Language/Russian"]["English"].toString() + ' ' +
-                   phrases["Language/Kazakh"]["English"].toString() + ' ' +
-                   QString::fromUtf8(brands.read(brand + "/settings.json").value_or("")) +
+    QString told = QString::fromUtf8(brands.read(brand + "/settings.json").value_or("")) +
                    QString::fromUtf8(brands.read(brand + "/scene.json").value_or(""));
+    for (const QJsonValue phrase : sharedPhrases())
+        told += ' ' + phrase[language].toString();
     for (const demo::Request& request : app.backEnd.requests())
         told += QString::fromUtf8(request.answer);
+    QSet<QString> known;
+    for (const QRegularExpressionMatch& word : cyrillicWord.globalMatch(told))
+        known.insert(word.captured().toLower());
     QStringList foreign;
     for (const QString& text : app.texts()) {
         for (const QRegularExpressionMatch& word : cyrillicWord.globalMatch(text)) {
-            if (!told.contains(word.captured())) {
+            if (!known.contains(word.captured().toLower())) {
                 foreign << text;
                 break;
             }
@@ -202,8 +204,8 @@ TEST_P(Gallery, EachScreenHoldsItsTextsInEveryLanguageAndSize)
         app.screenshot(QString("gallery-%1-%2-%3-%4").arg(brand).arg(height).arg(stop.name, language));
         for (const QString& text : app.texts())
             EXPECT_FALSE(textKeys().contains(text)) << "a key in place of its text";
-        if (language == "English") {
-            EXPECT_THAT(textsInAnotherLanguage(app, brand), testing::IsEmpty());
+        if (language != "Russian") {
+            EXPECT_THAT(textsInAnotherLanguage(app, brand, language), testing::IsEmpty());
         }
         EXPECT_THAT(app.overlappingTexts(), testing::IsEmpty());
         EXPECT_TRUE(backGetsOut(app));
