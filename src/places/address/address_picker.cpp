@@ -184,13 +184,13 @@ void GetUserLocation::CheckLocation()
     currentLocation = placeUnderPin();
     addressLoading = true;
     isCorrectAddress = false;
-    askAboutPin<GeocodingResponce>(
-        "NewApi/GoogleAPI/ReverseGeocoding.php", localised("Comon/Error", "Ошибка"), [this](const auto& answer) {
-            if (answer.results.isEmpty())
-                return showAddress(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("), false);
-            data = answer.results.first();
-            checkZone();
-        });
+    const QString failed = localised("Comon/Error", "Ошибка");
+    askAboutPin<GeocodingResponce>("NewApi/GoogleAPI/ReverseGeocoding.php", failed, [this](const auto& answer) {
+        if (answer.results.isEmpty())
+            return showAddress(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("), false);
+        data = answer.results.first();
+        checkZone();
+    });
 }
 
 void GetUserLocation::checkZone()
