@@ -16,6 +16,8 @@ struct Request {
     QMap<QString, QString> headers; ///< by lower-case name
     Fields fields;                  ///< the decoded form, in the order sent
     QByteArray body;
+    /// The JSON answer that it was given, as sent.
+    QByteArray answer;
 
     static Fields decodeForm(QByteArray form);
 

@@ -29,6 +29,8 @@ Reply Controls::pass(const Request& request, const std::function<Reply()>& carry
     // Recorded only now, so a test that sees the request also sees its effect and finds it among the held.
     lock.lock();
     m_requests.append(request);
+    if (reply.type == "application/json")
+        m_requests.last().answer = reply.body;
     if (isHeld(request.path) && !m_closed) {
         m_waiting.append(&request);
         m_released.wait(lock, [&] { return !m_waiting.contains(&request); });

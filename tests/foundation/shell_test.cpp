@@ -68,7 +68,7 @@ TEST_F(Shell, PlainMessageIsLocalisedAndOnlyItsButtonOrBackClosesIt)
     EXPECT_EQ(app.textOf("PopUpTitle"), "Error 5");
     app.tapAt({20, 20});
     EXPECT_EQ(app.message(), "No connection");
-    app.tap("ОК");
+    app.tap("OK");
     EXPECT_FALSE(app.showsScreen("Backdrop"));
 }
 

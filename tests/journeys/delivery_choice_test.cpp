@@ -225,6 +225,18 @@ TEST(PickUpMap, TheNearestPlaceComesFirstAndCardsLinesAndMarkersAllChoose)
     }
 }
 
+TEST(PickUpMap, WritesDistancesInTheChosenLanguage)
+{
+    App app(customerOf("cafe"));
+    app.preferences().set("Language", "English");
+    app.start();
+    standNear(app, positionOfPlace(1));
+    openDeliveryList(app, "PickUpTab");
+    app.tap("On the map");
+    app.screenshot("pick-up-map-english");
+    EXPECT_TRUE(app.sees("0.06 km"));
+}
+
 TEST(PickUpMap, WithoutPlacesOrAPositionItIsEmptyAndBackReturnsToTheSheet)
 {
     App app(customerOf("shop"));

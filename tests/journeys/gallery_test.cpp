@@ -45,7 +45,7 @@ const Stop stops[] = {
     {"pay-types", orderForm + QStringList{"PayType"}, "bs"},
     {"order-result", orderForm + QStringList{"PlaceOrder"}, "bs"},
     {"cutlery", fillCart + QStringList{"OrderButton"}, "c"},
-    {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить|Продолжить|Продолжить"}, "c"},
+    {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить"}, "c"},
     {"order-form-cafe", cafeOrderForm, "c"},
     {"pay-types-cafe", cafeOrderForm + QStringList{"PayType"}, "c"},
     {"order-result-cafe", cafeOrderForm + QStringList{"PlaceOrder"}, "c"},
@@ -132,6 +132,33 @@ QString inLanguage(const QString& step, const QString& language)
                               : translated(step);
 }
 
+/// The texts on a screen in Kazakh or English that hold a Cyrillic word which neither the language's own texts, nor
+/// the back end, nor the brand gave: a Russian word that the app wrote itself.
+QStringList textsInAnotherLanguage(App& app, const QString& brand, const QString& language)
+{
+    static const QRegularExpression cyrillicWord(R"([\x{0400}-\x{04FF}]+)");
+    const Files brands(brandsFolder());
+    QString told = QString::fromUtf8(brands.read(brand + "/settings.json").value_or("")) +
+                   QString::fromUtf8(brands.read(brand + "/scene.json").value_or(""));
+    for (const QJsonValue phrase : sharedPhrases())
+        told += ' ' + phrase[language].toString();
+    for (const demo::Request& request : app.backEnd.requests())
+        told += QString::fromUtf8(request.answer);
+    QSet<QString> known;
+    for (const QRegularExpressionMatch& word : cyrillicWord.globalMatch(told))
+        known.insert(word.captured().toLower());
+    QStringList foreign;
+    for (const QString& text : app.texts()) {
+        for (const QRegularExpressionMatch& word : cyrillicWord.globalMatch(text)) {
+            if (!known.contains(word.captured().toLower())) {
+                foreign << text;
+                break;
+            }
+        }
+    }
+    return foreign;
+}
+
 using Shot = std::tuple<const char*, int, Stop>;
 
 class Gallery : public testing::TestWithParam<Shot> {};
@@ -177,6 +204,9 @@ TEST_P(Gallery, EachScreenHoldsItsTextsInEveryLanguageAndSize)
         app.screenshot(QString("gallery-%1-%2-%3-%4").arg(brand).arg(height).arg(stop.name, language));
         for (const QString& text : app.texts())
             EXPECT_FALSE(textKeys().contains(text)) << "a key in place of its text";
+        if (language != "Russian") {
+            EXPECT_THAT(textsInAnotherLanguage(app, brand, language), testing::IsEmpty());
+        }
         EXPECT_THAT(app.overlappingTexts(), testing::IsEmpty());
         EXPECT_TRUE(backGetsOut(app));
     }

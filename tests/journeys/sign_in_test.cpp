@@ -210,3 +210,26 @@ TEST(Registration, EmailRule)
     for (const char* bad : {"", "a..b@c.d", "a@b", "a@-b.c", "a@b.c\n", "я@b.c"})
         EXPECT_FALSE(EnterData::isEmail(bad)) << bad;
 }
+
+TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
+{
+    for (const auto& [language, signIn, getCode, retry] :
+         {std::tuple{"Kazakh", "Кіру", "Код алу", "Қайталап көріңіз"},
+          std::tuple{"English", "Sign in", "Get a code", "Please try again"}}) {
+        SCOPED_TRACE(language);
+        App app;
+        app.preferences().set("Language", language);
+        app.start();
+        app.backEnd.fail("CheckPhone.php");
+        app.tap("ProfileTab");
+        app.tap(signIn);
+        app.type("PhoneField", "9001234567");
+        if (!app.find("Consent")->property("isOn").toBool())
+            app.tap("Consent");
+        app.tap(getCode);
+        ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("MessagePopUp"); }));
+        app.settle();
+        app.screenshot(QString("sign-in-failure-") + language);
+        EXPECT_EQ(app.message(), retry);
+    }
+}

@@ -4,8 +4,8 @@
 #include "support/qr_picture.h"
 
 /// Takes the steps as a customer would and returns the first that could not be taken, which after a fault is no
-/// failure. A step is a thing to tap, "field=text" to type, or "<" for Back. A message pop-up with "ОК" is closed
-/// on the way.
+/// failure. A step is a thing to tap, "field=text" to type, or "<" for Back. A message pop-up with "ОК" (or "OK") is
+/// closed on the way.
 inline QString takeSteps(App& app, const QStringList& steps)
 {
     for (const QString& step : steps) {
@@ -14,8 +14,9 @@ inline QString takeSteps(App& app, const QStringList& steps)
             app.back();
             continue;
         }
-        if (step != "ОК" && app.sees("MessagePopUp") && app.sees("ОК"))
-            app.tap("ОК");
+        const QString ok = app.sees("OK") ? "OK" : "ОК";
+        if (step != ok && app.sees("MessagePopUp") && app.sees(ok))
+            app.tap(ok);
         if (!app.shows(target)) {
             if (!app.waitFor([&] { return app.shows(target); }, 8))
                 return step;
@@ -52,7 +53,7 @@ inline const QStringList fillCart{"Search", "Маргарита|Маргарит
 inline const QStringList orderForm = fillCart + QStringList{"OrderButton", "Пропустить"};
 // The cafe asks about cutlery and the address first.
 inline const QStringList cafeOrderForm =
-    fillCart + QStringList{"OrderButton", "Продолжить|Продолжить|Продолжить", "Подтвердить", "Пропустить"};
+    fillCart + QStringList{"OrderButton", "Продолжить", "Подтвердить", "Пропустить"};
 
 /// Holds the demo's table bill before the camera, for a scan.
 inline void holdBillBeforeCamera(App& app)

@@ -1,6 +1,7 @@
 #include "account/home/home_screen.h"
 
 #include "catalogue/hub/menu_hub.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
@@ -61,7 +62,7 @@ void HomeWindowScript::takeUserRecord(bool hasArrived)
 {
     const UserDataResponce* user = Constaints::instance()->GetUserData();
     if (!hasArrived || !user)
-        return showError("Что-то пошло не так");
+        return showError(localised("Errors/Unknown", "Что-то пошло не так"));
     DeliveryChoice::set(user->lastAddressType, user->lastAddressID, user->lastAddressOrgID, user->lastAddressName);
     LoadAddressesScript::instance()->LoadData();
     LoadAddressesScript::instance()->LoadDeliveryData();

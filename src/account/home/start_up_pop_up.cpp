@@ -1,5 +1,6 @@
 #include "account/home/start_up_pop_up.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/backdrop.h"
 #include "platform/operating_system.h"
@@ -49,11 +50,11 @@ void StartupPopUpScript::decide(const StartupMessage& data)
     const bool onAndroid = service<OperatingSystem>() == OperatingSystem::Android;
     if (data.isShowUpdateMessage && version != (onAndroid ? data.latestVersionAndroid : data.latestVersionIOS)) {
         m_storeLink = onAndroid ? data.googlePlayLink : data.appStoreLink;
-        buttonPositiveText = "Скачать";
-        buttonNegativeText = data.canSkipUpdateMessage ? "Позже" : "";
+        buttonPositiveText = localised("Home/Download", "Скачать");
+        buttonNegativeText = data.canSkipUpdateMessage ? localised("Home/Later", "Позже") : "";
         Show(data.updateMessage, data.updateTitle, data.canSkipUpdateMessage);
     } else if (data.isShowStartupPopUp) {
-        buttonPositiveText = data.canSkipStartupPopUp ? "ОК" : "";
+        buttonPositiveText = data.canSkipStartupPopUp ? localised("Comon/Ok", "ОК") : "";
         Show(data.startupPopUpMessage, data.startupPopUpTitle, data.canSkipStartupPopUp);
     }
 }

@@ -1,5 +1,6 @@
 #include "account/sign_in/phone_screen.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
@@ -72,7 +73,8 @@ void EnterPhone::onFrame(double frameTime)
         return;
     if (m_poll->sinceStart > pollLimit) {
         m_poll.reset();
-        return fail("Авторизация через телеграм отменена. Пожалуйста повторите попытку");
+        return fail(localised("SignIn/MessengerCancelled",
+                              "Авторизация через телеграм отменена. Пожалуйста повторите попытку"));
     }
     m_poll->sinceStart += frameTime;
     if (m_poll->sinceLast < pollPeriod) {

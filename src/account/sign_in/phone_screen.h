@@ -33,7 +33,6 @@ protected:
     void onFrame(double frameTime) override;
     void onFocus(bool hasFocus) override { m_inBackground = !hasFocus; }
     void onHidden() override;
-    QString retryText() const override { return "Пожалуйста, попробуйте еще раз"; }
 
 private:
     enum class Road { Sms, Bot };

@@ -1,10 +1,12 @@
 #include "account/tabs/referral_window.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "foundation/settings/business_kind.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
+#include "foundation/text/formats.h"
 #include "platform/system/share_sheet.h"
 
 namespace {
@@ -32,8 +34,8 @@ void ReferalWindow::Close()
 
 void ReferalWindow::ShareReferalCode()
 {
-    const QString text = "Мой реферальный код для приложения " + ModGetValue::GetFormByPattern("{officialName}") +
-                         " - " + referalCode.value();
+    const QString text = formatted(localised("Referral/ShareText", "Мой реферальный код для приложения {0} - {1}"),
+                                   {ModGetValue::GetFormByPattern("{officialName}"), referalCode.value()});
     if (service<ShareSheet>().share(text) == ShareSheet::Outcome::Copied)
         copiedNote->show();
 }
@@ -52,7 +54,8 @@ void ReferalWindow::LoadData()
         .unlessCustomerChanged()
         .then<ReferalResponce>(this, [this](const auto& answer) {
             if (answer.error)
-                return showError("Не удалось получить реферальный код. Пожалуйста попробуйте еще раз");
+                return showError(
+                    localised("Referral/Failed", "Не удалось получить реферальный код. Пожалуйста попробуйте еще раз"));
             loading = false;
             referalCode = answer.referalCode;
             yourBonusText = answer.bonusScore;

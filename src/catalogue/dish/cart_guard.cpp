@@ -1,5 +1,6 @@
 #include "catalogue/dish/cart_guard.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/message_pop_up.h"
 #include "platform/storage/preferences.h"
@@ -47,6 +48,8 @@ void CartGuard::add(QObject* owner, const std::function<void(DishCart&)>& send)
         cart->ClearCart(bindAndSend);
     };
     if (ShowMessage* message = ShowMessage::instance())
-        message->Show("Вы должны очистить корзину прежде чем заказать в этой организации, Продолжить?", "Заказ",
-                      "Очистить", "Отмена", clearFirst, {}, true);
+        message->Show(localised("Cart/ClearForPlace",
+                                "Вы должны очистить корзину прежде чем заказать в этой организации, Продолжить?"),
+                      localised("Comon/Order", "Заказ"), localised("Cart/Clear", "Очистить"),
+                      localised("MessagePopup/Cancel", "Отмена"), clearFirst, {}, true);
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/dish/cart_guard.h"
 #include "catalogue/dish/option_groups.h"
+#include "engine/text/localisation.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/text/formats.h"
 
@@ -15,7 +16,7 @@ bool PizzaPartWindow::OpenWindow(PlateRef entry, std::function<void()> closeActi
         this, [this] { PressBack(); }, std::move(closeAction));
     plateRef = std::move(entry);
     title = plateRef->name;
-    bar->reset(plateRef->maxCount, "Добавить за {0}", currencySign());
+    bar->reset(plateRef->maxCount, localised("PlateWindow/AddFor", "Добавить за {0}"), currencySign());
     const auto fill = [&](ScrollingPartsScript& picker, ResponceGetCatalogModifiers* side) {
         picker.Init(halves, [this, halves, side](int index) {
             *side = halves.value(index);

@@ -149,7 +149,7 @@ void HubDelivery::restoreChoice()
     Constaints::instance()->LoadUserData([this, savedBefore = m_savesAnswered](bool hasArrived) {
         const UserDataResponce* user = Constaints::instance()->GetUserData();
         if (!hasArrived || !user) {
-            showError("Что-то пошло не так");
+            showError(localised("Errors/Unknown", "Что-то пошло не так"));
             loadingAddressBar = false;
             hub->giveUpLoading();
         } else if (m_savesSent != savedBefore) {
@@ -262,7 +262,7 @@ void HubDelivery::takeOrganisations(const organisationsResponce& answer)
 {
     LoadAddressesScript& places = *LoadAddressesScript::instance();
     if (answer.data.isEmpty()) {
-        showError("Организации не найдены");
+        showError(localised("Places/NoOrganisations", "Организации не найдены"));
     } else if (m_awaitsFirstChoice) {
         DeliveryChoice::setType(DeliveryChoice::PickUp);
         places.GetUserLocation([this, all = answer.data](float latitude, float longitude, bool found) {

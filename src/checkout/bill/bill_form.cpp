@@ -88,7 +88,7 @@ std::optional<int> BillForm::beginPayment()
     bool isNumber = false;
     const int orderID = currentOrderData.id.toInt(&isNumber);
     if (!isNumber) {
-        showError("Ошибка заказа");
+        showError(localised("Bill/OrderError", "Ошибка заказа"));
         return std::nullopt;
     }
     isSending = true;
@@ -142,5 +142,5 @@ void BillForm::showPaidBill()
 {
     isSending = false;
     Close();
-    orderPanel->OpenOrder(currentOrderData, "Оплачен", qrscanner, true);
+    orderPanel->OpenOrder(currentOrderData, localised("Bill/PaidStatus", "Оплачен"), qrscanner, true);
 }

@@ -15,7 +15,7 @@ bool allowsBeside(bool hasTheOther)
 {
     if (!hasTheOther || !Constaints::instance()->GetServerUrl().contains("pelmar"))
         return true;
-    showError("Вы не можете выбрать подарок и блюдо за баллы одновременно");
+    showError(localised("Cart/GiftOrBonusDish", "Вы не можете выбрать подарок и блюдо за баллы одновременно"));
     return false;
 }
 } // namespace

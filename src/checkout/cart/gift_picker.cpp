@@ -2,6 +2,7 @@
 
 #include "checkout/cart/cart_manager.h"
 #include "engine/text/localisation.h"
+#include "foundation/text/formats.h"
 
 #include <set>
 
@@ -41,8 +42,9 @@ void GiftsManager::OpenGifts()
 void GiftsManager::ShowCurrentGiftPack()
 {
     const qsizetype currentGift = targetIds.size();
-    titleText = m_packs.size() > 1 ? localised("GiftPanel/GoSelect", "Выберите") +
-                                         QString(" %1 из %2 подарков").arg(currentGift + 1).arg(m_packs.size())
+    titleText = m_packs.size() > 1 ? localised("GiftPanel/GoSelect", "Выберите") + ' ' +
+                                         formatted(localised("GiftPanel/OneOf", "{0} из {1} подарков"),
+                                                   {QString::number(currentGift + 1), QString::number(m_packs.size())})
                                    : localised("GiftPanel/SelectGift", "Выберите подарок");
     targetID = -1;
     int position = 0;

@@ -13,15 +13,17 @@ void OrderChecks::PreCreateOrderCheck()
 
     QString list;
     for (const auto& [title, count] : cartWindow->cutleryManager->SelectedCurtley())
-        list += formatted("{0}  -  {1} шт.\n", {title, QString::number(count)});
+        list += formatted(localised("Cart/CutleryLine", "{0}  -  {1} шт.") + '\n', {title, QString::number(count)});
     const auto ask = [this](const QString& message, const QString& title, const QString& goOn) {
         ShowMessage::instance()->Show(
-            message, title, goOn, "Вернуться", [this] { ConfirmAdress(); }, {}, true);
+            message, title, goOn, localised("Cart/GoBack", "Вернуться"), [this] { ConfirmAdress(); }, {}, true);
     };
     if (list.isEmpty())
-        ask("Вы не добавили ни одного столового прибора", "Не выбраны приборы", "Продолжить");
+        ask(localised("Cart/NoCutlery", "Вы не добавили ни одного столового прибора"),
+            localised("Cart/NoCutleryTitle", "Не выбраны приборы"), localised("Cart/GoOn", "Продолжить"));
     else
-        ask(list, "Подтвердите выбор столовых приборов", "Подтвердить");
+        ask(list, localised("Cart/ConfirmCutlery", "Подтвердите выбор столовых приборов"),
+            localised("MessagePopup/Confirm", "Подтвердить"));
 }
 
 void OrderChecks::ConfirmAdress()

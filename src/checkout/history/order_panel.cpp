@@ -57,7 +57,9 @@ void OrderPanel::OpenOrder(const GetOrderCrmResponse& orderData, const QString& 
     m_isFromScanner = qrscanner != nullptr;
     canRepeat = false;
     canPay = false;
-    showTitle(success ? "Благодарим Вас за заказ" : "Не удалось оплатить заказ", success);
+    showTitle(success ? localised("Vantrel/OrderTnx", "Благодарим Вас за заказ")
+                      : localised("Orders/PayFailed", "Не удалось оплатить заказ"),
+              success);
     rowsScript->ClearAll();
     Open(status, orderData.plates());
 }

@@ -118,5 +118,5 @@ void ConfirmAndPayOrderScript::showOutcome(bool isAccepted)
 void ConfirmAndPayOrderScript::showFailure(int orderID)
 {
     if (orderID == lastOrder)
-        orderCreatedWindow->showOutcome(false, "Произошла ошибка");
+        orderCreatedWindow->showOutcome(false, localised("Errors/Occurred", "Произошла ошибка"));
 }

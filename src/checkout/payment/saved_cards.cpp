@@ -1,5 +1,6 @@
 #include "checkout/payment/saved_cards.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
@@ -101,6 +102,7 @@ void CardTemplate::PressSelf()
 {
     // The row may hold another card by the time the customer answers.
     const auto remove = [list = mainScript, id = m_cardId] { list->deleteCard(id); };
-    ShowMessage::instance()->Show("Вы уверены, что хотите удалить карту?", "Удаление карты", "Да", "Нет", remove, {},
-                                  true);
+    ShowMessage::instance()->Show(localised("Cards/DeleteQuestion", "Вы уверены, что хотите удалить карту?"),
+                                  localised("Cards/DeleteTitle", "Удаление карты"), localised("Vantrel/Yes", "Да"),
+                                  localised("Vantrel/No", "Нет"), remove, {}, true);
 }

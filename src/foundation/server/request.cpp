@@ -25,6 +25,12 @@ QString errorTextOf(const HttpAnswer& answer)
         return localised("Errors/Interrupted");
     case HttpFailure::Status:
         return formatted(localised("Errors/Status"), {QString::number(answer.status)});
+    case HttpFailure::BadRequest:
+        return localised("Errors/BadRequest");
+    case HttpFailure::Redirect:
+        return localised("Errors/Redirect");
+    case HttpFailure::Disk:
+        return localised("Errors/Disk");
     default:
         return answer.errorText;
     }

@@ -10,7 +10,7 @@ constexpr auto errorWord = "Ошибка";
 
 void ShowMessage::Show(const QString& message, const QString& title)
 {
-    Show(message, QString(title).replace(errorWord, localised(ERROR_TAG, errorWord)), "ОК", {});
+    Show(message, QString(title).replace(errorWord, localised(ERROR_TAG, errorWord)), localised("Comon/Ok", "ОК"), {});
     m_canClose = false;
 }
 

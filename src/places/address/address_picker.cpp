@@ -184,7 +184,8 @@ void GetUserLocation::CheckLocation()
     currentLocation = placeUnderPin();
     addressLoading = true;
     isCorrectAddress = false;
-    askAboutPin<GeocodingResponce>("NewApi/GoogleAPI/ReverseGeocoding.php", "Ошибка", [this](const auto& answer) {
+    const QString failed = localised("Comon/Error", "Ошибка");
+    askAboutPin<GeocodingResponce>("NewApi/GoogleAPI/ReverseGeocoding.php", failed, [this](const auto& answer) {
         if (answer.results.isEmpty())
             return showAddress(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("), false);
         data = answer.results.first();

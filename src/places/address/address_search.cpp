@@ -1,6 +1,7 @@
 #include "places/address/address_search.h"
 
 #include "engine/animation/animator.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
@@ -135,7 +136,7 @@ void AutocompleteAddress::resolvePlace(const QString& placeID)
     lookUp<GeocodingResponce>(server().post("NewApi/GoogleAPI/GetPlaceByID.php").field("PlaceID", placeID),
                               [this](const GeocodingResponce& answer) {
                                   if (answer.status == "INVALID_REQUEST")
-                                      failLookup("Нет подходящих адресов");
+                                      failLookup(localised("Places/NoMatches", "Нет подходящих адресов"));
                                   else
                                       checkZone(answer.result);
                               });

@@ -1,5 +1,6 @@
 #include "places/choice/city_chooser.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/settings/universal_settings.h"
@@ -33,7 +34,9 @@ void ChooseCityScript::OpenWindow(const std::optional<QList<CityData>>& data)
     const QColor selected = colour(ACCENT_TEG);
     const QColor unselected = colour(NONACCENT_TEG);
 
-    const QList<CityData> fixedList{{0, "Алматы"}, {1, "Караганда"}, {2, "Астана"}};
+    const QList<CityData> fixedList{{0, localised("Places/Almaty", "Алматы")},
+                                    {1, localised("Places/Karaganda", "Караганда")},
+                                    {2, localised("Places/Astana", "Астана")}};
     cities->fill<CitySelectView>(data.value_or(fixedList), [&](CitySelectView& view, const CityData& city) {
         view.Init(city.name, selected, selectedBackground, unselected, unselectedBackground);
     });

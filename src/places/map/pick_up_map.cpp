@@ -1,5 +1,6 @@
 #include "places/map/pick_up_map.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/text/formats.h"
 #include "places/choice/delivery_choice.h"
 #include "places/map/coordinates.h"
@@ -90,7 +91,8 @@ void ShowOrganisationsOnMap::SpawnData()
         makeCurrent(index);
     });
     for (int index = 0; const organisationsResponceArr& place : std::as_const(orgList)) {
-        const QString distance = user ? numberText(roundToEven(kilometres(place), 2)) + " км" : QString();
+        const QString distance =
+            user ? numberText(roundToEven(kilometres(place), 2)) + ' ' + localised("Places/Km", "км") : QString();
         swipeMarkers->SpawnElement(swipeMarkerTemplate, place.name, distance);
         maps().AddMarker(positionOf(place), place.markerID, index++);
     }

@@ -25,7 +25,7 @@ void ReservationWindow::SelectDateTime()
     QList<TimeSlot> offered;
     for (const ReservationsLastDataTimeList& slot : std::as_const(m_place.allowedOrderTimeList))
         offered.append({slot.datetime});
-    dateTimeScript->OpenDateTimeSelector(offered, DayNames::Russian, [this](const DatetimeTimeData& time) {
+    dateTimeScript->OpenDateTimeSelector(offered, DayNames::Localised, [this](const DatetimeTimeData& time) {
         reservationDate = time.datetime;
         lacksDate = false;
     });
