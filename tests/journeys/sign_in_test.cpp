@@ -43,14 +43,19 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     EXPECT_EQ(sms.field("hash"), Constaints::instance()->GetHash({"+79001234567", sms.field("temp")}));
     EXPECT_EQ(sms.header("Authorization"), "");
 
+    EXPECT_EQ(app.textOf("CodeNumber"), "+7 (900) 123-45-67");
     app.typeText("99");
     app.screenshot("sign-in-code");
     app.typeText("99");
     EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
-    app.tap("ОК");
+    app.press(Stage::centreOf(app.find("ОК")));
+    app.release();
+    app.wait(0.5);
     app.screenshot("sign-in-code-again");
-    // The next code can be typed at once, without tapping the field or deleting the wrong one.
+    // The next code can be typed at once, while the message still fades, without tapping the field or deleting the
+    // wrong one.
     app.typeText(demo::smsCode);
+    EXPECT_EQ(app.backEnd.requests("LogIn.php").last().field("Code"), demo::smsCode);
     EXPECT_THAT(app.backEnd.requests("LogIn.php").last().fieldNames(), ElementsAre("Phone", "Code"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
     EXPECT_TRUE(app.sees("HomeTab"));
@@ -85,10 +90,17 @@ TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdow
     EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
     EXPECT_FALSE(app.shows("Отправить код ещё раз"));
     app.wait(60);
-    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Слишком много попыток"})");
-    app.tap("Отправить код ещё раз");
-    EXPECT_THAT(app.backEnd.requests("SendCode.php").last().fieldNames(), ElementsAre("Phone"));
-    EXPECT_EQ(app.message(), "Слишком много попыток");
+    // A refusal that does not say why still says something.
+    for (const auto& [answer, message] :
+         {std::pair(R"({"status":"ERROR","status_text":"Слишком много попыток"})", "Слишком много попыток"),
+          std::pair(R"({"status":"ERROR"})", "Пожалуйста, попробуйте еще раз")}) {
+        app.wait(60);
+        app.backEnd.replace("SendCode.php", answer);
+        app.tap("Отправить код ещё раз");
+        EXPECT_THAT(app.backEnd.requests("SendCode.php").last().fieldNames(), ElementsAre("Phone"));
+        EXPECT_EQ(app.message(), message);
+        app.tap("ОК");
+    }
 }
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
@@ -99,10 +111,14 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     app.tap("ОК");
 
     app.backEnd.restore("CheckPhone.php");
-    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Номер заблокирован"})");
-    askForCode(app, "9001234567");
-    EXPECT_EQ(app.message(), "Номер заблокирован");
-    app.tap("ОК");
+    for (const auto& [answer, message] :
+         {std::pair(R"({"status":"ERROR","status_text":"Номер заблокирован"})", "Номер заблокирован"),
+          std::pair(R"({"status":"ERROR"})", "Пожалуйста, попробуйте еще раз")}) {
+        app.backEnd.replace("SendCode.php", answer);
+        askForCode(app, "9001234567");
+        EXPECT_EQ(app.message(), message);
+        app.tap("ОК");
+    }
 
     app.backEnd.restore("SendCode.php");
     app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
@@ -153,27 +169,92 @@ TEST_F(SignIn, NewNumberThroughTheBotRegistersWithTheBotsToken)
     EXPECT_FALSE(AuthScript::isGuest());
 }
 
-TEST_F(SignIn, NewNumberRegisters)
+TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm)
 {
-    fillRegistration(app);
+    const auto frames = [] {
+        const EnterData* form = findInScene<EnterData>();
+        return std::array{form->incorrectNameBorder.value(), form->incorrectMiddleBorder.value(),
+                          form->incorrectDateBorder.value(), form->incorrectEmailBorder.value()};
+    };
+    askForCode(app, "9005550011");
+    // The code of a new number is judged only with the account.
+    app.typeText("4321");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(frames(), (std::array{true, true, true, true}));
+    app.screenshot("registration-faults");
+    // Each frame goes with its fault, not at the next press.
+    app.type("NameField", "Ольга");
+    app.type("EmailField", "Olga@example");
+    EXPECT_EQ(frames(), (std::array{false, true, true, true}));
+    fillRegistrationForm(app);
+    EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");
     app.tap("У меня есть дети");
     app.screenshot("registration");
-    // A refusal keeps everything that was typed for the next try.
-    app.backEnd.replace("CreateAccount.php", R"({"error":true})");
+
     app.tap("Зарегистрироваться");
-    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
-    app.tap("ОК");
+    EXPECT_THAT(app.message().toStdString(), testing::HasSubstr("код из SMS"));
+    app.screenshot("registration-code-doubted");
+    app.tap("Отмена");
+    EXPECT_TRUE(app.showsScreen("RegistrationScreen"));
+    app.tap("Зарегистрироваться");
+    app.tap("Изменить код");
+    EXPECT_TRUE(app.showsScreen("CodeScreen"));
+    EXPECT_EQ(app.textOf("CodeNumber"), "+7 (900) 555-00-11");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
+    EXPECT_EQ(app.textOf("NameField"), "Ольга");
+    EXPECT_EQ(app.textOf("EmailField"), "Olga@example.org");
     EXPECT_TRUE(AuthScript::isGuest());
-    app.backEnd.restore("CreateAccount.php");
     app.tap("Зарегистрироваться");
     const QList<std::pair<QString, QString>> form{{"Phone", "+79005550011"},  {"Name", "Ольга Петровна "},
                                                   {"Birthday", "1961.03.14"}, {"Email", "Olga@example.org"},
                                                   {"ReferalCode", ""},        {"Gender", "F"},
                                                   {"OS", "Android"},          {"Children", "1"},
                                                   {"Code", demo::smsCode}};
-    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").value(1).fields, form);
+    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").last().fields, form);
     EXPECT_FALSE(AuthScript::isGuest());
+}
+
+TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
+{
+    const auto reachForm = [this](const QString& number) {
+        askForCode(app, number);
+        app.typeText(demo::smsCode);
+        ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
+    };
+    reachForm("9005550011");
+    app.type("NameField", "Ольга");
+    app.back();
+    reachForm("9005550022");
+    EXPECT_EQ(app.textOf("NameField"), "");
+    app.type("NameField", "Пётр");
+    app.back();
+    reachForm("9005550022");
+    EXPECT_EQ(app.textOf("NameField"), "Пётр");
+
+    // Another customer signs in and out on this device; the same number then starts afresh.
+    app.back();
+    askForCode(app, "9001234567");
+    app.wait(60);
+    app.tap("Отправить код ещё раз");
+    app.type("CodeField", demo::smsCode);
+    ASSERT_FALSE(AuthScript::isGuest());
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    reachForm("9005550022");
+    EXPECT_EQ(app.textOf("NameField"), "");
+}
+
+TEST_F(SignIn, ARefusedBotRegistrationAsksToTryAgain)
+{
+    app.tap("Consent");
+    app.tap("Войти через Telegram");
+    confirmInBot("/79005550011");
+    fillRegistrationForm(app);
+    app.backEnd.replace("CreateAccount.php", R"({"error":true})");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
 }
 
 TEST(Registration, ShopAsksForTheAgeAndOffersNoMessenger)

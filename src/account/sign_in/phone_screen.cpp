@@ -126,7 +126,7 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
 {
     const auto openCodeScreen = [this, phone, isHaveAccount] {
         node()->hide();
-        enterCodeWindow->OpenWindow(phone, isHaveAccount);
+        enterCodeWindow->OpenWindow(phone, isHaveAccount, shownNumber(phone));
     };
     if (enterCodeWindow->isCountingDown())
         return openCodeScreen();
@@ -136,7 +136,7 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
         if (answer.wasSent())
             return openCodeScreen();
         incorrectBorder = true;
-        fail(answer.status_text);
+        fail(refusalText(answer.status_text));
     };
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
@@ -144,6 +144,11 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
                      .field("temp", time)
                      .field("hash", Constaints::instance()->GetHash({phone, time}))
                      .then<SendCodeResponce>(visit(), sent));
+}
+
+QString EnterPhone::shownNumber(const QString& phone) const
+{
+    return phone == "+7" + inputPhone->text() ? "+7 " + inputPhone->shownText() : phone;
 }
 
 void EnterPhone::continueWithBot(const QString& phone, bool isHaveAccount)
