@@ -96,11 +96,14 @@ void ReservationWindow::LoadData()
 
 void ReservationWindow::fillForm(const ReservationsLastData& answer)
 {
-    stage = Form;
-    if (answer.error)
+    // Without the server's proposal no place can be chosen, so a refusal offers to ask again, as a failure does.
+    if (answer.error) {
+        stage = Unavailable;
         return showError(
             localised("ReservateTable/NoData",
                       "Не удалось получить последние данные для бронирования. Пожалуйста попробуйте еще раз"));
+    }
+    stage = Form;
     m_places = answer.allowedOrganisations;
     takePlace(answer.proposedPlace());
     inputPhone->setText(answer.phone);
