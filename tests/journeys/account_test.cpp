@@ -1,3 +1,4 @@
+#include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
@@ -135,6 +136,78 @@ TEST_F(Account, ReferralCodeIsShared)
     EXPECT_THAT(app.shareSheet.shared,
                 ElementsAre("Мой реферальный код для приложения Бистро Томат - " + app.textOf("FRIEND")));
     EXPECT_TRUE(app.shows("скопировано"));
+}
+
+TEST_F(Account, AReferralCodeThatCouldNotBeHadOffersARetryAndOnlyACodeOnScreenIsShared)
+{
+    constexpr auto path = "GetReferal.php";
+    const auto spoils = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+        {"failed", [&] { app.backEnd.fail(path); }},
+        {"dropped", [&] { app.backEnd.drop(path); }},
+        {"not JSON", [&] { app.backEnd.replace(path, "<html>"); }},
+    });
+    open("ProfileTab");
+    for (const auto& [what, spoil] : spoils) {
+        SCOPED_TRACE(what);
+        app.shareSheet.shared.clear();
+        spoil();
+        app.tap("Пригласить друга");
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        app.screenshot(QString("referral-failed-") + what);
+        EXPECT_TRUE(app.sees("ReferralFailed"));
+        EXPECT_FALSE(findInScene<ReferalWindow>()->loading.value());
+        app.tap("Поделиться кодом");
+        EXPECT_THAT(app.shareSheet.shared, testing::IsEmpty());
+
+        app.backEnd.restore(path);
+        app.tap("Повторить");
+        EXPECT_FALSE(app.shows("ReferralFailed"));
+        app.tap("Поделиться кодом");
+        ASSERT_EQ(app.shareSheet.shared.size(), 1);
+        EXPECT_TRUE(app.shareSheet.shared[0].endsWith(" - " + app.textOf("FRIEND")));
+        app.back();
+    }
+
+    // The code of an earlier opening is not on screen while the next one loads, and is not shared.
+    app.shareSheet.shared.clear();
+    app.backEnd.hold(path);
+    app.tap("Пригласить друга");
+    app.tap("Поделиться кодом");
+    EXPECT_THAT(app.shareSheet.shared, testing::IsEmpty());
+    app.backEnd.release(path);
+}
+
+TEST(Profile, TheBonusRowLooksAsItActsAndTheQuestionsCanBeAnsweredNo)
+{
+    for (const auto& [brand, opensCard] : {std::pair("bistro", true), std::pair("cafe", false)}) {
+        SCOPED_TRACE(brand);
+        App app({.brand = brand, .token = demo::customerToken});
+        app.start();
+        app.tap("ProfileTab");
+        app.screenshot(QString("profile-") + brand);
+        const Node* bonuses = app.find("ProfileBonuses");
+        ASSERT_TRUE(bonuses);
+        EXPECT_EQ(bonuses->property("icon").toString() == "qr_code_2", opensCard);
+        EXPECT_EQ(bonuses->property("chevron").toBool(), opensCard);
+        app.tap("ProfileBonuses");
+        EXPECT_EQ(app.showsScreen("LoyaltyCardScreen"), opensCard);
+        if (opensCard)
+            continue;
+
+        for (const char* entry : {"Выйти из аккаунта", "Удалить аккаунт"}) {
+            SCOPED_TRACE(entry);
+            app.tap(entry);
+            app.screenshot(QString("profile-question-") + brand);
+            app.tap("Нет");
+            EXPECT_FALSE(AuthScript::isGuest());
+            EXPECT_TRUE(app.showsScreen("ProfileScreen"));
+        }
+        app.tap("Удалить аккаунт");
+        app.tap("Да");
+        EXPECT_TRUE(AuthScript::isGuest());
+    }
 }
 
 TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
