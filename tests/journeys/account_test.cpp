@@ -156,6 +156,7 @@ TEST_F(Account, AReferralCodeThatCouldNotBeHadOffersARetryAndOnlyACodeOnScreenIs
         if (!app.message().isEmpty())
             app.tap("ОК");
         app.screenshot(QString("referral-failed-") + what);
+        EXPECT_FALSE(app.shows("скопировано")) << "the note of the previous opening";
         EXPECT_TRUE(app.sees("ReferralFailed"));
         EXPECT_FALSE(findInScene<ReferalWindow>()->loading.value());
         app.tap("Поделиться кодом");

@@ -20,6 +20,8 @@ struct ReferalResponce {
 void ReferalWindow::Open()
 {
     node()->show();
+    // A note about an earlier sharing does not stay over this opening.
+    copiedNote->hide();
     PressBackManager::OpenWindow(this, [this] { Close(); });
     LoadData();
 }
