@@ -1,5 +1,6 @@
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
+#include "engine/widgets/input_field.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
@@ -182,12 +183,21 @@ TEST_F(Account, AReferralCodeThatCouldNotBeHadOffersARetryAndOnlyACodeOnScreenIs
 
 TEST(Profile, TheBonusRowLooksAsItActsAndTheQuestionsCanBeAnsweredNo)
 {
-    for (const auto& [brand, opensCard] : {std::pair("bistro", true), std::pair("cafe", false)}) {
+    struct Case {
+        const char* brand;
+        bool opensCard;
+        Qt::Alignment titles;
+    };
+    for (const auto& [brand, opensCard, titles] :
+         {Case{"bistro", true, Qt::AlignLeft}, Case{"cafe", false, Qt::AlignHCenter}}) {
         SCOPED_TRACE(brand);
         App app({.brand = brand, .token = demo::customerToken});
         app.start();
         app.tap("ProfileTab");
         app.screenshot(QString("profile-") + brand);
+        const Node* name = app.find("Анна Смирнова");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->property("align").toInt(), int(titles));
         const Node* bonuses = app.find("ProfileBonuses");
         ASSERT_TRUE(bonuses);
         EXPECT_EQ(bonuses->property("icon").toString() == "qr_code_2", opensCard);
@@ -218,14 +228,26 @@ TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
     app.screenshot("loyalty-card");
     EXPECT_EQ(app.textOf("CardBalance"), "750");
     app.back();
+    app.tap("Пригласить друга");
+    app.back();
+    app.tap("InfoTab");
+    app.tap("Забронировать стол");
+    app.back();
 
     app.backEnd.hold("GetAccountInfo.php");
+    app.tap("ProfileTab");
     app.tap("Выйти из аккаунта");
     app.tap("Выйти");
     app.tap("Close");
+    const QStringList traces{"Анна", "123-45-67", "1234567", "750<", "FRIEND"};
     for (const Label* label : scene().canvas()->findChildren<Label*>())
-        for (const char* trace : {"Анна", "123-45-67", "1234567", "750<", "FRIEND"})
+        for (const QString& trace : traces)
             EXPECT_FALSE(label->text().contains(trace)) << label->text().toStdString();
+    for (const InputField* field : scene().canvas()->findChildren<InputField*>())
+        for (const QString& trace : traces)
+            EXPECT_FALSE(field->text().contains(trace)) << field->text().toStdString();
+    const ReferalWindow* referral = findInScene<ReferalWindow>();
+    EXPECT_EQ(referral->yourBonusText.value() + referral->friendBonusText.value(), "");
 }
 
 TEST_F(Account, DeletingTheAccountSignsOutHereAndSaysSoAndCancelKeepsTheCustomer)

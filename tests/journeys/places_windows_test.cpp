@@ -220,6 +220,33 @@ TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
     }
 }
 
+TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<ReservationWindow>(app);
+    app.type("Guests", "4");
+    app.type("Wishes", "У окна");
+    app.tap("Забронировать");
+    ASSERT_TRUE(ReservationWindow::instance()->lacksDate.value());
+    app.back();
+
+    app.backEnd.hold("GetLastData.php");
+    open<ReservationWindow>(app);
+    app.back();
+    open<ReservationWindow>(app);
+    ASSERT_TRUE(app.backEnd.releaseOne("GetLastData.php", 1));
+    app.settle();
+    const ReservationWindow* form = ReservationWindow::instance();
+    EXPECT_EQ(form->inputGuests->text(), "");
+    EXPECT_EQ(form->inputComment->text(), "");
+    EXPECT_FALSE(form->lacksDate.value());
+    app.type("GuestName", "Пётр");
+    app.backEnd.release("GetLastData.php");
+    app.settle();
+    EXPECT_EQ(form->inputName->text(), "Пётр");
+}
+
 TEST(PlacesLook, TheMainActionsStayInReachOnASmallScreenInKazakh)
 {
     Launch launch = customerOf("bistro");

@@ -131,6 +131,13 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
 {
     app.tap("Consent");
+    app.backEnd.replace("AddTelegramToken.php", R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})");
+    app.tap("Войти через Telegram");
+    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+    EXPECT_THAT(app.opener.opened, IsEmpty());
+    app.tap("ОК");
+    app.backEnd.restore("AddTelegramToken.php");
+
     app.tap("Войти через Telegram");
     app.wait(11);
     EXPECT_TRUE(app.message().startsWith("Авторизация через телеграм отменена"));
@@ -223,11 +230,19 @@ TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
         app.typeText(demo::smsCode);
         ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
     };
+    const auto isEmpty = [this] {
+        const EnterData* form = findInScene<EnterData>();
+        return app.textOf("NameField").isEmpty() && form->dateScript->date().isEmpty() &&
+               !form->hasChildren->isOn.value();
+    };
     reachForm("9005550011");
     app.type("NameField", "Ольга");
+    app.tap("BirthdayField");
+    app.tap("14");
+    app.tap("У меня есть дети");
     app.back();
     reachForm("9005550022");
-    EXPECT_EQ(app.textOf("NameField"), "");
+    EXPECT_TRUE(isEmpty());
     app.type("NameField", "Пётр");
     app.back();
     reachForm("9005550022");
@@ -243,7 +258,9 @@ TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
     AuthScript::instance()->DeleteAccount();
     app.settle();
     reachForm("9005550022");
-    EXPECT_EQ(app.textOf("NameField"), "");
+    EXPECT_TRUE(isEmpty());
+    // Nor does the countdown of the code that signed the other customer in hold back this one's SMS.
+    EXPECT_EQ(app.backEnd.requests("SendCode.php").size(), 3);
 }
 
 TEST_F(SignIn, ARefusedBotRegistrationAsksToTryAgain)
