@@ -105,10 +105,15 @@ TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdow
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 {
-    app.backEnd.replace("CheckPhone.php", R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})");
-    askForCode(app, "9001234567");
-    EXPECT_EQ(app.message(), "Мы здесь не работаем");
-    app.tap("ОК");
+    // An answer without the flag is outside the area, and one that does not say why asks to try again.
+    for (const auto& [answer, message] :
+         {std::pair(R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})", "Мы здесь не работаем"),
+          std::pair("{}", "Пожалуйста, попробуйте еще раз")}) {
+        app.backEnd.replace("CheckPhone.php", answer);
+        askForCode(app, "9001234567");
+        EXPECT_EQ(app.message(), message);
+        app.tap("ОК");
+    }
 
     app.backEnd.restore("CheckPhone.php");
     for (const auto& [answer, message] :
@@ -131,17 +136,28 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
 {
     app.tap("Consent");
-    app.backEnd.replace("AddTelegramToken.php", R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})");
-    app.tap("Войти через Telegram");
-    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
-    EXPECT_THAT(app.opener.opened, IsEmpty());
-    app.tap("ОК");
+    for (const auto& [answer, message] :
+         {std::pair(R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})",
+                    "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"isSuccess":true,"isInArea":false,"urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
+                    R"("outOfAreaMessage":"Мы здесь не работаем"})",
+                    "Мы здесь не работаем")}) {
+        app.backEnd.replace("AddTelegramToken.php", answer);
+        app.tap("Войти через Telegram");
+        EXPECT_EQ(app.message(), message);
+        EXPECT_THAT(app.opener.opened, IsEmpty());
+        app.tap("ОК");
+    }
     app.backEnd.restore("AddTelegramToken.php");
 
+    // Only a poll answer that says it succeeded gives the number.
+    app.backEnd.replace("GetTelegramPhone.php", R"({"isSuccess":false,"phone":"79001234567"})");
     app.tap("Войти через Telegram");
     app.wait(11);
     EXPECT_TRUE(app.message().startsWith("Авторизация через телеграм отменена"));
+    EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), IsEmpty());
     app.tap("ОК");
+    app.backEnd.restore("GetTelegramPhone.php");
 
     app.tap("Войти через Telegram");
     scene().setFocus(false);
