@@ -225,10 +225,13 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     App app(customerOf("bistro"));
     app.start();
     open<ReservationWindow>(app);
-    app.type("Guests", "4");
-    app.type("Wishes", "У окна");
     app.tap("Забронировать");
-    ASSERT_TRUE(ReservationWindow::instance()->lacksDate.value());
+    ASSERT_TRUE(ReservationWindow::instance()->lacksGuests.value());
+    // A mark goes with its fault, not at the next press.
+    app.type("Guests", "4");
+    EXPECT_FALSE(ReservationWindow::instance()->lacksGuests.value());
+    app.type("Wishes", "У окна");
+    EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
     app.back();
 
     app.backEnd.hold("GetLastData.php");

@@ -1,4 +1,4 @@
-#include "account/sign_in/registration_form.h"
+#include "account/sign_in/phone_screen.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "journeys/sign_in_steps.h"
@@ -67,6 +67,11 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.type("PhoneField", "900123456");
     app.tap("Получить код");
     EXPECT_TRUE(app.shows("примите соглашение"));
+    EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
+    // The frame goes once the number is whole, and comes back at the next press when it is not.
+    app.type("PhoneField", "9001234567");
+    EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
+    app.type("PhoneField", "900123456");
     app.tap("Consent");
     app.tap("Получить код");
     app.wait(8);

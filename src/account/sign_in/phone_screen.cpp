@@ -65,6 +65,15 @@ void EnterPhone::OnClickBack()
     AuthScript::instance()->OpenMainWindow();
 }
 
+void EnterPhone::onCreated()
+{
+    // The frame goes once the number is whole, not at the next press.
+    connect(inputPhone, &InputField::edited, this, [this] {
+        if (inputPhone->text().size() == numberLength)
+            incorrectBorder = false;
+    });
+}
+
 void EnterPhone::onFrame(double frameTime)
 {
     // The time that the customer spends in the messenger does not count.

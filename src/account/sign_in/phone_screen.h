@@ -30,6 +30,7 @@ public:
     void OnClickBack() override;
 
 protected:
+    void onCreated() override;
     void onFrame(double frameTime) override;
     void onFocus(bool hasFocus) override { m_inBackground = !hasFocus; }
     void onHidden() override;

@@ -58,6 +58,13 @@ void ReservationWindow::ReserveTable()
 void ReservationWindow::onMade()
 {
     connect(selectRestourant, &SelectRestourantPanel::chosen, this, &ReservationWindow::SelectedRestourant);
+    // A red mark goes as soon as its field is filled.
+    for (const auto& [input, mark] :
+         {std::pair(inputPhone, &lacksPhone), std::pair(inputName, &lacksName), std::pair(inputGuests, &lacksGuests)})
+        connect(input, &InputField::edited, this, [input, mark] {
+            if (!input->text().isEmpty())
+                *mark = false;
+        });
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         inputName->setText({});
         inputPhone->setText({});
