@@ -1,4 +1,6 @@
+#include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
+#include "engine/widgets/input_field.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
@@ -137,6 +139,88 @@ TEST_F(Account, ReferralCodeIsShared)
     EXPECT_TRUE(app.shows("скопировано"));
 }
 
+TEST_F(Account, AReferralCodeThatCouldNotBeHadOffersARetryAndOnlyACodeOnScreenIsShared)
+{
+    constexpr auto path = "GetReferal.php";
+    const auto spoils = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+        {"failed", [&] { app.backEnd.fail(path); }},
+        {"dropped", [&] { app.backEnd.drop(path); }},
+        {"not JSON", [&] { app.backEnd.replace(path, "<html>"); }},
+    });
+    open("ProfileTab");
+    for (const auto& [what, spoil] : spoils) {
+        SCOPED_TRACE(what);
+        app.shareSheet.shared.clear();
+        spoil();
+        app.tap("Пригласить друга");
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        app.screenshot(QString("referral-failed-") + what);
+        EXPECT_FALSE(app.shows("скопировано")) << "the note of the previous opening";
+        EXPECT_TRUE(app.sees("ReferralFailed"));
+        EXPECT_FALSE(findInScene<ReferalWindow>()->loading.value());
+        app.tap("Поделиться кодом");
+        EXPECT_THAT(app.shareSheet.shared, testing::IsEmpty());
+
+        app.backEnd.restore(path);
+        app.tap("Повторить");
+        EXPECT_FALSE(app.shows("ReferralFailed"));
+        app.tap("Поделиться кодом");
+        ASSERT_EQ(app.shareSheet.shared.size(), 1);
+        EXPECT_TRUE(app.shareSheet.shared[0].endsWith(" - " + app.textOf("FRIEND")));
+        app.back();
+    }
+
+    // The code of an earlier opening is not on screen while the next one loads, and is not shared.
+    app.shareSheet.shared.clear();
+    app.backEnd.hold(path);
+    app.tap("Пригласить друга");
+    app.tap("Поделиться кодом");
+    EXPECT_THAT(app.shareSheet.shared, testing::IsEmpty());
+    app.backEnd.release(path);
+}
+
+TEST(Profile, TheBonusRowLooksAsItActsAndTheQuestionsCanBeAnsweredNo)
+{
+    struct Case {
+        const char* brand;
+        bool opensCard;
+        Qt::Alignment titles;
+    };
+    for (const auto& [brand, opensCard, titles] :
+         {Case{"bistro", true, Qt::AlignLeft}, Case{"cafe", false, Qt::AlignHCenter}}) {
+        SCOPED_TRACE(brand);
+        App app({.brand = brand, .token = demo::customerToken});
+        app.start();
+        app.tap("ProfileTab");
+        app.screenshot(QString("profile-") + brand);
+        const Node* name = app.find("Анна Смирнова");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->property("align").toInt(), int(titles));
+        const Node* bonuses = app.find("ProfileBonuses");
+        ASSERT_TRUE(bonuses);
+        EXPECT_EQ(bonuses->property("icon").toString() == "qr_code_2", opensCard);
+        EXPECT_EQ(bonuses->property("chevron").toBool(), opensCard);
+        app.tap("ProfileBonuses");
+        EXPECT_EQ(app.showsScreen("LoyaltyCardScreen"), opensCard);
+        if (opensCard)
+            continue;
+
+        for (const char* entry : {"Выйти из аккаунта", "Удалить аккаунт"}) {
+            SCOPED_TRACE(entry);
+            app.tap(entry);
+            app.screenshot(QString("profile-question-") + brand);
+            app.tap("Нет");
+            EXPECT_FALSE(AuthScript::isGuest());
+            EXPECT_TRUE(app.showsScreen("ProfileScreen"));
+        }
+        app.tap("Удалить аккаунт");
+        app.tap("Да");
+        EXPECT_TRUE(AuthScript::isGuest());
+    }
+}
+
 TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
 {
     open("ProfileTab");
@@ -144,14 +228,26 @@ TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
     app.screenshot("loyalty-card");
     EXPECT_EQ(app.textOf("CardBalance"), "750");
     app.back();
+    app.tap("Пригласить друга");
+    app.back();
+    app.tap("InfoTab");
+    app.tap("Забронировать стол");
+    app.back();
 
     app.backEnd.hold("GetAccountInfo.php");
+    app.tap("ProfileTab");
     app.tap("Выйти из аккаунта");
     app.tap("Выйти");
     app.tap("Close");
+    const QStringList traces{"Анна", "123-45-67", "1234567", "750<", "FRIEND"};
     for (const Label* label : scene().canvas()->findChildren<Label*>())
-        for (const char* trace : {"Анна", "123-45-67", "1234567", "750<", "FRIEND"})
+        for (const QString& trace : traces)
             EXPECT_FALSE(label->text().contains(trace)) << label->text().toStdString();
+    for (const InputField* field : scene().canvas()->findChildren<InputField*>())
+        for (const QString& trace : traces)
+            EXPECT_FALSE(field->text().contains(trace)) << field->text().toStdString();
+    const ReferalWindow* referral = findInScene<ReferalWindow>();
+    EXPECT_EQ(referral->yourBonusText.value() + referral->friendBonusText.value(), "");
 }
 
 TEST_F(Account, DeletingTheAccountSignsOutHereAndSaysSoAndCancelKeepsTheCustomer)

@@ -153,6 +153,8 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     EXPECT_EQ(manager().cart().plates.last()->comment, "no chilli");
 
     app.tap(inside(line(0), "Minus"));
+    app.tap("Нет");
+    app.tap(inside(line(0), "Minus"));
     app.back();
     EXPECT_THAT(sent("RemovePlateFromCart.php"), IsEmpty());
     app.tap(inside(line(0), "Minus"));

@@ -188,6 +188,68 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
 }
 
+TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
+{
+    constexpr auto path = "GetLastData.php";
+    for (const char* brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        const auto spoils = std::to_array<std::pair<const char*, std::function<void()>>>({
+            {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+            {"failed", [&] { app.backEnd.fail(path); }},
+            {"dropped", [&] { app.backEnd.drop(path); }},
+            {"not JSON", [&] { app.backEnd.replace(path, "<html>"); }},
+        });
+        for (const auto& [what, spoil] : spoils) {
+            SCOPED_TRACE(std::string(brand) + " " + what);
+            spoil();
+            open<ReservationWindow>(app);
+            if (!app.message().isEmpty())
+                app.tap("ОК");
+            app.screenshot(QString("reservation-failed-") + brand);
+            EXPECT_TRUE(app.sees("ReservationFailed"));
+            EXPECT_FALSE(app.shows("Забронировать"));
+
+            app.backEnd.restore(path);
+            app.tap("Повторить");
+            EXPECT_FALSE(app.shows("ReservationFailed"));
+            EXPECT_TRUE(app.sees("Забронировать"));
+            EXPECT_FALSE(ReservationWindow::instance()->orgNameText.value().isEmpty());
+            app.back();
+        }
+    }
+}
+
+TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<ReservationWindow>(app);
+    app.tap("Забронировать");
+    ASSERT_TRUE(ReservationWindow::instance()->lacksGuests.value());
+    // A mark goes with its fault, not at the next press.
+    app.type("Guests", "4");
+    EXPECT_FALSE(ReservationWindow::instance()->lacksGuests.value());
+    app.type("Wishes", "У окна");
+    EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
+    app.back();
+
+    app.backEnd.hold("GetLastData.php");
+    open<ReservationWindow>(app);
+    app.back();
+    open<ReservationWindow>(app);
+    ASSERT_TRUE(app.backEnd.releaseOne("GetLastData.php", 1));
+    app.settle();
+    const ReservationWindow* form = ReservationWindow::instance();
+    EXPECT_EQ(form->inputGuests->text(), "");
+    EXPECT_EQ(form->inputComment->text(), "");
+    EXPECT_FALSE(form->lacksDate.value());
+    app.type("GuestName", "Пётр");
+    app.backEnd.release("GetLastData.php");
+    app.settle();
+    EXPECT_EQ(form->inputName->text(), "Пётр");
+}
+
 TEST(PlacesLook, TheMainActionsStayInReachOnASmallScreenInKazakh)
 {
     Launch launch = customerOf("bistro");

@@ -1,4 +1,4 @@
-#include "account/sign_in/registration_form.h"
+#include "account/sign_in/phone_screen.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "journeys/sign_in_steps.h"
@@ -43,14 +43,19 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     EXPECT_EQ(sms.field("hash"), Constaints::instance()->GetHash({"+79001234567", sms.field("temp")}));
     EXPECT_EQ(sms.header("Authorization"), "");
 
+    EXPECT_EQ(app.textOf("CodeNumber"), "+7 (900) 123-45-67");
     app.typeText("99");
     app.screenshot("sign-in-code");
     app.typeText("99");
     EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
-    app.tap("ОК");
+    app.press(Stage::centreOf(app.find("ОК")));
+    app.release();
+    app.wait(0.5);
     app.screenshot("sign-in-code-again");
-    // The next code can be typed at once, without tapping the field or deleting the wrong one.
+    // The next code can be typed at once, while the message still fades, without tapping the field or deleting the
+    // wrong one.
     app.typeText(demo::smsCode);
+    EXPECT_EQ(app.backEnd.requests("LogIn.php").last().field("Code"), demo::smsCode);
     EXPECT_THAT(app.backEnd.requests("LogIn.php").last().fieldNames(), ElementsAre("Phone", "Code"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
     EXPECT_TRUE(app.sees("HomeTab"));
@@ -62,6 +67,11 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.type("PhoneField", "900123456");
     app.tap("Получить код");
     EXPECT_TRUE(app.shows("примите соглашение"));
+    EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
+    // The frame goes once the number is whole, and comes back at the next press when it is not.
+    app.type("PhoneField", "9001234567");
+    EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
+    app.type("PhoneField", "900123456");
     app.tap("Consent");
     app.tap("Получить код");
     app.wait(8);
@@ -85,24 +95,40 @@ TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdow
     EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
     EXPECT_FALSE(app.shows("Отправить код ещё раз"));
     app.wait(60);
-    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Слишком много попыток"})");
-    app.tap("Отправить код ещё раз");
-    EXPECT_THAT(app.backEnd.requests("SendCode.php").last().fieldNames(), ElementsAre("Phone"));
-    EXPECT_EQ(app.message(), "Слишком много попыток");
+    // A refusal that does not say why still says something.
+    for (const auto& [answer, message] :
+         {std::pair(R"({"status":"ERROR","status_text":"Слишком много попыток"})", "Слишком много попыток"),
+          std::pair(R"({"status":"ERROR"})", "Пожалуйста, попробуйте еще раз")}) {
+        app.wait(60);
+        app.backEnd.replace("SendCode.php", answer);
+        app.tap("Отправить код ещё раз");
+        EXPECT_THAT(app.backEnd.requests("SendCode.php").last().fieldNames(), ElementsAre("Phone"));
+        EXPECT_EQ(app.message(), message);
+        app.tap("ОК");
+    }
 }
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 {
-    app.backEnd.replace("CheckPhone.php", R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})");
-    askForCode(app, "9001234567");
-    EXPECT_EQ(app.message(), "Мы здесь не работаем");
-    app.tap("ОК");
+    // An answer without the flag is outside the area, and one that does not say why asks to try again.
+    for (const auto& [answer, message] :
+         {std::pair(R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})", "Мы здесь не работаем"),
+          std::pair("{}", "Пожалуйста, попробуйте еще раз")}) {
+        app.backEnd.replace("CheckPhone.php", answer);
+        askForCode(app, "9001234567");
+        EXPECT_EQ(app.message(), message);
+        app.tap("ОК");
+    }
 
     app.backEnd.restore("CheckPhone.php");
-    app.backEnd.replace("SendCode.php", R"({"status":"ERROR","status_text":"Номер заблокирован"})");
-    askForCode(app, "9001234567");
-    EXPECT_EQ(app.message(), "Номер заблокирован");
-    app.tap("ОК");
+    for (const auto& [answer, message] :
+         {std::pair(R"({"status":"ERROR","status_text":"Номер заблокирован"})", "Номер заблокирован"),
+          std::pair(R"({"status":"ERROR"})", "Пожалуйста, попробуйте еще раз")}) {
+        app.backEnd.replace("SendCode.php", answer);
+        askForCode(app, "9001234567");
+        EXPECT_EQ(app.message(), message);
+        app.tap("ОК");
+    }
 
     app.backEnd.restore("SendCode.php");
     app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
@@ -115,10 +141,28 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
 {
     app.tap("Consent");
+    for (const auto& [answer, message] :
+         {std::pair(R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})",
+                    "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"isSuccess":true,"isInArea":false,"urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
+                    R"("outOfAreaMessage":"Мы здесь не работаем"})",
+                    "Мы здесь не работаем")}) {
+        app.backEnd.replace("AddTelegramToken.php", answer);
+        app.tap("Войти через Telegram");
+        EXPECT_EQ(app.message(), message);
+        EXPECT_THAT(app.opener.opened, IsEmpty());
+        app.tap("ОК");
+    }
+    app.backEnd.restore("AddTelegramToken.php");
+
+    // Only a poll answer that says it succeeded gives the number.
+    app.backEnd.replace("GetTelegramPhone.php", R"({"isSuccess":false,"phone":"79001234567"})");
     app.tap("Войти через Telegram");
     app.wait(11);
     EXPECT_TRUE(app.message().startsWith("Авторизация через телеграм отменена"));
+    EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), IsEmpty());
     app.tap("ОК");
+    app.backEnd.restore("GetTelegramPhone.php");
 
     app.tap("Войти через Telegram");
     scene().setFocus(false);
@@ -153,27 +197,102 @@ TEST_F(SignIn, NewNumberThroughTheBotRegistersWithTheBotsToken)
     EXPECT_FALSE(AuthScript::isGuest());
 }
 
-TEST_F(SignIn, NewNumberRegisters)
+TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm)
 {
-    fillRegistration(app);
+    const auto frames = [] {
+        const EnterData* form = findInScene<EnterData>();
+        return std::array{form->incorrectNameBorder.value(), form->incorrectMiddleBorder.value(),
+                          form->incorrectDateBorder.value(), form->incorrectEmailBorder.value()};
+    };
+    askForCode(app, "9005550011");
+    // The code of a new number is judged only with the account.
+    app.typeText("4321");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(frames(), (std::array{true, true, true, true}));
+    app.screenshot("registration-faults");
+    // Each frame goes with its fault, not at the next press.
+    app.type("NameField", "Ольга");
+    app.type("EmailField", "Olga@example");
+    EXPECT_EQ(frames(), (std::array{false, true, true, true}));
+    fillRegistrationForm(app);
+    EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");
     app.tap("У меня есть дети");
     app.screenshot("registration");
-    // A refusal keeps everything that was typed for the next try.
-    app.backEnd.replace("CreateAccount.php", R"({"error":true})");
+
     app.tap("Зарегистрироваться");
-    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
-    app.tap("ОК");
+    EXPECT_THAT(app.message().toStdString(), testing::HasSubstr("код из SMS"));
+    app.screenshot("registration-code-doubted");
+    app.tap("Отмена");
+    EXPECT_TRUE(app.showsScreen("RegistrationScreen"));
+    app.tap("Зарегистрироваться");
+    app.tap("Изменить код");
+    EXPECT_TRUE(app.showsScreen("CodeScreen"));
+    EXPECT_EQ(app.textOf("CodeNumber"), "+7 (900) 555-00-11");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
+    EXPECT_EQ(app.textOf("NameField"), "Ольга");
+    EXPECT_EQ(app.textOf("EmailField"), "Olga@example.org");
     EXPECT_TRUE(AuthScript::isGuest());
-    app.backEnd.restore("CreateAccount.php");
     app.tap("Зарегистрироваться");
     const QList<std::pair<QString, QString>> form{{"Phone", "+79005550011"},  {"Name", "Ольга Петровна "},
                                                   {"Birthday", "1961.03.14"}, {"Email", "Olga@example.org"},
                                                   {"ReferalCode", ""},        {"Gender", "F"},
                                                   {"OS", "Android"},          {"Children", "1"},
                                                   {"Code", demo::smsCode}};
-    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").value(1).fields, form);
+    EXPECT_EQ(app.backEnd.requests("CreateAccount.php").last().fields, form);
     EXPECT_FALSE(AuthScript::isGuest());
+}
+
+TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
+{
+    const auto reachForm = [this](const QString& number) {
+        askForCode(app, number);
+        app.typeText(demo::smsCode);
+        ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
+    };
+    const auto isEmpty = [this] {
+        const EnterData* form = findInScene<EnterData>();
+        return app.textOf("NameField").isEmpty() && form->dateScript->date().isEmpty() &&
+               !form->hasChildren->isOn.value();
+    };
+    reachForm("9005550011");
+    app.type("NameField", "Ольга");
+    app.tap("BirthdayField");
+    app.tap("14");
+    app.tap("У меня есть дети");
+    app.back();
+    reachForm("9005550022");
+    EXPECT_TRUE(isEmpty());
+    app.type("NameField", "Пётр");
+    app.back();
+    reachForm("9005550022");
+    EXPECT_EQ(app.textOf("NameField"), "Пётр");
+
+    // Another customer signs in and out on this device; the same number then starts afresh.
+    app.back();
+    askForCode(app, "9001234567");
+    app.wait(60);
+    app.tap("Отправить код ещё раз");
+    app.type("CodeField", demo::smsCode);
+    ASSERT_FALSE(AuthScript::isGuest());
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    reachForm("9005550022");
+    EXPECT_TRUE(isEmpty());
+    // Nor does the countdown of the code that signed the other customer in hold back this one's SMS.
+    EXPECT_EQ(app.backEnd.requests("SendCode.php").size(), 3);
+}
+
+TEST_F(SignIn, ARefusedBotRegistrationAsksToTryAgain)
+{
+    app.tap("Consent");
+    app.tap("Войти через Telegram");
+    confirmInBot("/79005550011");
+    fillRegistrationForm(app);
+    app.backEnd.replace("CreateAccount.php", R"({"error":true})");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
 }
 
 TEST(Registration, ShopAsksForTheAgeAndOffersNoMessenger)

@@ -21,7 +21,7 @@ Screen {
 
         TitleText { width: parent.width; align: Text.AlignHCenter; key: "SignIn/CodeTitle" }
         BodyText { width: parent.width; align: Text.AlignHCenter; key: "SignIn/CodeHint"; color: Theme.textSecondary }
-        RowText { width: parent.width; align: Text.AlignHCenter; text: step.phoneNumber }
+        RowText { name: "CodeNumber"; width: parent.width; align: Text.AlignHCenter; text: step.shownNumber }
         Item { width: 1; height: 16 }
 
         // The field itself is not seen: each digit has a box.

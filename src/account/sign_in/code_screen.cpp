@@ -8,10 +8,11 @@ namespace {
 constexpr int codeLength = 4;
 }
 
-void EnterCode::OpenWindow(const QString& number, bool isHaveAccount)
+void EnterCode::OpenWindow(const QString& number, bool isHaveAccount, const QString& shown)
 {
     node()->show();
     phoneNumber = number;
+    shownNumber = shown.isEmpty() ? number : shown;
     m_isHaveAccount = isHaveAccount;
     isSent = true;
     setTimer(isCountingDown() ? m_timer : maxTimer);
@@ -28,7 +29,7 @@ void EnterCode::SendCode()
                      .field("Phone", phoneNumber.value())
                      .then<SendCodeResponce>(visit(), [this](const SendCodeResponce& answer) {
                          if (!answer.wasSent())
-                             fail(answer.status_text);
+                             fail(refusalText(answer.status_text));
                      }));
 }
 
@@ -47,6 +48,8 @@ void EnterCode::onCreated()
         if (inputCode->text().size() == codeLength)
             CheckCode();
     });
+    // The registration was refused, perhaps for a mistyped code: the customer types it again here.
+    connect(enterDataWindow, &EnterData::codeDoubted, this, [this] { OpenWindow(phoneNumber, false, shownNumber); });
 }
 
 void EnterCode::onShown()
@@ -69,7 +72,7 @@ void EnterCode::fail(const QString& message)
 {
     SignInStep::fail(message);
     connect(
-        ShowMessage::instance(), &ShowMessage::closed, visit(),
+        ShowMessage::instance(), &ShowMessage::closing, visit(),
         [this] {
             inputCode->setText({});
             inputCode->select();

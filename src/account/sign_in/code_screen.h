@@ -12,11 +12,13 @@ class EnterCode : public SignInStep {
     /// Seconds before another SMS may be asked for.
     SCENE_VALUE(double, maxTimer, 60)
     SCENE_STATE(QString, phoneNumber)
+    /// The number as the phone screen wrote it.
+    SCENE_STATE(QString, shownNumber)
     SCENE_STATE(bool, incorrectBorder)
     SCENE_STATE(bool, isSent)
     SCENE_STATE(QString, waitTimeText)
 public:
-    void OpenWindow(const QString& number, bool isHaveAccount);
+    void OpenWindow(const QString& number, bool isHaveAccount, const QString& shown = {});
     /// The countdown stands still while the screen is hidden.
     bool isCountingDown() const { return m_timer > 0; }
     Q_INVOKABLE void SendCode();
@@ -26,7 +28,8 @@ protected:
     void onCreated() override;
     void onShown() override;
     void onFrame(double frameTime) override;
-    /// Pressing the message's button takes the focus from the field, so the field is emptied and given it back.
+    /// Pressing the message's button takes the focus from the field, so the field is emptied and given it back as
+    /// soon as the message begins to close: keys typed while it fades out reach the field.
     void fail(const QString& message) override;
 
 private:

@@ -66,6 +66,15 @@ void EnterPhone::OnClickBack()
     AuthScript::instance()->OpenMainWindow();
 }
 
+void EnterPhone::onCreated()
+{
+    // The frame goes once the number is whole, not at the next press.
+    connect(inputPhone, &InputField::edited, this, [this] {
+        if (inputPhone->text().size() == numberLength)
+            incorrectBorder = false;
+    });
+}
+
 void EnterPhone::onFrame(double frameTime)
 {
     // The time that the customer spends in the messenger does not count.
@@ -128,7 +137,7 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
 {
     const auto openCodeScreen = [this, phone, isHaveAccount] {
         node()->hide();
-        enterCodeWindow->OpenWindow(phone, isHaveAccount);
+        enterCodeWindow->OpenWindow(phone, isHaveAccount, shownNumber(phone));
     };
     if (enterCodeWindow->isCountingDown())
         return openCodeScreen();
@@ -138,7 +147,7 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
         if (answer.wasSent())
             return openCodeScreen();
         incorrectBorder = true;
-        fail(answer.status_text);
+        fail(refusalText(answer.status_text));
     };
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
@@ -146,6 +155,11 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
                      .field("temp", time)
                      .field("hash", Constaints::instance()->GetHash({phone, time}))
                      .then<SendCodeResponce>(visit(), sent));
+}
+
+QString EnterPhone::shownNumber(const QString& phone) const
+{
+    return phone == "+7" + inputPhone->text() ? "+7 " + inputPhone->shownText() : phone;
 }
 
 void EnterPhone::continueWithBot(const QString& phone, bool isHaveAccount)

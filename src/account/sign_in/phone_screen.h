@@ -30,6 +30,7 @@ public:
     void OnClickBack() override;
 
 protected:
+    void onCreated() override;
     void onFrame(double frameTime) override;
     void onFocus(bool hasFocus) override { m_inBackground = !hasFocus; }
     void onHidden() override;
@@ -45,6 +46,8 @@ private:
     void CheckPhone(const QString& phone, Road road, std::optional<GeoPoint> position = {});
     void refuseArea(const QString& message, const QString& title);
     void sendFirstCode(const QString& phone, bool isHaveAccount);
+    /// "+7 (916) 111-22-33" while the field still holds the number, as the field writes it.
+    QString shownNumber(const QString& phone) const;
     void continueWithBot(const QString& phone, bool isHaveAccount);
     void pollBot();
 

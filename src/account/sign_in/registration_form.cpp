@@ -11,7 +11,10 @@
 void DatePicker::SelectDate()
 {
     if (auto* chooser = findInScene<DateChooser>())
-        chooser->choose(m_date, this, [this](QDate date) { setDate(date); });
+        chooser->choose(m_date, this, [this](QDate date) {
+            setDate(date);
+            emit chosen();
+        });
 }
 
 void DatePicker::setDate(QDate date)
@@ -22,9 +25,11 @@ void DatePicker::setDate(QDate date)
 
 void EnterData::OpenWindow(const QString& phoneNumber, const PhoneProof& proof)
 {
-    m_phoneNumber = phoneNumber;
+    const bool isSameNumber = phoneNumber == std::exchange(m_phoneNumber, phoneNumber);
     m_proof = proof;
     node()->show();
+    if (isSameNumber)
+        return;
     for (InputField* input : {inputName, inputMiddleName, inputLastName, inputEmail, inputReferal})
         input->setText({});
     for (QProperty<bool>* frame :
@@ -74,6 +79,37 @@ void EnterData::onCreated()
     };
     male_toggle->Init(0, localised("EnterData/Male", "Мужчина"), choose, true);
     female_toggle->Init(1, localised("EnterData/Female", "Женщина"), choose, false);
+
+    // A red frame goes as soon as its fault does; none appears before the next press.
+    const auto mendedBy = [this](InputField* input, QProperty<bool>& frame, auto isRight) {
+        connect(input, &InputField::edited, this, [input, &frame, isRight] {
+            if (isRight(input->text()))
+                frame = false;
+        });
+    };
+    const auto isFilled = [](const QString& text) { return !text.isEmpty(); };
+    mendedBy(inputName, incorrectNameBorder, isFilled);
+    mendedBy(inputMiddleName, incorrectMiddleBorder, isFilled);
+    mendedBy(inputEmail, incorrectEmailBorder, &EnterData::isEmail);
+    connect(dateScript, &DatePicker::chosen, this, [this] { incorrectDateBorder = false; });
+    // What one customer typed is not offered to the next.
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] { m_phoneNumber.clear(); });
+}
+
+void EnterData::doubtCode()
+{
+    busy = false;
+    ShowMessage::instance()->Show(
+        localised("EnterData/CodeMayBeWrong",
+                  "Аккаунт не создан. Возможно, код из SMS введён с ошибкой. Исправьте код, и вы вернётесь к анкете "
+                  "со всем, что в ней заполнено"),
+        localised("Comon/Error", "Ошибка"), localised("EnterData/ChangeCode", "Изменить код"),
+        localised("MessagePopup/Cancel", "Отмена"),
+        [this] {
+            node()->hide();
+            emit codeDoubted();
+        },
+        {}, true);
 }
 
 void EnterData::ContinueWithValidate()
@@ -82,6 +118,9 @@ void EnterData::ContinueWithValidate()
         return;
     busy = true;
     const auto created = [this](const NewApiDefaultResponce& answer) {
+        // For a new number the code is judged only here.
+        if (answer.error && m_proof.isCode())
+            return doubtCode();
         if (!takeToken(answer))
             return;
         if (settings->isNeedCitySelector.targetBool) {

@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE void SelectDate();
     void UnselectDate() { setDate({}); }
 
+signals:
+    /// The customer chose a date in the picker.
+    void chosen();
+
 private:
     void setDate(QDate date);
 
@@ -53,17 +57,23 @@ class EnterData : public SignInStep {
     SCENE_STATE(bool, incorrectDateBorder)
     SCENE_STATE(bool, incorrectEmailBorder)
 public:
+    /// Opens with what was typed for the same number before; empty for another number or another customer.
     void OpenWindow(const QString& phoneNumber, const PhoneProof& proof);
     Q_INVOKABLE void SaveData();
     void OnClickBack() override;
 
     static bool isEmail(const QString& text);
 
+signals:
+    /// The server refused the account, and the SMS code may be why: the customer goes back to type it again.
+    void codeDoubted();
+
 protected:
     void onCreated() override;
 
 private:
     void ContinueWithValidate();
+    void doubtCode();
 
     QString m_phoneNumber;
     PhoneProof m_proof;

@@ -16,6 +16,7 @@ struct SendCodeResponce {
 struct PhoneProof {
     static PhoneProof code(const QString& typed) { return {"Code", typed}; }
     static PhoneProof botToken(const QString& token) { return {"TelegramToken", token}; }
+    bool isCode() const { return field == "Code"; }
 
     QString field;
     QString value;
@@ -41,6 +42,8 @@ protected:
     /// Every way in which a request can fail asks the customer to try again.
     void orAskToRetry(Request& request);
     virtual QString retryText() const;
+    /// The server's explanation of a refusal; the general request to try again when it gave none.
+    QString refusalText(const QString& explanation) const { return explanation.isEmpty() ? retryText() : explanation; }
     /// Keeps the answer's token and leaves the screen; false, after asking to try again, when it was a refusal.
     bool takeToken(const NewApiDefaultResponce& answer);
     void logIn(const QString& phone, const PhoneProof& proof, std::function<void(bool accepted)> done);

@@ -54,7 +54,8 @@ TabScreen {
                         id: bonuses
                         name: "ProfileBonuses"
                         height: 64
-                        icon: "qr_code_2"
+                        // The card's QR code and the chevron only where the row opens the card.
+                        icon: interactable ? "qr_code_2" : "stars"
                         text: profile.bonusScoreTitle
                         interactable: profile.isBonusScoreClickable
                         chevron: interactable

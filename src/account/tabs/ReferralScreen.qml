@@ -38,14 +38,24 @@ Screen {
             }
             Panel {
                 width: parent.width
-                height: 96
-                borderColor: Theme.accent
+                height: referral.failed ? 136 : 96
+                borderColor: referral.failed ? Theme.error : Theme.accent
                 Caption { anchors.horizontalCenter: parent.horizontalCenter; y: 16; key: "Referral/Code" }
-                TitleText { active: !referral.loading; x: 16; y: 40; width: parent.width - 32; align: Text.AlignHCenter; size: 30; maxLines: 1; shrinks: true; text: referral.referalCode }
+                TitleText { active: !referral.loading && !referral.failed; x: 16; y: 40; width: parent.width - 32; align: Text.AlignHCenter; size: 30; maxLines: 1; shrinks: true; text: referral.referalCode }
                 Spinner { active: referral.loading; anchors.horizontalCenter: parent.horizontalCenter; y: 54 }
+                Node {
+                    name: "ReferralFailed"
+                    active: referral.failed
+                    x: 16
+                    y: 40
+                    width: parent.width - 32
+                    height: 80
+                    BodyText { width: parent.width; align: Text.AlignHCenter; maxLines: 2; key: "Referral/Failed" }
+                    ActionButton { y: 32; height: 44; kind: ActionButton.Plain; icon: "refresh"; key: "Menu/Retry"; onClicked: referral.LoadData() }
+                }
             }
             Row {
-                visible: !referral.loading
+                visible: !referral.loading && !referral.failed
                 width: parent.width
                 spacing: 12
                 Reward { key: "Referral/ForYou"; amount: referral.yourBonusText }

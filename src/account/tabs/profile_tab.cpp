@@ -38,7 +38,8 @@ void ProfileScript::ExitFromAccount()
         ShowMessage::instance()->Show(question, title, localised("MessagePopup/Stay", "Остаться"),
                                       localised("MessagePopup/Exit", "Выйти"), {}, signOut, true);
     else
-        ShowMessage::instance()->Show(question, title, localised("Vantrel/Yes", "Да"), signOut);
+        ShowMessage::instance()->Show(question, title, localised("Vantrel/Yes", "Да"), localised("Vantrel/No", "Нет"),
+                                      signOut, {}, true);
 }
 
 void ProfileScript::DeleteAccount()
@@ -51,7 +52,7 @@ void ProfileScript::DeleteAccount()
     else
         ShowMessage::instance()->Show(
             localised("Vantrel/AccountDeleteQuestion", "Вы уверены, что хотите удалить аккаунт?"), title,
-            localised("Vantrel/Yes", "Да"), signOut);
+            localised("Vantrel/Yes", "Да"), localised("Vantrel/No", "Нет"), signOut, {}, true);
 }
 
 void ProfileScript::onMade()

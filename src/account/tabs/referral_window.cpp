@@ -22,6 +22,8 @@ struct ReferalResponce {
 void ReferalWindow::Open()
 {
     node()->show();
+    // A note about an earlier sharing does not stay over this opening.
+    copiedNote->hide();
     PressBackManager::OpenWindow(this, [this] { Close(); });
     LoadData();
 }
@@ -34,6 +36,8 @@ void ReferalWindow::Close()
 
 void ReferalWindow::ShareReferalCode()
 {
+    if (loading || referalCode.value().isEmpty())
+        return;
     const QString text = formatted(localised("Referral/ShareText", "Мой реферальный код для приложения {0} - {1}"),
                                    {ModGetValue::GetFormByPattern("{officialName}"), referalCode.value()});
     if (service<ShareSheet>().share(text) == ShareSheet::Outcome::Copied)
@@ -42,23 +46,46 @@ void ReferalWindow::ShareReferalCode()
 
 void ReferalWindow::onCreated()
 {
-    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] { referalCode = QString(); });
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        referalCode = QString();
+        yourBonusText = QString();
+        friendBonusText = QString();
+    });
 }
 
 void ReferalWindow::LoadData()
 {
     scroll->SetPosition(0, 0);
     loading = true;
+    failed = false;
+    referalCode = QString();
+    // Only the answer to the latest opening fills the window.
+    const auto isCurrent = [this, load = ++m_load] { return load == m_load; };
+    const auto fail = [this] {
+        loading = false;
+        failed = true;
+    };
     server()
         .get("NewApi/User/GetReferal.php")
         .unlessCustomerChanged()
-        .then<ReferalResponce>(this, [this](const auto& answer) {
-            if (answer.error)
-                return showError(
-                    localised("Referral/Failed", "Не удалось получить реферальный код. Пожалуйста попробуйте еще раз"));
-            loading = false;
-            referalCode = answer.referalCode;
-            yourBonusText = answer.bonusScore;
-            friendBonusText = answer.referalBonuses;
+        .then<ReferalResponce>(
+            this,
+            [this, isCurrent, fail](const auto& answer) {
+                if (!isCurrent())
+                    return;
+                if (answer.error) {
+                    fail();
+                    return showError(localised("Referral/FailedMessage",
+                                               "Не удалось получить реферальный код. Пожалуйста попробуйте еще раз"));
+                }
+                loading = false;
+                referalCode = answer.referalCode;
+                yourBonusText = answer.bonusScore;
+                friendBonusText = answer.referalBonuses;
+            })
+        .unreadableFails()
+        .failed([isCurrent, fail] {
+            if (isCurrent())
+                fail();
         });
 }

@@ -75,7 +75,7 @@ void CartPlateScript::RemoveFromCart()
     };
     ShowMessage::instance()->Show(localised("Cart/DeleteDishMes", "Вы уверены, что хотите удалить блюдо из корзины?"),
                                   localised("Cart/DeleteDishTitle", "Удалить блюдо"), localised("Vantrel/Yes", "Да"),
-                                  remove);
+                                  localised("Vantrel/No", "Нет"), remove, {}, true);
 }
 
 void CartPlateScript::RemoveFromCartNow()

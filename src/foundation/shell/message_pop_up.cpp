@@ -32,7 +32,7 @@ void ShowMessage::Show(const QString& message, const QString& title, const QStri
     buttonPositiveText = buttonPositiveTitle;
     buttonNegativeText = buttonNegativeTitle;
     hasNegativeButton = true;
-    BlitBlurShader::instance()->OpenPopUp(popUpObject);
+    BlitBlurShader::instance()->OpenPopUp(popUpObject, [this] { closeThen({}); });
 }
 
 void ShowMessage::Close()
@@ -45,6 +45,7 @@ void ShowMessage::Close()
 void ShowMessage::closeThen(Action callback)
 {
     BlitBlurShader::instance()->ClosePopUp(popUpObject);
+    emit closing();
     if (callback)
         callback();
 }

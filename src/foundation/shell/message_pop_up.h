@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void Close();
 
 signals:
+    /// The message begins to go, however it was closed: what lies behind it takes input again.
+    void closing();
     /// The message has gone, however it was closed.
     void closed();
 

@@ -84,10 +84,12 @@ Screen {
     Header { id: header; titleKey: "Reservation/Title"; onBack: booking.Close() }
     Spinner { active: booking.stage === ReservationWindow.Loading; anchors.centerIn: parent }
     EmptyState {
+        name: "ReservationFailed"
         active: booking.stage === ReservationWindow.Unavailable
         icon: "cloud_off"
         titleKey: "Reservation/Unavailable"
         hintKey: "Vantrel/PlsTryAgain"
+        ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: booking.LoadData() }
     }
     Node {
         active: booking.stage === ReservationWindow.Booked

@@ -58,6 +58,13 @@ void ReservationWindow::ReserveTable()
 void ReservationWindow::onMade()
 {
     connect(selectRestourant, &SelectRestourantPanel::chosen, this, &ReservationWindow::SelectedRestourant);
+    // A red mark goes as soon as its field is filled.
+    for (const auto& [input, mark] :
+         {std::pair(inputPhone, &lacksPhone), std::pair(inputName, &lacksName), std::pair(inputGuests, &lacksGuests)})
+        connect(input, &InputField::edited, this, [input, mark] {
+            if (!input->text().isEmpty())
+                *mark = false;
+        });
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         inputName->setText({});
         inputPhone->setText({});
@@ -96,11 +103,14 @@ void ReservationWindow::LoadData()
 
 void ReservationWindow::fillForm(const ReservationsLastData& answer)
 {
-    stage = Form;
-    if (answer.error)
+    // Without the server's proposal no place can be chosen, so a refusal offers to ask again, as a failure does.
+    if (answer.error) {
+        stage = Unavailable;
         return showError(
             localised("ReservateTable/NoData",
                       "Не удалось получить последние данные для бронирования. Пожалуйста попробуйте еще раз"));
+    }
+    stage = Form;
     m_places = answer.allowedOrganisations;
     takePlace(answer.proposedPlace());
     inputPhone->setText(answer.phone);

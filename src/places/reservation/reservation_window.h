@@ -38,12 +38,13 @@ public:
     Q_INVOKABLE void SelectRestourant() { selectRestourant->Open(); }
     Q_INVOKABLE void SelectDateTime();
     Q_INVOKABLE void ReserveTable();
+    /// Empties the form and asks the server for its proposal; also the retry of a screen that could not load.
+    Q_INVOKABLE void LoadData();
 
 protected:
     void onMade() override;
 
 private:
-    void LoadData();
     void fillForm(const ReservationsLastData& answer);
     void SelectedRestourant(int targetID);
     void takePlace(const ReservationsLastDataAllowedOrg& place);
