@@ -198,10 +198,12 @@ TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
 
 TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
 {
-    const QList<std::pair<const char*, std::function<void(const QString&)>>> faults{
-        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }},
-        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }},
-        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }},
+    // Whether the server carried the change out although its answer did not arrive.
+    const QList<std::tuple<const char*, std::function<void(const QString&)>, bool>> faults{
+        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }, true},
+        {"failed", [this](const QString& path) { app.backEnd.fail(path); }, false},
+        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }, false},
+        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }, false},
     };
     const Stage::ExpectedWarnings unreadable("not a JSON object");
     const auto inCart = [] {
@@ -215,15 +217,17 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         edit();
         EXPECT_NE(app.message(), "") << path.toStdString();
         app.tap("ОК");
+        EXPECT_EQ(app.message(), "") << "one message for one failure";
         app.backEnd.restore(path);
         EXPECT_FALSE(CartWindow::instance()->isLoading) << path.toStdString();
+        EXPECT_EQ(badge(), QString::number(inCart())) << path.toStdString();
     };
     const auto cardCount = [] { return MainMenuScript::instance()->GetPlateRefByID(104)->countInCart; };
     const auto lineCount = [] {
         const auto* line = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
         return line ? line->currentCount.value() : -1;
     };
-    for (const auto& [fault, spoil] : faults) {
+    for (const auto& [fault, spoil, taken] : faults) {
         SCOPED_TRACE(fault);
         manager().ClearCart();
         app.settle();
@@ -232,13 +236,17 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         app.scrollTo("520₽");
 
         fail("AddPlateToCart.php", spoil, [&] { app.tap("520₽"); });
+        EXPECT_EQ(inCart(), taken ? 1 : 0) << "the cart is the server's";
         EXPECT_EQ(cardCount(), inCart());
-        EXPECT_FALSE(app.shows("Minus"));
-        app.backEnd.forgetRequests();
-        app.tap("520₽");
-        EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1)) << "and no change of count";
+        EXPECT_EQ(app.shows("Minus"), taken);
+        if (!taken) {
+            app.backEnd.forgetRequests();
+            app.tap("520₽");
+            EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1)) << "and no change of count";
+        }
 
         fail("ChangePlateCount.php", spoil, [&] { app.tap("Plus"); });
+        EXPECT_EQ(inCart(), taken ? 2 : 1);
         EXPECT_EQ(cardCount(), inCart());
         EXPECT_EQ(app.textOf("Count"), QString::number(inCart()));
         app.screenshot(QString("menu-after-%1").arg(fault).replace(' ', '-'));
@@ -246,16 +254,66 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         open();
         const int shown = lineCount();
         fail("ChangePlateCount.php", spoil, [&] { app.tap(inside(line(0), "Plus")); });
-        EXPECT_EQ(lineCount(), shown);
+        EXPECT_EQ(lineCount(), shown + (taken ? 1 : 0));
+        EXPECT_EQ(lineCount(), inCart());
         fail("RemovePlateFromCart.php", spoil, [&] {
             for (int taps = 0; taps < 5 && !app.sees("Да"); ++taps)
                 app.tap(inside(line(0), "Minus"));
             app.tap("Да");
         });
-        EXPECT_TRUE(app.shows("Гавайская")) << "the line is back";
-        EXPECT_EQ(lineCount(), inCart());
+        EXPECT_EQ(app.shows("Гавайская"), !taken) << "the line is back unless the server removed it";
+        if (!taken) {
+            EXPECT_EQ(lineCount(), inCart());
+        }
         app.screenshot(QString("cart-after-%1").arg(fault).replace(' ', '-'));
     }
+}
+
+TEST_F(CartTab, ACartThatCouldNotBeFetchedIsFetchedAgainWhenTheTabOpens)
+{
+    // The dish is added, and the fetch after it fails: the card says 1 while no cart has arrived.
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.scrollTo("520₽");
+    app.backEnd.fail("GetCartContent.php");
+    app.tap("520₽");
+    app.tap("ОК");
+    ASSERT_EQ(MainMenuScript::instance()->GetPlateRefByID(104)->countInCart, 1);
+
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("GetCartContent.php"), testing::SizeIs(1)) << "opening the tab asks again";
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("CartFailed"));
+    EXPECT_FALSE(app.shows("В корзине пусто"));
+    app.screenshot("cart-failed");
+
+    app.backEnd.restore("GetCartContent.php");
+    app.tap("Повторить");
+    EXPECT_TRUE(app.shows("Гавайская"));
+    EXPECT_EQ(badge(), "1");
+
+    // A refusal is no cart either.
+    app.backEnd.replace("GetCartContent.php", R"({"error": true})");
+    manager().GetCartData();
+    app.settle();
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("CartFailed"));
+    app.backEnd.restore("GetCartContent.php");
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_TRUE(app.shows("Гавайская"));
+
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("GetCartContent.php"), IsEmpty()) << "a cart that has arrived is not asked for";
 }
 
 TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)

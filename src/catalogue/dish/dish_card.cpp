@@ -1,6 +1,7 @@
 #include "catalogue/dish/dish_card.h"
 
 #include "catalogue/dish/dish_prices.h"
+#include "catalogue/dish/favourite_marks.h"
 #include "foundation/text/formats.h"
 
 void PlateScript::Init(const PlateRef& plate, IPlateSelectable* mainScript)
@@ -18,6 +19,16 @@ void PlateScript::Init(const PlateRef& plate, std::function<void()> changeCountC
     m_totalBonuses = totalBonuses;
     fillCard(plate, count);
     UpdateTotalBonuses(totalBonuses);
+}
+
+void PlateScript::onMade()
+{
+    DishCounter::onMade();
+    connect(&FavouriteMarks::instance(), &FavouriteMarks::restored, this,
+            [this](const ResponceGetCatalogPlates* plate) {
+                if (plateRef() && plate == plateRef().get() && !m_totalBonuses)
+                    isFavorite = plate->isFavorite && !leadsOn;
+            });
 }
 
 void PlateScript::Reinit()

@@ -26,6 +26,8 @@ public:
     /// The callback runs once the answer is on screen, and not at all after a failure.
     void GetCartData(Action callback = {}) override;
     Q_INVOKABLE void fetch() { GetCartData(); }
+    /// Fetches again when the last fetch failed or was refused, so that the cart shown is the server's.
+    void fetchIfStale();
     /// It lasts until the next cart answer.
     void showLoading() { cartWindow->SetLoadingState(true); }
 
@@ -60,8 +62,9 @@ protected:
 private:
     template <class Answer>
     void whenAnswered(Request& request, std::function<void(const Answer&)> next = {});
-    /// `callback` runs once the answer is on screen; `failed` runs in place of ending the loading state.
-    void fetch(Action callback, Action failed = {});
+    /// `callback` runs once the answer is on screen; `failed` runs in place of ending the loading state. A quiet
+    /// fetch shows no message of its own when it fails.
+    void fetch(Action callback, Action failed = {}, bool isQuiet = false);
     void fetchAfter(Request& request, Action callback = {});
     /// `undone` runs when the change did not happen, once the cart on screen is the one it left.
     void edit(Request& request, Action callback = {}, Action undone = {});
@@ -74,5 +77,6 @@ private:
     void showCart();
 
     int m_lastFetch = 0;
+    bool m_isStale = false;
     int m_shownFetch = 0;
 };
