@@ -542,6 +542,8 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
     EXPECT_EQ(bonusWord(112), "бонусов");
 
     openFilled();
+    const QString header = CartWindow::instance()->userBonusesText;
+    EXPECT_TRUE(header.startsWith("Блюда за бонусы (<color=") && header.endsWith("</size>)")) << header.toStdString();
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "Бесплатно");
     answerWith({{"deliveryPrice", 200}});
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "200₽");

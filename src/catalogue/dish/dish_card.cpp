@@ -43,7 +43,7 @@ void PlateScript::UpdateTotalBonuses(double totalBonuses)
 {
     m_totalBonuses = totalBonuses;
     if (currentCount == 0)
-        isDimmed = targetPrice() >= totalBonuses;
+        isDimmed = targetPrice() > totalBonuses;
 }
 
 void PlateScript::DisablePlate()
