@@ -320,8 +320,10 @@ TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
 {
     const auto giftsUnder = [this](int index) {
         QStringList names;
-        const PlateGiftCartManager* gifts =
-            CartWindow::instance()->platesContentRect->at<CartPlateScript>(index)->plateGifts;
+        const auto* view = CartWindow::instance()->platesContentRect->at<CartPlateScript>(index);
+        if (!view)
+            return QStringList{"no line"};
+        const PlateGiftCartManager* gifts = view->plateGifts;
         for (const CartGiftRow* row : gifts->rows->rows<CartGiftRow>())
             names.append(gifts->node()->isActive() ? row->nameText.value() : QString());
         return names;
@@ -354,7 +356,9 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
     EXPECT_EQ(manager().cart().plates.at(1)->maxCount, 7);
     EXPECT_FALSE(app.shows("BonusToggle"));
-    EXPECT_EQ(CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->priceText.value(), bonusText(150));
+    const auto* bonusView = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
+    ASSERT_TRUE(bonusView);
+    EXPECT_EQ(bonusView->priceText.value(), bonusText(150));
 
     app.tap(inside(line(2), "Plus"));
     EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2") << "no more than the most";
@@ -494,6 +498,19 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     EXPECT_EQ(app.message(), "При заказе от 1000₽ Мы дарим подарок!");
     app.tap("Пропустить");
     EXPECT_EQ(forms.size(), 1);
+}
+
+TEST_F(CartTab, TheOrderButtonNeedsEachOfItsFlags)
+{
+    openFilled();
+    for (const auto& [canOrder, fromHere, isClosed, enabled] : {std::tuple{true, true, false, true},
+                                                                {false, true, false, false},
+                                                                {true, false, false, false},
+                                                                {true, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << canOrder << fromHere << isClosed);
+        answerWith({{"canOrder", canOrder}, {"canOrderFromHere", fromHere}, {"isClosed", isClosed}});
+        EXPECT_EQ(CartWindow::instance()->canOrder, enabled);
+    }
 }
 
 TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)

@@ -197,8 +197,10 @@ TEST(Favourites, OpenWithoutTheCatalogueAndSayWhenTheyCouldNotBeLoaded)
 {
     App app(customerOf("bistro"));
     app.start();
-    const PlateRef halves = *std::ranges::find_if(MainMenuScript::instance()->catalogue().readyDatabase(),
-                                                  &ResponceGetCatalogPlates::IsPartPizza);
+    const ReadyPlatesDatabase& dishes = MainMenuScript::instance()->catalogue().readyDatabase();
+    const auto found = std::ranges::find_if(dishes, &ResponceGetCatalogPlates::IsPartPizza);
+    ASSERT_NE(found, dishes.end());
+    const PlateRef halves = *found;
     server().post("NewApi/User/SetFavoritePlate.php").field("PlateID", halves->id).field("State", true);
     app.backEnd.hold("GetCatalog.php");
     openFavourites(app);

@@ -266,7 +266,9 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
         EXPECT_NE(app.message(), "");
         app.tap("ОК");
         EXPECT_EQ(record(102).isFavorite, wasFavourite);
-        EXPECT_EQ(app.find("Favourite")->property("marked").toBool(), wasFavourite);
+        const Node* mark = app.find("Favourite");
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->property("marked").toBool(), wasFavourite);
         app.back();
         EXPECT_EQ(card()->isFavorite, wasFavourite);
         app.backEnd.restore("SetFavoritePlate.php");

@@ -33,7 +33,6 @@ TabScreen {
     EmptyState {
         name: "FavouritesFailed"
         active: favourites.state === FavoritePlatesWindow.Failed
-        anchors.verticalCenterOffset: header.height / 2
         icon: "cloud_off"
         titleKey: "Favourites/Failed"
         hintKey: "Errors/CheckAndRetry"
