@@ -122,10 +122,17 @@ TEST_F(CartTab, AnOvertakenOrUnreadableAnswerLeavesTheCartAsItWas)
 TEST_F(CartTab, NothingOfThePreviousCustomersCartStays)
 {
     openFilled();
+    app.backEnd.fail("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
+    app.tap("ОК");
+    ASSERT_TRUE(CartWindow::instance()->isStale);
+    app.backEnd.restore("GetCartContent.php");
     app.backEnd.hold("GetCartContent.php");
     manager().GetCartData();
     app.settle();
     AuthScript::instance()->DeleteAccount();
+    EXPECT_FALSE(CartWindow::instance()->isStale) << "the previous customer's failure";
     app.backEnd.release("GetCartContent.php");
     app.settle();
     EXPECT_THAT(manager().cart().plates, IsEmpty());
