@@ -5,12 +5,13 @@
 namespace demo {
 namespace {
 
-/// The line that the request's five fields name.
+/// The line that the request names. The mass is a label in the app's language, and the dish and its price tell
+/// the portion already.
 QList<CartLine>::iterator namedLine(Call& call)
 {
     return std::ranges::find_if(call.customer.cart.lines, [&](const CartLine& line) {
         return line.dishId == call.number("PlateID") && line.modifiers == call.field("Modifiers") &&
-               line.mass == call.field("Mass") && std::abs(line.price - call.field("Price").toDouble()) < 0.005 &&
+               std::abs(line.price - call.field("Price").toDouble()) < 0.005 &&
                line.isFromRecommendations == call.flag("IsFromRecomendations");
     });
 }

@@ -23,7 +23,7 @@ QJsonObject lineRecord(const Call& call, const CartLine& line)
             {"count", line.count},
             {"price", line.price},
             {"modifiers", line.modifiers},
-            {"mass", line.mass},
+            {"mass", lineMass(call, line)},
             {"comment", line.comment},
             {"needToDelete", false},
             {"isForBonuses", line.isForBonuses},
@@ -171,7 +171,73 @@ QJsonObject payment(const Call& call, const Pricing& pricing)
             {"saleTotalPrice", pricing.fullPrice}};
 }
 
+QJsonObject orderLine(const Call& call, const QJsonObject& dish, int count, double price, const QString& mass)
+{
+    return {{"name", call.text(dish["name"])},
+            {"thumbnailPicture", call.picture(dish["art"])},
+            {"count", count},
+            {"price", price},
+            {"mass", mass}};
+}
+
 } // namespace
+
+QString lineMass(const Call& call, const CartLine& line)
+{
+    const QJsonObject dish = call.world.menu.dish(line.dishId);
+    const QString unit = call.text(dish["drink"].toBool() ? "мл|мл|ml" : "г|г|g");
+    const auto weight = [&](const QJsonValue& portion) { return QString::number(portion[0].toInt()) + ' ' + unit; };
+    if (const QJsonArray sizes = dish["sizes"].toArray(); !sizes.isEmpty()) {
+        const QJsonValue size = sizes[std::clamp((line.dishId - dish["id"].toInt()) / 1000, 0, int(sizes.size()) - 1)];
+        return call.text(size["name"]) + ", " + weight(size["portion"]);
+    }
+    // A dish of several portions is ordered by one of them, in whatever language the app wrote its weight.
+    const int amount = line.mass.section(' ', 0, 0).toInt();
+    for (const QJsonValue& portion : dish["portions"].toArray()) {
+        if (portion[0].toInt() == amount)
+            return weight(portion);
+    }
+    return line.mass;
+}
+
+QJsonArray orderLines(const Call& call, const Order& order)
+{
+    const Menu& menu = call.world.menu;
+    const Cart& cart = order.cart;
+    Customer placed;
+    placed.cart = cart;
+    placed.choice = order.choice;
+    const Pricing pricing(placed, call.world.brand);
+
+    QJsonArray lines;
+    for (const CartLine& line : cart.lines) {
+        const QJsonObject dish = menu.dish(line.dishId);
+        lines.append(
+            orderLine(call, dish, line.count, line.isForBonuses ? 0 : line.price * line.count, lineMass(call, line)));
+    }
+    for (const CartLine& line : cart.lines) {
+        for (const QJsonValue& id : menu.dish(line.dishId)["comesWith"].toArray())
+            lines.append(orderLine(call, menu.dish(id.toInt()), line.count, 0, {}));
+    }
+    for (const QJsonObject& gift : pricing.giftsEarned) {
+        if (cart.giftIds.contains(gift["id"].toInt()))
+            lines.append(orderLine(call, menu.dish(gift["dish"].toInt()), 1, 0, {}));
+    }
+    if (pricing.promo["type"].toInt() == 3)
+        lines.append(orderLine(call, menu.dish(pricing.promo["dish"].toInt()), 1, 0, {}));
+
+    // The first pieces of the sauces are free, and each one after them costs the same.
+    int freeLeft = int(Pricing::rule("freeAdditions"));
+    for (const QJsonObject& item : objects(rules("additions"))) {
+        const int count = cart.additions.value(item["id"].toInt());
+        if (count <= 0)
+            continue;
+        const int paid = std::max(0, count - freeLeft);
+        freeLeft = std::max(0, freeLeft - count);
+        lines.append(orderLine(call, item, count, paid * call.money(rules("additionPrice")), {}));
+    }
+    return lines;
+}
 
 QJsonObject cartRecord(const Call& call)
 {

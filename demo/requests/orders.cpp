@@ -1,4 +1,5 @@
 #include "demo/model/pricing.h"
+#include "demo/requests/cart_record.h"
 #include "demo/requests/families.h"
 
 namespace demo {
@@ -25,14 +26,6 @@ bool isCompleted(const Call& call, const Order& order)
 
 QJsonObject orderRecord(const Call& call, int id, const Order& order)
 {
-    const auto dishLine = [&](const CartLine& line) {
-        const QJsonObject dish = call.world.menu.dish(line.dishId);
-        return QJsonObject{{"name", call.text(dish["name"])},
-                           {"thumbnailPicture", call.picture(dish["art"])},
-                           {"count", line.count},
-                           {"price", line.isForBonuses ? 0 : line.price * line.count},
-                           {"mass", line.mass}};
-    };
     const QJsonObject stage = stageOf(call, order);
     return {{"error", false},
             {"orderID", id},
@@ -48,7 +41,7 @@ QJsonObject orderRecord(const Call& call, int id, const Order& order)
             {"payType", order.payType},
             {"orderDate", order.cart.dateTime},
             {"dateCreated", order.placed.toString("dd.MM.yyyy HH:mm")},
-            {"plates", mapped(order.cart.lines, dishLine)}};
+            {"plates", orderLines(call, order)}};
 }
 
 Reply createOrder(Call& call)

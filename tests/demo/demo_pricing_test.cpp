@@ -60,4 +60,60 @@ TEST(DemoPricing, AnOrderEmptiesTheCartAndSettlesBonusesAndCodes)
     EXPECT_FALSE(client.post("NewApi/Orders/CreateOrder.php", "PayType=0")["canOrder"].toBool());
 }
 
+TEST(DemoCart, ALineIsTheDishItsOptionsAndItsPriceAndNamesItsOwnPortion)
+{
+    const demo::BackEnd backEnd;
+    DemoClient client(backEnd);
+    const auto add = [&](int id, const QString& mass, double price) {
+        client.post("NewApi/Cart/AddPlateToCart.php",
+                    QString("PlateID=%1&Count=1&Mass=%2&Price=%3").arg(id).arg(mass).arg(price));
+    };
+    const auto lines = [&] {
+        QStringList found;
+        for (const QJsonValue line : client.cart()["plates"].toArray())
+            found.append(QString("%1 %2 %3")
+                             .arg(line["plateID"].toInt())
+                             .arg(line["mass"].toString())
+                             .arg(line["count"].toInt()));
+        return found;
+    };
+    // The app sends the first portion's weight with any size, and the weight in its own language.
+    add(1101, "420 г", 690);
+    add(806, "60 г", 90);
+    client.language = "en";
+    add(806, "60 g", 90);
+    add(205, "180 g", 210);
+    EXPECT_EQ(lines(), (QStringList{"1101 30 cm, 610 g 1", "806 60 g 2", "205 180 g 1"}));
+    client.language = "ru";
+    EXPECT_EQ(lines(), (QStringList{"1101 30 см, 610 г 1", "806 60 г 2", "205 180 г 1"}));
+
+    // A line is named back with the weight that the cart gave it.
+    client.post("NewApi/Cart/ChangePlateCount.php", "PlateID=1101&Count=3&Modifiers=&Mass=30 см, 610 г&Price=690");
+    client.post("NewApi/Cart/RemovePlateFromCart.php", "PlateID=806&Modifiers=&Mass=60 г&Price=90");
+    EXPECT_EQ(lines(), (QStringList{"1101 30 см, 610 г 3", "205 180 г 1"}));
+}
+
+TEST(DemoOrders, AnOrderListsItsGiftsAndSauces)
+{
+    const demo::BackEnd backEnd;
+    DemoClient client(backEnd);
+    client.addDish(108, 1, 790); // comes with a berry drink
+    client.addDish(201, 1, 2000);
+    client.post("NewApi/Cart/AddGift.php", "GiftID=4");
+    client.post("NewApi/Cart/AddPromocode.php", "Promocode=SWEET");
+    client.post("NewApi/Cart/SetAdditionsCount.php", "AdditionID=1&Count=1");
+    client.post("NewApi/Cart/SetAdditionsCount.php", "AdditionID=2&Count=3");
+    const int id = client.post("NewApi/Orders/CreateOrder.php", "PayType=0")["orderID"].toInt();
+
+    QStringList lines;
+    for (const QJsonValue line :
+         client.post("NewApi/Orders/GetOrderData.php", QString("OrderID=%1").arg(id))["plates"].toArray())
+        lines.append(QString("%1 x %2 %3")
+                         .arg(line["count"].toInt())
+                         .arg(line["name"].toString())
+                         .arg(line["price"].toDouble()));
+    EXPECT_EQ(lines, (QStringList{"1 x Мясная 790", "1 x Чизбургер 2000", "1 x Ягодный морс 0", "1 x Чизкейк 0",
+                                  "1 x Чизкейк 0", "1 x Соевый соус 0", "3 x Сырный соус 60"}));
+}
+
 } // namespace

@@ -122,10 +122,17 @@ TEST_F(CartTab, AnOvertakenOrUnreadableAnswerLeavesTheCartAsItWas)
 TEST_F(CartTab, NothingOfThePreviousCustomersCartStays)
 {
     openFilled();
+    app.backEnd.fail("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
+    app.tap("ОК");
+    ASSERT_TRUE(CartWindow::instance()->isStale);
+    app.backEnd.restore("GetCartContent.php");
     app.backEnd.hold("GetCartContent.php");
     manager().GetCartData();
     app.settle();
     AuthScript::instance()->DeleteAccount();
+    EXPECT_FALSE(CartWindow::instance()->isStale) << "the previous customer's failure";
     app.backEnd.release("GetCartContent.php");
     app.settle();
     EXPECT_THAT(manager().cart().plates, IsEmpty());
@@ -200,10 +207,12 @@ TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
 
 TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
 {
-    const QList<std::pair<const char*, std::function<void(const QString&)>>> faults{
-        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }},
-        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }},
-        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }},
+    // Whether the server carried the change out although its answer did not arrive.
+    const QList<std::tuple<const char*, std::function<void(const QString&)>, bool>> faults{
+        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }, true},
+        {"failed", [this](const QString& path) { app.backEnd.fail(path); }, false},
+        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }, false},
+        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }, false},
     };
     const Stage::ExpectedWarnings unreadable("not a JSON object");
     const auto inCart = [] {
@@ -217,15 +226,17 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         edit();
         EXPECT_NE(app.message(), "") << path.toStdString();
         app.tap("ОК");
+        EXPECT_EQ(app.message(), "") << "one message for one failure";
         app.backEnd.restore(path);
         EXPECT_FALSE(CartWindow::instance()->isLoading) << path.toStdString();
+        EXPECT_EQ(badge(), QString::number(inCart())) << path.toStdString();
     };
     const auto cardCount = [] { return MainMenuScript::instance()->GetPlateRefByID(104)->countInCart; };
     const auto lineCount = [] {
         const auto* line = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
         return line ? line->currentCount.value() : -1;
     };
-    for (const auto& [fault, spoil] : faults) {
+    for (const auto& [fault, spoil, taken] : faults) {
         SCOPED_TRACE(fault);
         manager().ClearCart();
         app.settle();
@@ -234,13 +245,17 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         app.scrollTo("520₽");
 
         fail("AddPlateToCart.php", spoil, [&] { app.tap("520₽"); });
+        EXPECT_EQ(inCart(), taken ? 1 : 0) << "the cart is the server's";
         EXPECT_EQ(cardCount(), inCart());
-        EXPECT_FALSE(app.shows("Minus"));
-        app.backEnd.forgetRequests();
-        app.tap("520₽");
-        EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1)) << "and no change of count";
+        EXPECT_EQ(app.shows("Minus"), taken);
+        if (!taken) {
+            app.backEnd.forgetRequests();
+            app.tap("520₽");
+            EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1)) << "and no change of count";
+        }
 
         fail("ChangePlateCount.php", spoil, [&] { app.tap("Plus"); });
+        EXPECT_EQ(inCart(), taken ? 2 : 1);
         EXPECT_EQ(cardCount(), inCart());
         EXPECT_EQ(app.textOf("Count"), QString::number(inCart()));
         app.screenshot(QString("menu-after-%1").arg(fault).replace(' ', '-'));
@@ -248,24 +263,76 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         open();
         const int shown = lineCount();
         fail("ChangePlateCount.php", spoil, [&] { app.tap(inside(line(0), "Plus")); });
-        EXPECT_EQ(lineCount(), shown);
+        EXPECT_EQ(lineCount(), shown + (taken ? 1 : 0));
+        EXPECT_EQ(lineCount(), inCart());
         fail("RemovePlateFromCart.php", spoil, [&] {
             for (int taps = 0; taps < 5 && !app.sees("Да"); ++taps)
                 app.tap(inside(line(0), "Minus"));
             app.tap("Да");
         });
-        EXPECT_TRUE(app.shows("Гавайская")) << "the line is back";
-        EXPECT_EQ(lineCount(), inCart());
+        EXPECT_EQ(app.shows("Гавайская"), !taken) << "the line is back unless the server removed it";
+        if (!taken) {
+            EXPECT_EQ(lineCount(), inCart());
+        }
         app.screenshot(QString("cart-after-%1").arg(fault).replace(' ', '-'));
     }
+}
+
+TEST_F(CartTab, ACartThatCouldNotBeFetchedIsFetchedAgainWhenTheTabOpens)
+{
+    // The dish is added, and the fetch after it fails: the card says 1 while no cart has arrived.
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.scrollTo("520₽");
+    app.backEnd.fail("GetCartContent.php");
+    app.tap("520₽");
+    app.tap("ОК");
+    ASSERT_EQ(MainMenuScript::instance()->GetPlateRefByID(104)->countInCart, 1);
+
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("GetCartContent.php"), testing::SizeIs(1)) << "opening the tab asks again";
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("CartFailed"));
+    EXPECT_FALSE(app.shows("В корзине пусто"));
+    app.screenshot("cart-failed");
+
+    app.backEnd.restore("GetCartContent.php");
+    app.tap("Повторить");
+    EXPECT_TRUE(app.shows("Гавайская"));
+    EXPECT_EQ(badge(), "1");
+
+    // A refusal is no cart either.
+    app.backEnd.replace("GetCartContent.php", R"({"error": true})");
+    manager().GetCartData();
+    app.settle();
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("CartFailed"));
+    app.backEnd.restore("GetCartContent.php");
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_TRUE(app.shows("Гавайская"));
+
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("GetCartContent.php"), IsEmpty()) << "a cart that has arrived is not asked for";
 }
 
 TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
 {
     const auto giftsUnder = [this](int index) {
         QStringList names;
-        const PlateGiftCartManager* gifts =
-            CartWindow::instance()->platesContentRect->at<CartPlateScript>(index)->plateGifts;
+        const auto* view = CartWindow::instance()->platesContentRect->at<CartPlateScript>(index);
+        if (!view)
+            return QStringList{"no line"};
+        const PlateGiftCartManager* gifts = view->plateGifts;
         for (const CartGiftRow* row : gifts->rows->rows<CartGiftRow>())
             names.append(gifts->node()->isActive() ? row->nameText.value() : QString());
         return names;
@@ -298,7 +365,9 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
     EXPECT_EQ(manager().cart().plates.at(1)->maxCount, 7);
     EXPECT_FALSE(app.shows("BonusToggle"));
-    EXPECT_EQ(CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->priceText.value(), bonusText(150));
+    const auto* bonusView = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
+    ASSERT_TRUE(bonusView);
+    EXPECT_EQ(bonusView->priceText.value(), bonusText(150));
 
     app.tap(inside(line(2), "Plus"));
     EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2") << "no more than the most";
@@ -440,6 +509,19 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     EXPECT_EQ(forms.size(), 1);
 }
 
+TEST_F(CartTab, TheOrderButtonNeedsEachOfItsFlags)
+{
+    openFilled();
+    for (const auto& [canOrder, fromHere, isClosed, enabled] : {std::tuple{true, true, false, true},
+                                                                {false, true, false, false},
+                                                                {true, false, false, false},
+                                                                {true, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << canOrder << fromHere << isClosed);
+        answerWith({{"canOrder", canOrder}, {"canOrderFromHere", fromHere}, {"isClosed", isClosed}});
+        EXPECT_EQ(CartWindow::instance()->canOrder, enabled);
+    }
+}
+
 TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
 {
     openFilled(7);
@@ -486,6 +568,8 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
     EXPECT_EQ(bonusWord(112), "бонусов");
 
     openFilled();
+    const QString header = CartWindow::instance()->userBonusesText;
+    EXPECT_TRUE(header.startsWith("Блюда за бонусы (<color=") && header.endsWith("</size>)")) << header.toStdString();
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "Бесплатно");
     answerWith({{"deliveryPrice", 200}});
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "200₽");

@@ -193,12 +193,14 @@ TEST(Favourites, AMarkedDishIsListedUntilItsMarkIsRemoved)
     }
 }
 
-TEST(Favourites, OpenWithoutTheCatalogueAndEndEmptyAfterAFailure)
+TEST(Favourites, OpenWithoutTheCatalogueAndSayWhenTheyCouldNotBeLoaded)
 {
     App app(customerOf("bistro"));
     app.start();
-    const PlateRef halves = *std::ranges::find_if(MainMenuScript::instance()->catalogue().readyDatabase(),
-                                                  &ResponceGetCatalogPlates::IsPartPizza);
+    const ReadyPlatesDatabase& dishes = MainMenuScript::instance()->catalogue().readyDatabase();
+    const auto found = std::ranges::find_if(dishes, &ResponceGetCatalogPlates::IsPartPizza);
+    ASSERT_NE(found, dishes.end());
+    const PlateRef halves = *found;
     server().post("NewApi/User/SetFavoritePlate.php").field("PlateID", halves->id).field("State", true);
     app.backEnd.hold("GetCatalog.php");
     openFavourites(app);
@@ -211,15 +213,19 @@ TEST(Favourites, OpenWithoutTheCatalogueAndEndEmptyAfterAFailure)
     app.backEnd.fail("GetFavoritePlates.php");
     app.back();
     app.tap("ОК");
-    EXPECT_TRUE(app.shows("NoFavourites"));
-    app.screenshot("favourites-empty");
+    EXPECT_TRUE(app.shows("FavouritesFailed"));
+    EXPECT_FALSE(app.shows("NoFavourites")) << "the customer has favourites";
+    app.screenshot("favourites-failed");
+    app.backEnd.restore("GetFavoritePlates.php");
+    app.tap("Повторить");
+    EXPECT_TRUE(app.shows("Маргарита"));
 
     app.backEnd.replace("GetFavoritePlates.php", R"({"error": true, "plates": [{"id": 104, "values": [{}]}]})");
     app.back();
     app.tap("Избранное");
     EXPECT_EQ(app.message(), "Аккаунт не найден. Пожалуйста, свяжитесь с техподдержкой");
     app.tap("ОК");
-    EXPECT_TRUE(app.shows("NoFavourites"));
+    EXPECT_TRUE(app.shows("FavouritesFailed"));
     EXPECT_FALSE(app.shows("DishCard"));
 }
 

@@ -1,3 +1,4 @@
+#include "catalogue/dish/favourite_marks.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
@@ -149,15 +150,15 @@ TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
     EXPECT_EQ(record(205).countInCart, 2);
     EXPECT_EQ(app.textOf("Count"), "2");
 
-    // An add that does not happen leaves the card with what the last cart holds. A dropped one is carried out on
-    // the server all the same, so it comes last.
+    // An add whose answer does not come leaves the card with what the server's cart holds. A dropped one is carried
+    // out on the server all the same.
     const Stage::ExpectedWarnings unreadable("not a JSON object");
-    const QList<std::pair<const char*, std::function<void()>>> faults{
-        {"refused", [this] { app.backEnd.replace("AddPlateToCart.php", R"({"error": true})"); }},
-        {"not JSON", [this] { app.backEnd.replace("AddPlateToCart.php", "<html>Bad gateway"); }},
-        {"dropped", [this] { app.backEnd.drop("AddPlateToCart.php"); }},
+    const QList<std::tuple<const char*, std::function<void()>, int>> faults{
+        {"refused", [this] { app.backEnd.replace("AddPlateToCart.php", R"({"error": true})"); }, 2},
+        {"not JSON", [this] { app.backEnd.replace("AddPlateToCart.php", "<html>Bad gateway"); }, 2},
+        {"dropped", [this] { app.backEnd.drop("AddPlateToCart.php"); }, 3},
     };
-    for (const auto& [fault, spoil] : faults) {
+    for (const auto& [fault, spoil, count] : faults) {
         SCOPED_TRACE(fault);
         spoil();
         app.tap("Картофель фри");
@@ -166,8 +167,8 @@ TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
         app.tap("ОК");
         app.backEnd.restore("AddPlateToCart.php");
         app.back();
-        EXPECT_EQ(record(205).countInCart, 2);
-        EXPECT_EQ(app.textOf("Count"), "2");
+        EXPECT_EQ(record(205).countInCart, count);
+        EXPECT_EQ(app.textOf("Count"), QString::number(count));
     }
 }
 
@@ -239,6 +240,55 @@ TEST_F(Dish, TheFavouriteMarkIsKeptAndSentForTheChosenSize)
                     ElementsAre(Fields{{"PlateID", QString::number(sentID)}, {"State", wasFavourite ? "0" : "1"}}));
         app.back();
     }
+}
+
+TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
+{
+    const QList<std::pair<const char*, std::function<void()>>> faults{
+        {"failed", [this] { app.backEnd.fail("SetFavoritePlate.php"); }},
+        {"refused", [this] { app.backEnd.replace("SetFavoritePlate.php", R"({"error": true})"); }},
+        {"not JSON", [this] { app.backEnd.replace("SetFavoritePlate.php", "<html>Bad gateway"); }},
+    };
+    const Stage::ExpectedWarnings unreadable("not a JSON object");
+    const auto card = [this]() -> PlateScript* {
+        QQuickItem* item = app.find("Пепперони");
+        while (item && item->objectName() != "DishCard")
+            item = item->parentItem();
+        return item ? static_cast<Node*>(item)->component<PlateScript>() : nullptr;
+    };
+    ASSERT_TRUE(card());
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        const bool wasFavourite = record(102).isFavorite;
+        spoil();
+        app.tap("Пепперони");
+        app.tap("Favourite");
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        EXPECT_EQ(record(102).isFavorite, wasFavourite);
+        const Node* mark = app.find("Favourite");
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->property("marked").toBool(), wasFavourite);
+        app.back();
+        EXPECT_EQ(card()->isFavorite, wasFavourite);
+        app.backEnd.restore("SetFavoritePlate.php");
+    }
+
+    // The window has closed, and the card shows the new mark, before the answer comes.
+    app.backEnd.fail("SetFavoritePlate.php");
+    const PlateRef plate = hub().GetPlateRefByID(102);
+    plate->isFavorite = true;
+    card()->Reinit();
+    FavouriteMarks::instance().send(plate, 102);
+    app.settle();
+    app.tap("ОК");
+    EXPECT_FALSE(card()->isFavorite);
+    app.backEnd.restore("SetFavoritePlate.php");
+
+    app.tap("Пепперони");
+    app.tap("Favourite");
+    app.back();
+    EXPECT_TRUE(card()->isFavorite) << "a mark that the server took stays";
 }
 
 TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)

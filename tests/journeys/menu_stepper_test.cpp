@@ -101,17 +101,24 @@ TEST_F(MenuStepper, PointsBuyWhatCostsNoMoreThanIsLeft)
 {
     app.start();
     PlateScript& card = *app.load("DishCard {}")->component<PlateScript>();
-    int changes = 0;
-    const auto spendAll = [&] {
-        ++changes;
-        card.UpdateTotalBonuses(0);
-    };
-    card.Init(MainMenuScript::instance()->GetPlateRefByID(104), spendAll, 520);
-    EXPECT_TRUE(card.isDimmed);
-    card.ChangePlateCount(1);
-    card.ChangePlateCount(1);
-    EXPECT_EQ(card.currentCount, 1);
-    EXPECT_EQ(changes, 1);
+    // The dish costs 520 points.
+    for (const auto& [pointsLeft, isDimmed] : {std::pair{600.0, false}, {520.0, false}, {519.0, true}}) {
+        SCOPED_TRACE(pointsLeft);
+        int changes = 0;
+        const auto spendAll = [&] {
+            ++changes;
+            card.UpdateTotalBonuses(0);
+        };
+        card.Init(MainMenuScript::instance()->GetPlateRefByID(104), spendAll, pointsLeft);
+        EXPECT_EQ(card.isDimmed, isDimmed);
+        card.ChangePlateCount(1);
+        card.ChangePlateCount(1);
+        EXPECT_EQ(card.currentCount, isDimmed ? 0 : 1);
+        EXPECT_EQ(changes, isDimmed ? 0 : 1);
+        if (!isDimmed) {
+            EXPECT_FALSE(card.isDimmed) << "a card with a count keeps its look";
+        }
+    }
 }
 
 TEST(GuestStepper, LeadsToSignInAndSendsNothing)

@@ -75,6 +75,10 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
 
 TEST_F(OrderHistory, ACompletedOrderShowsTheBonusesItEarnedInAnyLanguage)
 {
+    CartManager::instance()->AddToCart(108, 1, {}, {}, "640 г", 790, false);
+    CartManager::instance()->SetAdditionsCount(2, 1);
+    CartManager::instance()->AddGift("1");
+    app.settle();
     const QString number = place(0);
     app.backEnd.setNow(scene().clock().now().addSecs(10 * 60));
     localisation().setLanguage("English");
@@ -82,7 +86,14 @@ TEST_F(OrderHistory, ACompletedOrderShowsTheBonusesItEarnedInAnyLanguage)
     app.tap("My orders");
     app.tap("Order №" + number);
     app.screenshot("order-completed-english");
+    app.scrollTo("Bonuses earned");
     EXPECT_TRUE(app.sees("Bonuses earned")) << qPrintable(app.texts().join('|'));
+    // What came with the dishes: the pizza's drink, the chosen gift and the sauce.
+    for (const QString line : {"1 x Berry drink", "1 x Glazed doughnut", "1 x Cheese sauce"}) {
+        app.scrollTo(line);
+        EXPECT_TRUE(app.shows(line)) << line.toStdString();
+    }
+    app.screenshot("order-completed-gifts");
 }
 
 TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)

@@ -114,7 +114,7 @@ TEST(TableBill, IsPaidWithBonusesAndANewCard)
 
     openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150,5"}, {"isPayingByBonuses", "1"}});
     EXPECT_EQ(app.textOf("SumToPay"), "849.5₽");
-    EXPECT_EQ(app.textOf("FullSum"), "1000 ₽");
+    EXPECT_EQ(app.textOf("FullSum"), "1000₽") << "written as every other sum";
     app.tap("BonusToggle");
     EXPECT_FALSE(app.shows("BonusesEarned")) << "the previous bill's points";
     app.tap("BonusToggle");

@@ -30,5 +30,13 @@ TabScreen {
             EmptyState { name: "NoFavourites"; icon: "favorite_border"; titleKey: "Favourites/Empty"; hintKey: "Favourites/EmptyHint" }
         }
     }
+    EmptyState {
+        name: "FavouritesFailed"
+        active: favourites.state === FavoritePlatesWindow.Failed
+        icon: "cloud_off"
+        titleKey: "Favourites/Failed"
+        hintKey: "Errors/CheckAndRetry"
+        ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: favourites.LoadData() }
+    }
     Spinner { active: favourites.state === FavoritePlatesWindow.Loading; anchors.centerIn: parent }
 }

@@ -72,13 +72,14 @@ void FavoritePlatesWindow::loadFavourites(int load)
                                          [this, load](const ResponceGetFavoritePlates& answer) {
                                              if (load != m_latestLoad)
                                                  return;
-                                             if (answer.error)
-                                                 showNoAccountError();
-                                             show(answer.error ? ReadyPlatesDatabase() : answer.plates);
+                                             if (!answer.error)
+                                                 return show(answer.plates);
+                                             showNoAccountError();
+                                             showFailure();
                                          })
         .failed([this, load] {
             if (load == m_latestLoad)
-                show({});
+                showFailure();
         });
 }
 
@@ -87,4 +88,10 @@ void FavoritePlatesWindow::show(const ReadyPlatesDatabase& favourites)
     m_favourites = favourites;
     list->MakeOrderInList(favourites);
     state = favourites.isEmpty() ? Empty : Listed;
+}
+
+void FavoritePlatesWindow::showFailure()
+{
+    show({});
+    state = Failed;
 }

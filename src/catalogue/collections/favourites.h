@@ -10,7 +10,8 @@ class FavoritePlatesWindow : public Component, public IPlateSelectable {
     SCENE_SINGLETON(FavoritePlatesWindow)
     SCENE_REF(DishList, list)
 public:
-    enum State { Loading, Listed, Empty };
+    /// Failed: the list could not be loaded, which says nothing about whether there are favourites.
+    enum State { Loading, Listed, Empty, Failed };
     Q_ENUM(State)
 
     SCENE_STATE(State, state, Loading)
@@ -18,7 +19,7 @@ public:
     /// `parent` is hidden meanwhile.
     Q_INVOKABLE void Open(Node* parent);
     Q_INVOKABLE void Close();
-    void LoadData();
+    Q_INVOKABLE void LoadData();
     /// The catalogue's record of the dish, else the favourites answer's own, else null.
     PlateRef GetPlateRefByID(int id) const;
 
@@ -34,6 +35,7 @@ private:
     void loadCatalogue(int load);
     void loadFavourites(int load);
     void show(const ReadyPlatesDatabase& favourites);
+    void showFailure();
 
     QPointer<Node> m_parentObject;
     ReadyPlatesDatabase m_readyDatabase;

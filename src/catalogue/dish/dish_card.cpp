@@ -1,6 +1,7 @@
 #include "catalogue/dish/dish_card.h"
 
 #include "catalogue/dish/dish_prices.h"
+#include "catalogue/dish/favourite_marks.h"
 #include "foundation/text/formats.h"
 
 void PlateScript::Init(const PlateRef& plate, IPlateSelectable* mainScript)
@@ -20,6 +21,16 @@ void PlateScript::Init(const PlateRef& plate, std::function<void()> changeCountC
     UpdateTotalBonuses(totalBonuses);
 }
 
+void PlateScript::onMade()
+{
+    DishCounter::onMade();
+    connect(&FavouriteMarks::instance(), &FavouriteMarks::restored, this,
+            [this](const ResponceGetCatalogPlates* plate) {
+                if (plateRef() && plate == plateRef().get() && !m_totalBonuses)
+                    isFavorite = plate->isFavorite && !leadsOn;
+            });
+}
+
 void PlateScript::Reinit()
 {
     if (!plateRef() || m_totalBonuses)
@@ -32,7 +43,7 @@ void PlateScript::UpdateTotalBonuses(double totalBonuses)
 {
     m_totalBonuses = totalBonuses;
     if (currentCount == 0)
-        isDimmed = targetPrice() >= totalBonuses;
+        isDimmed = targetPrice() > totalBonuses;
 }
 
 void PlateScript::DisablePlate()

@@ -48,6 +48,7 @@ protected:
     bool canAffordOneMore() const override;
     bool countsTheCart() const override { return !m_totalBonuses; }
     void onCountChanged() override;
+    void onMade() override;
 
 private:
     void fillCard(const PlateRef& plate, int count);

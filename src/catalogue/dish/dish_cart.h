@@ -11,9 +11,9 @@ public:
     /// The preference that names the organisation whose dishes are in the cart.
     static constexpr auto orderedOrganisationKey = "zelkOrderedOrg";
 
-    /// Runs when a change did not happen: after a failed request at once, after a refusal once the cart fetched
-    /// next is shown. It gets the count of the line that the change named in the cart now shown (0 when it has no
-    /// such line), and nothing while no cart has been shown.
+    /// Runs when a change was refused or its answer was lost, once the cart fetched next is shown (or, when that
+    /// fetch fails too, the last one again). It gets the count of the line that the change named in the cart now
+    /// shown (0 when it has no such line), and nothing while no cart has been shown.
     using Undone = std::function<void(std::optional<int> countInCart)>;
 
     virtual void AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs,

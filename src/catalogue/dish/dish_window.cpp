@@ -1,8 +1,8 @@
 #include "catalogue/dish/dish_window.h"
 
 #include "catalogue/dish/cart_guard.h"
+#include "catalogue/dish/favourite_marks.h"
 #include "engine/text/localisation.h"
-#include "foundation/server/request.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
@@ -13,6 +13,13 @@ void PlateWindowScript::onMade()
     connect(details, &DishDetails::massChosen, this, &PlateWindowScript::ChangeMass);
     connect(details->modifiersScript, &ModifiersBundleManager::priceChanged, this,
             &PlateWindowScript::SetModifiersPrice);
+    connect(&FavouriteMarks::instance(), &FavouriteMarks::restored, this,
+            [this](const ResponceGetCatalogPlates* plate) {
+                if (!plateRef || plate != plateRef.get() || isFavorite == plate->isFavorite)
+                    return;
+                isFavorite = plate->isFavorite;
+                favoriteAnimator->SetTrigger(isFavorite ? "AddToFavorite" : "RemoveFromFavorite");
+            });
 }
 
 void PlateWindowScript::onHidden()
@@ -133,5 +140,5 @@ void PlateWindowScript::ChangeFavoriteState()
         return;
     isFavorite = plateRef->isFavorite = !plateRef->isFavorite;
     favoriteAnimator->SetTrigger(isFavorite ? "AddToFavorite" : "RemoveFromFavorite");
-    server().post("NewApi/User/SetFavoritePlate.php").field("PlateID", plateID).field("State", plateRef->isFavorite);
+    FavouriteMarks::instance().send(plateRef, plateID);
 }

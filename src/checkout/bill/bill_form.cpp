@@ -69,7 +69,7 @@ void BillForm::showSums()
     const double totalCost = roundToEven(std::max(0.0, total - (useBonuses ? bonuses.BonusesToPay() : 0)), 2);
     const bool earns = !useBonuses && bonuses.IsCanGetBonuses() && bonuses.bonusesToGet > 0;
     priceText = moneyText(totalCost);
-    oldPriceLable = useBonuses ? numberText(total) + ' ' + currencySign() : QString();
+    oldPriceLable = useBonuses ? moneyText(total) : QString();
     priceAddBonusesLable = earns ? '+' + QString::number(bonuses.bonusesToGet) : QString();
     canSend = totalCost > 0;
 }

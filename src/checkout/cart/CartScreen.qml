@@ -39,13 +39,22 @@ TabScreen {
 
     Spinner { active: cart.isLoading && !cart.hasAnswer; anchors.centerIn: parent }
     EmptyState {
-        active: !cart.hasLines && (cart.hasAnswer || !cart.isLoading)
+        active: !cart.hasLines && !cart.isStale && (cart.hasAnswer || !cart.isLoading)
         icon: "shopping_basket"
         titleKey: "Cart/Empty"
         hintKey: "Cart/EmptyHint"
 
         Item { width: 1; height: 4 }
         ActionButton { x: 48; width: parent.width - 96; key: "Cart/ToMenu"; onClicked: root.menuRequested() }
+    }
+
+    EmptyState {
+        name: "CartFailed"
+        active: !cart.hasLines && cart.isStale && !cart.isLoading
+        icon: "cloud_off"
+        titleKey: "Cart/Failed"
+        hintKey: "Errors/CheckAndRetry"
+        ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: cart.reload() }
     }
 
     KeyboardLifter {

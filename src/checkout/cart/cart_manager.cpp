@@ -25,6 +25,7 @@ void CartManager::onCreated()
 {
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         cartData.reset();
+        m_isStale = false;
         showCart();
     });
     GetCartData();
@@ -50,7 +51,11 @@ void CartManager::fetchAfter(Request& request, Action callback)
 void CartManager::edit(Request& request, Action callback, Action undone)
 {
     showLoading();
-    request.failed([this, undone] { restore(undone); });
+    // The change may have reached the server although its answer did not reach us: the fetch says what it has.
+    request.failed([this, undone] {
+        fetch(
+            undone, [this, undone] { restore(undone); }, true);
+    });
     whenAnswered<DefaultServerResponce>(request, [this, callback, undone](const DefaultServerResponce& answer) {
         if (!answer.error)
             return fetch(callback);
@@ -105,7 +110,7 @@ void CartManager::GetCartData(Action callback)
     fetch(std::move(callback));
 }
 
-void CartManager::fetch(Action callback, Action failed)
+void CartManager::fetch(Action callback, Action failed, bool isQuiet)
 {
     if (!AuthScript::HaveAccount())
         return;
@@ -114,8 +119,19 @@ void CartManager::fetch(Action callback, Action failed)
     Request request = post("GetCartContent.php");
     request.withLanguage().field("IsUserInCart", cartWindow->isShown());
     addBinding(request);
-    // What is on screen stays, and may be edited again.
-    request.failed(failed ? std::move(failed) : Action([this] { cartWindow->SetLoadingState(false); }));
+    if (isQuiet)
+        request.silent();
+    // What is on screen stays, and may be edited again; opening the cart tab fetches it again.
+    request.failed([this, failed = std::move(failed), number = m_lastFetch + 1] {
+        if (number > m_shownFetch) {
+            m_isStale = true;
+            cartWindow->isStale = true;
+        }
+        if (failed)
+            failed();
+        else
+            cartWindow->SetLoadingState(false);
+    });
 
     whenAnswered<CartServerResponce>(request, [this, callback, number = ++m_lastFetch](const auto& answer) {
         // An answer that a later one has overtaken describes a cart that is gone.
@@ -128,9 +144,17 @@ void CartManager::fetch(Action callback, Action failed)
     });
 }
 
+void CartManager::fetchIfStale()
+{
+    if (m_isStale)
+        GetCartData();
+}
+
 void CartManager::take(const CartServerResponce& answer)
 {
     cartData = std::make_shared<CartServerResponce>(answer);
+    // A refusal is no cart either.
+    m_isStale = answer.error;
     if (!answer.error && answer.plates.isEmpty())
         service<Preferences>().remove(orderedOrganisationKey);
     showCart();
@@ -142,6 +166,7 @@ void CartManager::showCart()
     for (const auto& line : cart().plates)
         pieces += line->count;
     LowerPanelScript::instance()->SetCartEmptyState(cart().error ? 0 : int(pieces));
+    cartWindow->isStale = m_isStale;
     cartWindow->SetCartInfo();
 }
 

@@ -26,6 +26,8 @@ public:
     /// The callback runs once the answer is on screen, and not at all after a failure.
     void GetCartData(Action callback = {}) override;
     Q_INVOKABLE void fetch() { GetCartData(); }
+    /// Fetches again when the last fetch failed or was refused, so that the cart shown is the server's.
+    void fetchIfStale();
     /// It lasts until the next cart answer.
     void showLoading() { cartWindow->SetLoadingState(true); }
 
@@ -60,19 +62,21 @@ protected:
 private:
     template <class Answer>
     void whenAnswered(Request& request, std::function<void(const Answer&)> next = {});
-    /// `callback` runs once the answer is on screen; `failed` runs in place of ending the loading state.
-    void fetch(Action callback, Action failed = {});
+    /// `callback` runs once the answer is on screen; `failed` runs in place of ending the loading state. A quiet
+    /// fetch shows no message of its own when it fails.
+    void fetch(Action callback, Action failed = {}, bool isQuiet = false);
     void fetchAfter(Request& request, Action callback = {});
-    /// `undone` runs when the change did not happen, once the cart on screen is the one it left.
+    /// `undone` runs when the change was refused or its answer lost, once the server's cart is on screen again.
     void edit(Request& request, Action callback = {}, Action undone = {});
     /// Tells `undone` what the cart on screen holds of the line that the five values name.
     Action lineUndone(Undone undone, int plateID, const QString& modifiers, const QString& mass, double price,
                       bool isFromRecomendations) const;
-    /// After a change that did not happen: the last answer is shown again, which also ends the loading state.
+    /// When the cart cannot be fetched after a change: the last answer is shown again, which ends the loading state.
     void restore(const Action& undone);
     void take(const CartServerResponce& answer);
     void showCart();
 
     int m_lastFetch = 0;
+    bool m_isStale = false;
     int m_shownFetch = 0;
 };

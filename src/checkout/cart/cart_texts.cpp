@@ -22,14 +22,16 @@ QString dishWord(int count)
         return localised(language == "English" && count >= 2 ? "Vantrel/DishF2" : "Vantrel/DishF1");
     return GetDeclension(count, "блюдо", "блюда", "блюд");
 }
+const QString largeBonusSign = "<size=130%>" + bonusSign + "</size>";
 } // namespace
 
 QString bonusHeaderText(const CartServerResponce& cart, const QColor& balanceColor)
 {
-    const QString balance = bonusBalanceText(cart.userBonuses, balanceColor);
+    // The pill's text is small; at its size the icon would be a speck beside the digits.
+    const QString balance = bonusBalanceText(cart.userBonuses, balanceColor).replace(bonusSign, largeBonusSign);
     if (cart.bonusesPlates.isEmpty())
         return balance;
-    return localised("Vantrel/DishesForBonus", "Блюда за бонусы") + " ( " + balance + ')';
+    return localised("Vantrel/DishesForBonus", "Блюда за бонусы") + " (" + balance + ')';
 }
 
 QString orderTypeText(const CartServerResponce& cart)

@@ -31,6 +31,7 @@ void CartWindow::onMade()
 
 void CartWindow::onShown()
 {
+    CartManager::instance()->fetchIfStale();
     recomendationsManager->ClearPositions();
     pelmarCutleryManager->ClearPositions();
     scrollScript->SetPosition(0, 0);
@@ -147,4 +148,9 @@ void CartWindow::DeleteGift()
 void CartWindow::SaveComment()
 {
     CartManager::instance()->ChangeOrderComment(commentInput->text());
+}
+
+void CartWindow::reload()
+{
+    CartManager::instance()->GetCartData();
 }

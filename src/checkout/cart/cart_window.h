@@ -38,6 +38,8 @@ class CartWindow : public Component {
     /// False until the first answer, before which an empty cart may only seem so.
     SCENE_STATE(bool, hasAnswer)
     SCENE_STATE(bool, hasLines)
+    /// The last fetch failed or was refused, so that the cart shown may not be the server's.
+    SCENE_STATE(bool, isStale)
     SCENE_STATE(QString, userBonusesText)
     SCENE_STATE(bool, hasBonusPlates)
     SCENE_STATE(bool, isDelivery)
@@ -69,6 +71,7 @@ public:
     void SaveGift(const QString& giftID);
     Q_INVOKABLE void DeleteGift();
     Q_INVOKABLE void SaveComment();
+    Q_INVOKABLE void reload();
 
 protected:
     void onMade() override;
