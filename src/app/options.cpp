@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include "platform/network/http_messages.h"
+#include "platform/network/cleartext.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -35,7 +35,7 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
         options.help = parser.helpText();
 
     const std::tuple<QString, bool, QString> checks[] = {
-        {"server", isWebAddress(QUrl(options.server)), "an http or https address"},
+        {"server", isPermittedWebAddress(QUrl(options.server)), "an https address, or http on this machine"},
         {"os", parser.value("os") == "android" || parser.value("os") == "ios", "android or ios"},
         {"position", options.position.has_value(), "LAT,LON"},
         {"camera-image", QFileInfo(options.cameraImage).isFile(), "a file"},

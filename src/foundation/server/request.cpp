@@ -24,6 +24,8 @@ QString errorTextOf(const HttpAnswer& answer)
         return localised("Errors/Interrupted");
     case HttpFailure::Status:
         return formatted(localised("Errors/Status"), {QString::number(answer.status)});
+    case HttpFailure::Cleartext:
+        return localised("Errors/Cleartext");
     default:
         return answer.errorText;
     }

@@ -24,7 +24,18 @@ struct HttpRequest {
 };
 
 /// Why a request has no usable answer.
-enum class HttpFailure { None, BadRequest, NoConnection, TimedOut, Untrusted, Interrupted, Redirect, Status, Disk };
+enum class HttpFailure {
+    None,
+    BadRequest,
+    NoConnection,
+    TimedOut,
+    Untrusted,
+    Interrupted,
+    Redirect,
+    Status,
+    Disk,
+    Cleartext
+};
 
 /// The outcome of a request.
 struct HttpAnswer {
