@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/payment/payment_page.h"
 #include "journeys/payment_steps.h"
 
 #include <QDirIterator>
@@ -125,11 +126,32 @@ TEST_F(OnlinePayment, PageEndsOnAChangeOfFocusOnlyAfterAHandOffToABanksApp)
     EXPECT_TRUE(app.showsScreen("PaymentScreen")) << "this page has handed nothing over";
 }
 
+TEST(PaymentPage, HandsOnOnlyTheSchemesThatItIntercepts)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"bank100000000000://pay/1", true},
+        {"BANK100000000999://pay/1", true},
+        {"mirpay://pay?x=1", true},
+        {"intent://pay#Intent;end", true},
+        {"redirect://done", true},
+        {"bank100000001000://pay", false},
+        {"bank99999999999://pay", false},
+        {"javascript:alert(1)", false},
+        {"https://bank.example/", false},
+        {"file:///etc/passwd", false},
+        {"redirect", false},
+        {"", false},
+    };
+    for (const auto& [address, handedOn] : cases)
+        EXPECT_EQ(WebViewPayment::handsOn(address), handedOn) << address;
+}
+
 TEST_F(IPhonePayment, BanksAppIsOpenedByTheSystemAndItsPaymentCounts)
 {
     orderWithCard(goodCard);
-    tapOnPage(app, "PaymentScreen", "bank", [&] { return !app.opener.opened.isEmpty(); });
+    tapOnPage(app, "PaymentScreen", "bank", [&] { return !app.opener.appLinks.isEmpty(); });
     EXPECT_THAT(app.androidPlugins.intents, IsEmpty());
+    EXPECT_THAT(app.opener.opened, IsEmpty()) << "a bank's link is not one for the browser";
     scene().setFocus(false);
     app.settle();
     EXPECT_EQ(result(), "Заказ №1001 принят");

@@ -29,8 +29,10 @@ public:
 class FakeOpener : public Opener {
 public:
     void open(const QString& address) override { opened.append(address); }
+    void openAppLink(const QString& address) override { appLinks.append(address); }
 
     QStringList opened;
+    QStringList appLinks;
 };
 
 /// A push service that subscribes the device when the test grants the permission.

@@ -1,5 +1,6 @@
 #include "checkout/payment/payment_page.h"
 
+#include "engine/log.h"
 #include "foundation/shell/back_stack.h"
 #include "platform/operating_system.h"
 #include "platform/system/android_plugins.h"
@@ -17,6 +18,13 @@ QStringList interceptedSchemes()
     return schemes << "redirect";
 }
 } // namespace
+
+bool WebViewPayment::handsOn(const QString& address)
+{
+    static const QStringList list = interceptedSchemes();
+    static const QSet<QString> schemes(list.cbegin(), list.cend());
+    return address.contains(':') && schemes.contains(address.section(':', 0, 0).toLower());
+}
 
 void WebViewPayment::OpenWebView(const QString& url, std::function<void(int)> callback)
 {
@@ -60,11 +68,15 @@ void WebViewPayment::intercept(const QString& address)
         end(Finished);
         return;
     }
+    if (!handsOn(address)) {
+        qCInfo(appLog, "A payment page's link was refused");
+        return;
+    }
     isPayBySBP = true;
     if (service<OperatingSystem>() == OperatingSystem::Android)
         service<AndroidPlugins>().openIntent(plugin, address);
     else
-        service<Opener>().open(address);
+        service<Opener>().openAppLink(address);
 }
 
 void WebViewPayment::end(EndCode code)

@@ -20,6 +20,9 @@ public:
     void OpenWebView(const QString& url, std::function<void(int endCode)> callback);
     Q_INVOKABLE void PressBack() { end(LeftByCustomer); }
     void CloseWebView();
+    /// Whether a link of the page goes on to the system: only those of the schemes that the page intercepts, a
+    /// bank's or a payment system's app.
+    static bool handsOn(const QString& address);
 
 protected:
     void onCreated() override;
