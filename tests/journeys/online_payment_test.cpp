@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
 #include "journeys/payment_steps.h"
 
@@ -126,6 +127,47 @@ TEST_F(OnlinePayment, PageEndsOnAChangeOfFocusOnlyAfterAHandOffToABanksApp)
     EXPECT_TRUE(app.showsScreen("PaymentScreen")) << "this page has handed nothing over";
 }
 
+TEST_F(OnlinePayment, HeaderNamesTheHostOfThePageShownAndPlainHttpElsewhereIsLeftUnshown)
+{
+    orderWithCard(goodCard);
+    ASSERT_TRUE(waitUntil([] { return !WebViewPayment::instance()->loading; }));
+    app.settle();
+    EXPECT_TRUE(app.sees("127.0.0.1"));
+
+    // The demo answers at both names, so the page can move itself to the other one.
+    navigate("PaymentScreen", QString(app.backEnd.url()).replace("127.0.0.1", "localhost") + "pay/page/1001");
+    ASSERT_TRUE(waitUntil([&] { return app.shows("localhost"); }));
+    app.settle();
+    EXPECT_FALSE(app.shows("127.0.0.1"));
+    EXPECT_FALSE(app.shows(localised("Web/Cleartext")));
+
+    navigate("PaymentScreen", "http://pay.invalid/page/1001");
+    ASSERT_TRUE(waitUntil([&] { return app.shows(localised("Web/Cleartext")); }));
+    app.settle();
+    app.screenshot("payment-page-unencrypted");
+    EXPECT_TRUE(app.shows(localised("Web/Failed")));
+    EXPECT_TRUE(app.sees("pay.invalid")) << "the header names the page that was refused";
+    EXPECT_TRUE(app.find("PaymentScreen")->findChild<WebView*>()->isBlank()) << "nothing of the page stays beneath";
+    app.tap("Back");
+    EXPECT_EQ(statusChecks(), 3);
+}
+
+TEST_F(OnlinePayment, PlainHttpPaymentPageOrCardScriptElsewhereIsRefused)
+{
+    CryptogramGenerator::instance()->scriptAddress = "http://cards.invalid/checkout.js";
+    orderWithCard(goodCard);
+    EXPECT_EQ(app.message(), localised("Errors/CardCleartext"));
+    EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), IsEmpty());
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("CardNext")) << "the form stays for another try";
+
+    CryptogramGenerator::instance()->scriptAddress = "pay/checkout.js";
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["payLink"] = "http://pay.invalid/page/1"; });
+    enterCard(app, goodCard);
+    ASSERT_TRUE(waitUntil([&] { return app.shows(localised("Web/Cleartext")); }));
+    EXPECT_TRUE(app.shows(localised("Web/Failed")));
+}
+
 TEST(PaymentPage, HandsOnOnlyTheSchemesThatItIntercepts)
 {
     const std::pair<const char*, bool> cases[] = {
@@ -204,6 +246,20 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
     app.settle();
     EXPECT_EQ(payment().value(5).second, "00123456");
+}
+
+TEST_F(IPhonePayment, ApplePayPageOverPlainHttpElsewhereGivesTheOrderButtonBack)
+{
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart["applePayUrl"] = "http://pay.invalid/apple"; });
+    app.back();
+    CartManager::instance()->fetch();
+    app.settle();
+    for (const char* step : {"OrderButton", "Пропустить", "PayType", "Картой онлайн", "Apple Pay"})
+        app.tap(step);
+    EXPECT_FALSE(app.showsScreen("ApplePayArea"));
+    EXPECT_EQ(app.message(), localised("Errors/PayPageCleartext"));
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("PlaceOrder"));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ void WebViewPayment::OpenWebView(const QString& url, std::function<void(int)> ca
     host = address.host();
     loading = true;
     failed = false;
+    unencrypted = false;
     isPayBySBP = false;
     m_callback = std::move(callback);
     PressBackManager::OpenWindow(this, [this] { PressBack(); });
@@ -53,6 +54,13 @@ void WebViewPayment::onCreated()
     connect(webview, &WebView::loadFailed, this, [this] {
         failed = loading.value();
         loading = false;
+    });
+    connect(webview, &WebView::addressChanged, this, [this](const QUrl& address) { host = address.host(); });
+    connect(webview, &WebView::unencryptedRefused, this, [this](const QUrl& address) {
+        host = address.host();
+        loading = false;
+        failed = true;
+        unencrypted = true;
     });
 }
 

@@ -12,6 +12,8 @@ class WebViewPayment : public Component {
     SCENE_STATE(QString, host)
     SCENE_STATE(bool, loading)
     SCENE_STATE(bool, failed)
+    /// The page failed because it would have come over plain http from another machine.
+    SCENE_STATE(bool, unencrypted)
 public:
     /// How the page ended. Callers use it as the number of times to ask whether the payment went through.
     enum EndCode { LeftByCustomer = 3, Finished = 4 };
