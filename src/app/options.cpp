@@ -14,7 +14,7 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
     parser.addOptions({
         {{"h", "help"}, "Shows this help."},
         {"brand", "bistro (default), cafe, shop, or a brand's folder.", "NAME|FOLDER", options.brand},
-        {"server", "The back end's address, in place of the brand's.", "URL"},
+        {"server", "The back end's address, in place of the brand's: https, or http on this machine.", "URL"},
         {"data-dir", "Where preferences and caches are kept.", "DIR"},
         {"os", "The phone to act as: android (default) or ios.", "NAME", "android"},
         {"position", "The device's position, for a machine that has no source.", "LAT,LON"},
