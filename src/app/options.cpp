@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include "platform/network/http_messages.h"
+#include "platform/network/cleartext.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -14,7 +14,7 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
     parser.addOptions({
         {{"h", "help"}, "Shows this help."},
         {"brand", "bistro (default), cafe, shop, or a brand's folder.", "NAME|FOLDER", options.brand},
-        {"server", "The back end's address, in place of the brand's.", "URL"},
+        {"server", "The back end's address, in place of the brand's: https, or http on this machine.", "URL"},
         {"data-dir", "Where preferences and caches are kept.", "DIR"},
         {"os", "The phone to act as: android (default) or ios.", "NAME", "android"},
         {"position", "The device's position, for a machine that has no source.", "LAT,LON"},
@@ -35,7 +35,7 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
         options.help = parser.helpText();
 
     const std::tuple<QString, bool, QString> checks[] = {
-        {"server", isWebAddress(QUrl(options.server)), "an http or https address"},
+        {"server", isPermittedWebAddress(QUrl(options.server)), "an https address, or http on this machine"},
         {"os", parser.value("os") == "android" || parser.value("os") == "ios", "android or ios"},
         {"position", options.position.has_value(), "LAT,LON"},
         {"camera-image", QFileInfo(options.cameraImage).isFile(), "a file"},

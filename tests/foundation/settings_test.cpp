@@ -123,12 +123,14 @@ TEST(Brands, BrokenFileIsNamed)
 
 TEST(CommandLine, BadOptionIsNamed)
 {
-    for (const char* option :
-         {"--colour", "--os=symbian", "--server=ftp://a/", "--position=north", "--brand", "stray"}) {
+    for (const char* option : {"--colour", "--os=symbian", "--server=ftp://a/", "--server=http://api.example/",
+                               "--position=north", "--brand", "stray"}) {
         const auto parsed = Options::parse({"tiffin", option});
         ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << option;
         EXPECT_TRUE(std::get<QString>(parsed).contains(QString(option).section('=', 0, 0).remove('-'))) << option;
     }
+    for (const char* server : {"--server=http://127.0.0.1:8080/", "--server=http://localhost/", "--server=https://a/"})
+        EXPECT_TRUE(std::holds_alternative<Options>(Options::parse({"tiffin", server}))) << server;
 }
 
 TEST(Formats, PluralsRoundingAndPatterns)

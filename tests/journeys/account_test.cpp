@@ -5,6 +5,8 @@
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
 #include "journeys/sign_in_steps.h"
+#include "platform/web/web_view.h"
+#include "support/waiting.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -96,6 +98,29 @@ TEST_F(Account, OnlyAWebAddressOpensAsAPageAndLinksGoToTheBrowser)
     app.tapAt(body->mapToScene({200, 8}));
     app.tapAt(body->mapToScene({20, 8}));
     EXPECT_THAT(app.opener.opened, ElementsAre("https://terms.example"));
+}
+
+TEST_F(Account, PageHeaderNamesTheHostOfThePageShown)
+{
+    open("InfoTab");
+    app.tap("Политика конфиденциальности");
+    auto* view = app.find("WebPageScreen")->findChild<WebView*>();
+    const auto* page = app.find("WebPageScreen")->findChild<WebViewWindow*>();
+    ASSERT_TRUE(waitUntil([&] { return !page->loading; }));
+    app.settle();
+    EXPECT_TRUE(app.sees("127.0.0.1"));
+
+    view->runScript("location.href = location.href.replace('//127.0.0.1:', '//localhost:')");
+    ASSERT_TRUE(waitUntil([&] { return app.shows("localhost"); }));
+    app.settle();
+    EXPECT_FALSE(app.shows("127.0.0.1"));
+
+    view->runScript("location.href = 'http://pages.invalid/privacy'");
+    ASSERT_TRUE(waitUntil([&] { return app.shows(localised("Web/Cleartext")); }));
+    app.settle();
+    app.screenshot("web-page-unencrypted");
+    EXPECT_TRUE(view->isBlank());
+    EXPECT_TRUE(app.sees("pages.invalid"));
 }
 
 TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)

@@ -1,4 +1,6 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/payment/cryptogram.h"
+#include "checkout/payment/payment_page.h"
 #include "journeys/payment_steps.h"
 
 #include <QDirIterator>
@@ -125,11 +127,73 @@ TEST_F(OnlinePayment, PageEndsOnAChangeOfFocusOnlyAfterAHandOffToABanksApp)
     EXPECT_TRUE(app.showsScreen("PaymentScreen")) << "this page has handed nothing over";
 }
 
+TEST_F(OnlinePayment, HeaderNamesTheHostOfThePageShownAndPlainHttpElsewhereIsLeftUnshown)
+{
+    orderWithCard(goodCard);
+    ASSERT_TRUE(waitUntil([] { return !WebViewPayment::instance()->loading; }));
+    app.settle();
+    EXPECT_TRUE(app.sees("127.0.0.1"));
+
+    // The demo answers at both names, so the page can move itself to the other one.
+    navigate("PaymentScreen", QString(app.backEnd.url()).replace("127.0.0.1", "localhost") + "pay/page/1001");
+    ASSERT_TRUE(waitUntil([&] { return app.shows("localhost"); }));
+    app.settle();
+    EXPECT_FALSE(app.shows("127.0.0.1"));
+    EXPECT_FALSE(app.shows(localised("Web/Cleartext")));
+
+    navigate("PaymentScreen", "http://pay.invalid/page/1001");
+    ASSERT_TRUE(waitUntil([&] { return app.shows(localised("Web/Cleartext")); }));
+    app.settle();
+    app.screenshot("payment-page-unencrypted");
+    EXPECT_TRUE(app.shows(localised("Web/Failed")));
+    EXPECT_TRUE(app.sees("pay.invalid")) << "the header names the page that was refused";
+    EXPECT_TRUE(app.find("PaymentScreen")->findChild<WebView*>()->isBlank()) << "nothing of the page stays beneath";
+    app.tap("Back");
+    EXPECT_EQ(statusChecks(), 3);
+}
+
+TEST_F(OnlinePayment, PlainHttpPaymentPageOrCardScriptElsewhereIsRefused)
+{
+    CryptogramGenerator::instance()->scriptAddress = "http://cards.invalid/checkout.js";
+    orderWithCard(goodCard);
+    EXPECT_EQ(app.message(), localised("Errors/CardCleartext"));
+    EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), IsEmpty());
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("CardNext")) << "the form stays for another try";
+
+    CryptogramGenerator::instance()->scriptAddress = "pay/checkout.js";
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["payLink"] = "http://pay.invalid/page/1"; });
+    enterCard(app, goodCard);
+    ASSERT_TRUE(waitUntil([&] { return app.shows(localised("Web/Cleartext")); }));
+    EXPECT_TRUE(app.shows(localised("Web/Failed")));
+}
+
+TEST(PaymentPage, HandsOnOnlyTheSchemesThatItIntercepts)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"bank100000000000://pay/1", true},
+        {"BANK100000000999://pay/1", true},
+        {"mirpay://pay?x=1", true},
+        {"intent://pay#Intent;end", true},
+        {"redirect://done", true},
+        {"bank100000001000://pay", false},
+        {"bank99999999999://pay", false},
+        {"javascript:alert(1)", false},
+        {"https://bank.example/", false},
+        {"file:///etc/passwd", false},
+        {"redirect", false},
+        {"", false},
+    };
+    for (const auto& [address, handedOn] : cases)
+        EXPECT_EQ(WebViewPayment::handsOn(address), handedOn) << address;
+}
+
 TEST_F(IPhonePayment, BanksAppIsOpenedByTheSystemAndItsPaymentCounts)
 {
     orderWithCard(goodCard);
-    tapOnPage(app, "PaymentScreen", "bank", [&] { return !app.opener.opened.isEmpty(); });
+    tapOnPage(app, "PaymentScreen", "bank", [&] { return !app.opener.appLinks.isEmpty(); });
     EXPECT_THAT(app.androidPlugins.intents, IsEmpty());
+    EXPECT_THAT(app.opener.opened, IsEmpty()) << "a bank's link is not one for the browser";
     scene().setFocus(false);
     app.settle();
     EXPECT_EQ(result(), "Заказ №1001 принят");
@@ -182,6 +246,20 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
     app.settle();
     EXPECT_EQ(payment().value(5).second, "00123456");
+}
+
+TEST_F(IPhonePayment, ApplePayPageOverPlainHttpElsewhereGivesTheOrderButtonBack)
+{
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart["applePayUrl"] = "http://pay.invalid/apple"; });
+    app.back();
+    CartManager::instance()->fetch();
+    app.settle();
+    for (const char* step : {"OrderButton", "Пропустить", "PayType", "Картой онлайн", "Apple Pay"})
+        app.tap(step);
+    EXPECT_FALSE(app.showsScreen("ApplePayArea"));
+    EXPECT_EQ(app.message(), localised("Errors/PayPageCleartext"));
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("PlaceOrder"));
 }
 
 } // namespace

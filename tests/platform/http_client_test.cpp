@@ -1,3 +1,4 @@
+#include "platform/network/cleartext.h"
 #include "platform/network/http_client.h"
 #include "platform/storage/files.h"
 #include "support/raw_http_server.h"
@@ -168,6 +169,34 @@ TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
     EXPECT_FALSE(redirected(307, elsewhere.url(), false));
     EXPECT_TRUE(elsewhere.requests.isEmpty());
     EXPECT_TRUE(redirected(302, elsewhere.url(), false));
+}
+
+TEST_F(Http, PlainHttpGoesToThisMachineAlone)
+{
+    const std::pair<const char*, bool> addresses[] = {
+        {"http://127.0.0.1:8080/", true},    {"http://127.8.9.10/", true},         {"http://[::1]/", true},
+        {"http://LocalHost/", true},         {"https://api.example/", true},       {"http://api.example/", false},
+        {"http://10.0.0.1/", false},         {"http://0.0.0.0/", false},           {"http://[::2]/", false},
+        {"http://127.0.0.1.nip.io/", false}, {"http://localhost.example/", false}, {"ftp://127.0.0.1/", false},
+    };
+    for (const auto& [address, permitted] : addresses)
+        EXPECT_EQ(isPermittedWebAddress(QUrl(address)), permitted) << address;
+
+    EXPECT_EQ(send({.url = "http://api.invalid/order"}).failure, HttpFailure::Cleartext);
+    EXPECT_EQ(download("http://pictures.invalid/dish.png").failure, HttpFailure::Cleartext);
+
+    const auto redirectTo = [&](const QByteArray& target) {
+        server.handler = [=](QTcpSocket& socket, const QByteArray& request) {
+            socket.write(request.contains(" /moved ") ? RawHttpServer::answer(200, "moved")
+                                                      : RawHttpServer::answer(302, {}, "Location: " + target + "\r\n"));
+        };
+    };
+    redirectTo("http://api.invalid/moved");
+    EXPECT_EQ(send(order()).failure, HttpFailure::Redirect);
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::Redirect);
+    redirectTo("/moved");
+    EXPECT_TRUE(download(server.url()).ok);
+    EXPECT_EQ(files.read("cache/picture"), "moved");
 }
 
 TEST_F(Http, RequestOutlivesItsOwnerButTheCallbackDoesNot)

@@ -50,8 +50,10 @@ private:
 class FakeOpener : public Opener {
 public:
     void open(const QString& address) override { opened.append(address); }
+    void openAppLink(const QString& address) override { appLinks.append(address); }
 
     QStringList opened;
+    QStringList appLinks;
 };
 
 /// A push service that subscribes the device when the test grants the permission.

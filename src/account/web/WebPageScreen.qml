@@ -10,6 +10,7 @@ WebScreen {
     host: page.host
     loading: page.loading
     failed: page.failed
+    unencrypted: page.unencrypted
     onBack: page.PressBack()
 
     WebViewWindow { id: page; webview: root.view }

@@ -16,6 +16,7 @@ void WebViewWindow::OpenWebView(const QString& url, std::function<void()> callba
     host = address.host();
     loading = true;
     failed = false;
+    unencrypted = false;
     webview->load(address);
 }
 
@@ -33,6 +34,13 @@ void WebViewWindow::onCreated()
     connect(webview, &WebView::loadFailed, this, [this] {
         failed = loading.value();
         loading = false;
+    });
+    connect(webview, &WebView::addressChanged, this, [this](const QUrl& address) { host = address.host(); });
+    connect(webview, &WebView::unencryptedRefused, this, [this](const QUrl& address) {
+        host = address.host();
+        loading = false;
+        failed = true;
+        unencrypted = true;
     });
 }
 

@@ -12,6 +12,8 @@ class WebViewWindow : public Component {
     SCENE_STATE(QString, host)
     SCENE_STATE(bool, loading)
     SCENE_STATE(bool, failed)
+    /// The page failed because it would have come over plain http from another machine.
+    SCENE_STATE(bool, unencrypted)
 public:
     /// Anything but an http or https address opens nothing. The callback runs when the customer closes the page.
     void OpenWebView(const QString& url, std::function<void()> callback = {});

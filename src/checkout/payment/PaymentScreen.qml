@@ -9,6 +9,7 @@ WebScreen {
     host: page.host
     loading: page.loading
     failed: page.failed
+    unencrypted: page.unencrypted
     onBack: page.PressBack()
 
     WebViewPayment { id: page; webview: root.view }

@@ -1,5 +1,7 @@
 #include "checkout/payment/apple_pay.h"
 
+#include "engine/text/localisation.h"
+#include "foundation/shell/message_pop_up.h"
 #include "platform/system/opener.h"
 
 void ApplePayScript::Open(const QString& applePayUrl, Continuation onSuccess)
@@ -25,6 +27,10 @@ void ApplePayScript::onMade()
     connect(webView, &WebView::intercepted, this, &ApplePayScript::intercept);
     connect(webView, &WebView::externalLinkRequested, this,
             [](const QUrl& address) { service<Opener>().open(address.toString(QUrl::FullyEncoded)); });
+    connect(webView, &WebView::unencryptedRefused, this, [this] {
+        Close();
+        showError(localised("Errors/PayPageCleartext"));
+    });
 }
 
 void ApplePayScript::intercept(const QString& address)

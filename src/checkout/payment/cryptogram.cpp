@@ -1,8 +1,11 @@
 #include "checkout/payment/cryptogram.h"
 
 #include "engine/data/record.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
+#include "platform/network/cleartext.h"
 #include "platform/web/web_view.h"
 
 #include <QFile>
@@ -41,6 +44,13 @@ void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& 
     CryptogramGenerator* generator = instance();
     if (!generator)
         return;
+    if (!isPermittedWebAddress(generator->scriptUrl())) {
+        // The script that the card is handed to could be read or swapped on the way.
+        showError(localised("Errors/CardCleartext"));
+        if (onError)
+            onError(std::nullopt);
+        return;
+    }
     generator->m_onSuccess = std::move(onSuccess);
     generator->m_onError = std::move(onError);
     generator->webview->loadHtml(
@@ -60,13 +70,18 @@ QString CryptogramGenerator::GenerateCryptogramHtml(const QString& cvv, const QS
     QFile page(CRYPTOGRAM_HTML);
     if (!page.open(QIODevice::ReadOnly))
         return {};
-    const QUrl script = QUrl(Constaints::instance()->GetServerUrl()).resolved(QUrl(scriptAddress));
-    return filled(QString::fromUtf8(page.readAll()), {{"script", script.toString(QUrl::FullyEncoded).toHtmlEscaped()},
-                                                      {"cvv", escapedForScript(cvv)},
-                                                      {"cardNumber", escapedForScript(cardNumber)},
-                                                      {"expDateMonth", escapedForScript(expDateMonth)},
-                                                      {"expDateYear", escapedForScript(expDateYear)},
-                                                      {"publicId", escapedForScript(publicId)}});
+    return filled(QString::fromUtf8(page.readAll()),
+                  {{"script", scriptUrl().toString(QUrl::FullyEncoded).toHtmlEscaped()},
+                   {"cvv", escapedForScript(cvv)},
+                   {"cardNumber", escapedForScript(cardNumber)},
+                   {"expDateMonth", escapedForScript(expDateMonth)},
+                   {"expDateYear", escapedForScript(expDateYear)},
+                   {"publicId", escapedForScript(publicId)}});
+}
+
+QUrl CryptogramGenerator::scriptUrl() const
+{
+    return QUrl(Constaints::instance()->GetServerUrl()).resolved(QUrl(scriptAddress));
 }
 
 CryptogramError CryptogramGenerator::rejectedField(const QString& errorJson)

@@ -17,9 +17,11 @@ class CryptogramGenerator : public Component {
     SCENE_VALUE(QString, scriptAddress)
 public:
     using Success = std::function<void(const QString& cryptogram)>;
-    using Failure = std::function<void(CryptogramError)>;
+    /// Given no field when the page could not be made.
+    using Failure = std::function<void(std::optional<CryptogramError>)>;
 
-    /// One of the two actions runs when the page answers. An earlier request is dropped.
+    /// One of the two actions runs when the page answers. An earlier request is dropped. A script that would come
+    /// over plain http from another machine is never handed the card: the customer is told, and `onError` runs.
     static void GenerateCryptogram(const QString& cvv, const QString& cardNumber, const QString& expDateMonth,
                                    const QString& expDateYear, const QString& publicId, Success onSuccess,
                                    Failure onError);
@@ -35,6 +37,7 @@ protected:
     void onMade() override;
 
 private:
+    QUrl scriptUrl() const;
     void readAnswer(const QString& address);
 
     WebView* webview = nullptr;

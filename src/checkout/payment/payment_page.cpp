@@ -1,5 +1,6 @@
 #include "checkout/payment/payment_page.h"
 
+#include "engine/log.h"
 #include "foundation/shell/back_stack.h"
 #include "platform/operating_system.h"
 #include "platform/system/android_plugins.h"
@@ -18,12 +19,20 @@ QStringList interceptedSchemes()
 }
 } // namespace
 
+bool WebViewPayment::handsOn(const QString& address)
+{
+    static const QStringList list = interceptedSchemes();
+    static const QSet<QString> schemes(list.cbegin(), list.cend());
+    return address.contains(':') && schemes.contains(address.section(':', 0, 0).toLower());
+}
+
 void WebViewPayment::OpenWebView(const QString& url, std::function<void(int)> callback)
 {
     const QUrl address(url);
     host = address.host();
     loading = true;
     failed = false;
+    unencrypted = false;
     isPayBySBP = false;
     m_callback = std::move(callback);
     PressBackManager::OpenWindow(this, [this] { PressBack(); });
@@ -46,6 +55,13 @@ void WebViewPayment::onCreated()
         failed = loading.value();
         loading = false;
     });
+    connect(webview, &WebView::addressChanged, this, [this](const QUrl& address) { host = address.host(); });
+    connect(webview, &WebView::unencryptedRefused, this, [this](const QUrl& address) {
+        host = address.host();
+        loading = false;
+        failed = true;
+        unencrypted = true;
+    });
 }
 
 void WebViewPayment::onFocus(bool)
@@ -60,11 +76,15 @@ void WebViewPayment::intercept(const QString& address)
         end(Finished);
         return;
     }
+    if (!handsOn(address)) {
+        qCInfo(appLog, "A payment page's link was refused");
+        return;
+    }
     isPayBySBP = true;
     if (service<OperatingSystem>() == OperatingSystem::Android)
         service<AndroidPlugins>().openIntent(plugin, address);
     else
-        service<Opener>().open(address);
+        service<Opener>().openAppLink(address);
 }
 
 void WebViewPayment::end(EndCode code)

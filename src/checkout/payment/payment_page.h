@@ -12,6 +12,8 @@ class WebViewPayment : public Component {
     SCENE_STATE(QString, host)
     SCENE_STATE(bool, loading)
     SCENE_STATE(bool, failed)
+    /// The page failed because it would have come over plain http from another machine.
+    SCENE_STATE(bool, unencrypted)
 public:
     /// How the page ended. Callers use it as the number of times to ask whether the payment went through.
     enum EndCode { LeftByCustomer = 3, Finished = 4 };
@@ -20,6 +22,9 @@ public:
     void OpenWebView(const QString& url, std::function<void(int endCode)> callback);
     Q_INVOKABLE void PressBack() { end(LeftByCustomer); }
     void CloseWebView();
+    /// Whether a link of the page goes on to the system: only those of the schemes that the page intercepts, a
+    /// bank's or a payment system's app.
+    static bool handsOn(const QString& address);
 
 protected:
     void onCreated() override;

@@ -31,6 +31,8 @@ QString errorTextOf(const HttpAnswer& answer)
         return localised("Errors/Redirect");
     case HttpFailure::Disk:
         return localised("Errors/Disk");
+    case HttpFailure::Cleartext:
+        return localised("Errors/Cleartext");
     default:
         return answer.errorText;
     }

@@ -10,13 +10,15 @@ Screen {
     property string host
     property bool loading
     property bool failed
+    property bool unencrypted
     signal back()
     color: Theme.surface
 
     Header { id: header; backIcon: "close"; title: root.host; label.font: Theme.rowFont; onBack: root.back() }
     Divider { anchors.bottom: header.bottom }
     Spinner { anchors.centerIn: parent; active: root.loading }
-    EmptyState { active: root.failed; icon: "cloud_off"; titleKey: "Web/Failed" }
+    EmptyState { active: root.failed && !root.unencrypted; icon: "cloud_off"; titleKey: "Web/Failed" }
+    EmptyState { active: root.unencrypted; icon: "lock_open"; titleKey: "Web/Failed"; hintKey: "Web/Cleartext" }
     Node {
         anchors { fill: parent; topMargin: header.height }
         nativeInput: true

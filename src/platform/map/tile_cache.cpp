@@ -1,5 +1,7 @@
 #include "platform/map/tile_cache.h"
 
+#include "platform/network/cleartext.h"
+
 #include <QNetworkReply>
 
 namespace {
@@ -76,6 +78,8 @@ void TileCache::updateDownloads()
 
 void TileCache::download(TileId tile)
 {
+    if (!isPermittedWebAddress(m_source.address(tile)))
+        return;
     if (!m_network) {
         m_network = std::make_unique<QNetworkAccessManager>();
         m_network->setAutoDeleteReplies(true);

@@ -1,5 +1,6 @@
 #include "platform/network/http_download.h"
 
+#include "platform/network/cleartext.h"
 #include "platform/network/http_limits.h"
 #include "platform/storage/files.h"
 
@@ -13,12 +14,15 @@ HttpDownload::HttpDownload(QNetworkAccessManager& network, const QUrl& url, cons
                            std::chrono::milliseconds timeLimit)
     : m_path(path), m_partial(path + ".XXXXXX.part")
 {
-    if (!isWebAddress(url)) {
-        finish(HttpAnswer::failed(HttpFailure::BadRequest));
+    if (!isWebAddress(url) || !isPermittedWebAddress(url)) {
+        finish(HttpAnswer::failed(isWebAddress(url) ? HttpFailure::Cleartext : HttpFailure::BadRequest));
         return;
     }
-    m_reply = network.get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    m_reply = network.get(request);
     limitSize(largestAnswer);
+    followPermittedRedirects();
 
     // Qt's own time limit would also count the wait behind other downloads.
     m_silence.setSingleShot(true);
@@ -51,6 +55,21 @@ void HttpDownload::limitSize(qint64 largest)
 {
     if (m_reply)
         limitAnswerSize(*m_reply, largest);
+}
+
+// Qt follows the redirects of a download, but only those that a request of its own could make.
+void HttpDownload::followPermittedRedirects()
+{
+    connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
+        if (isPermittedRedirect(m_reply->url(), to)) {
+            emit m_reply->redirectAllowed();
+            return;
+        }
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_silence.stop();
+        finish(HttpAnswer::failed(HttpFailure::Redirect));
+    });
 }
 
 void HttpDownload::writeArrived()

@@ -30,6 +30,7 @@ signals:
     void finished(const HttpAnswer& answer);
 
 private:
+    void followPermittedRedirects();
     void writeArrived();
     HttpAnswer complete();
     void finish(const HttpAnswer& answer);

@@ -1,5 +1,6 @@
 #include "platform/network/http_exchange.h"
 
+#include "platform/network/cleartext.h"
 #include "platform/network/http_limits.h"
 
 #include <QNetworkAccessManager>
@@ -71,10 +72,12 @@ QNetworkReply* post(QNetworkAccessManager& network, QNetworkRequest request, con
 HttpExchange::HttpExchange(HttpRequest request, std::chrono::milliseconds timeLimit, QObject* parent)
     : QObject(parent), m_request(std::move(request)), m_timeLimit(timeLimit)
 {
-    if (isWebAddress(QUrl(m_request.url)) && std::ranges::all_of(m_request.headers, staysOnItsLine))
-        send();
-    else
+    if (!isWebAddress(QUrl(m_request.url)) || !std::ranges::all_of(m_request.headers, staysOnItsLine))
         finish(HttpAnswer::failed(HttpFailure::BadRequest));
+    else if (!isPermittedWebAddress(QUrl(m_request.url)))
+        finish(HttpAnswer::failed(HttpFailure::Cleartext));
+    else
+        send();
 }
 
 void HttpExchange::send()
@@ -115,9 +118,7 @@ void HttpExchange::followRedirect(const QUrl& from, const QUrl& to, int status)
         m_request.method = HttpRequest::Method::Get;
 
     const bool carriesSecrets = m_request.hasHeader("Authorization") || m_request.method == HttpRequest::Method::Post;
-    const bool dropsEncryption = from.scheme() == "https" && to.scheme() != "https";
-    if (++m_redirects > maxRedirects || !isWebAddress(to) || dropsEncryption ||
-        (carriesSecrets && !isSameOrigin(from, to))) {
+    if (++m_redirects > maxRedirects || !isPermittedRedirect(from, to) || (carriesSecrets && !isSameOrigin(from, to))) {
         finish(HttpAnswer::failed(HttpFailure::Redirect, status));
         return;
     }

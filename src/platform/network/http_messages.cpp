@@ -36,6 +36,8 @@ QString describe(HttpFailure failure, int status)
         return QString("Сервер ответил ошибкой %1").arg(status);
     case HttpFailure::Disk:
         return "Не удалось сохранить файл";
+    case HttpFailure::Cleartext:
+        return "Сервер не предлагает защищённого соединения, запрос не отправлен";
     }
     return {};
 }

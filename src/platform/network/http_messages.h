@@ -34,7 +34,8 @@ enum class HttpFailure {
     TooLarge,
     Redirect,
     Status,
-    Disk
+    Disk,
+    Cleartext
 };
 
 /// The outcome of a request.

@@ -19,7 +19,7 @@ public:
     explicit DesktopAndroidPlugins(Opener& opener) : m_opener(opener) {}
 
     void constructColorPlugin(const QString&) override {}
-    void openIntent(const QString&, const QString& address) override { m_opener.open(address); }
+    void openIntent(const QString&, const QString& address) override { m_opener.openAppLink(address); }
 
 private:
     Opener& m_opener;

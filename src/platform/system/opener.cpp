@@ -1,29 +1,61 @@
 #include "platform/system/opener.h"
 
 #include "engine/log.h"
+#include "platform/network/http_messages.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+namespace {
+
+/// A mail program attaches whatever file such a field names. The text is decoded as often as it takes, and a field
+/// hidden in an encoded address counts as well.
+bool asksForAttachment(const QString& mail)
+{
+    QString decoded = mail;
+    for (QString previous; decoded != previous;)
+        decoded = QUrl::fromPercentEncoding((previous = decoded).toUtf8());
+    static const QRegularExpression separators("[&;]");
+    const QStringList fields = decoded.section('?', 1).split(separators);
+    return std::ranges::any_of(
+        fields, [](const QString& field) { return field.section('=', 0, 0).contains("attach", Qt::CaseInsensitive); });
+}
+
+} // namespace
+
+// The address stays out of the log: a payment link or a bot link holds a secret.
 void DesktopOpener::open(const QString& address)
 {
-    // The address stays out of the log: a payment link or a bot link holds a secret.
     const std::optional<QUrl> url = externalUrl(address);
-    if (!url || !QDesktopServices::openUrl(*url))
+    if (!url)
+        qCInfo(appLog, "A link was refused: only web, phone and mail links are opened");
+    else if (!QDesktopServices::openUrl(*url))
         qCInfo(appLog, "A link could not be opened");
+}
+
+void DesktopOpener::openAppLink(const QString& address)
+{
+    const QUrl url(address.trimmed());
+    if (!url.isValid() || url.isRelative() || url.isLocalFile() || !QDesktopServices::openUrl(url))
+        qCInfo(appLog, "An app's link could not be opened");
 }
 
 std::optional<QUrl> DesktopOpener::externalUrl(const QString& address)
 {
     QString text = address.trimmed();
-    if (text.startsWith("tel:", Qt::CaseInsensitive)) {
+    const QString scheme = text.section(':', 0, 0).toLower();
+    if (scheme == "tel") {
         // After "tel://" the number would be taken for a host name.
         static const QRegularExpression notDialled("[^+0-9]");
         text.remove(notDialled);
         return text.isEmpty() ? std::nullopt : std::optional(QUrl("tel:" + text));
     }
     const QUrl url(text);
-    if (!url.isValid() || url.isRelative() || url.isLocalFile())
-        return std::nullopt;
-    return url;
+    if (scheme == "mailto" && url.isValid() && !asksForAttachment(text))
+        return url;
+    if ((scheme == "http" || scheme == "https") && isWebAddress(url))
+        return url;
+    return std::nullopt;
 }

@@ -39,9 +39,11 @@ WebEngineView {
     onRenderProcessTerminated: page.crash()
     onJavaScriptConsoleMessage: (level, message) => page.readConsole(message)
     onNavigationRequested: request => {
-        if (!page.allowsNavigation(request.url, request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation))
+        if (!page.allowsNavigation(request.url, request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation,
+                                   request.isMainFrame))
             request.reject()
     }
+    onUrlChanged: page.moveTo(url)
     onNewWindowRequested: request => page.openWindow(request.requestedUrl)
 
     // A browser's own menus and dialogs have no place inside the app.

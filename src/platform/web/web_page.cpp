@@ -1,5 +1,7 @@
 #include "platform/web/web_page.h"
 
+#include "platform/network/cleartext.h"
+
 #include <QQmlComponent>
 #include <QQuickWindow>
 
@@ -117,7 +119,7 @@ void WebPage::readConsole(const QString& message)
         m_painting.reset();
 }
 
-bool WebPage::allowsNavigation(const QUrl& address, bool isLink)
+bool WebPage::allowsNavigation(const QUrl& address, bool isLink, bool isMainFrame)
 {
     // The filter's script does not see an HTTP redirect or a new frame's source.
     if (m_filter.intercepts(address)) {
@@ -128,13 +130,23 @@ bool WebPage::allowsNavigation(const QUrl& address, bool isLink)
         later([this, address] { emit externalLinkRequested(address); });
         return false;
     }
+    if (isWebAddress(address) && !isPermittedWebAddress(address)) {
+        if (isMainFrame)
+            later([this, address] { emit unencryptedRefused(address); });
+        return false;
+    }
     // Left alone, the engine would start whichever program claims any other scheme.
     return isWebAddress(address) || QStringList{"about", "blob", "data"}.contains(address.scheme());
 }
 
+void WebPage::moveTo(const QUrl& address)
+{
+    later([this, address] { emit addressChanged(address); });
+}
+
 void WebPage::openWindow(const QUrl& address)
 {
-    if (allowsNavigation(address, true) && isWebAddress(address))
+    if (allowsNavigation(address, true, true) && isWebAddress(address))
         later([this, address] { load(address); });
 }
 

@@ -37,7 +37,8 @@ public:
     Q_INVOKABLE void crash();
     Q_INVOKABLE void finishScript(int ticket, const QVariant& result);
     Q_INVOKABLE void readConsole(const QString& message);
-    Q_INVOKABLE bool allowsNavigation(const QUrl& address, bool isLink);
+    Q_INVOKABLE bool allowsNavigation(const QUrl& address, bool isLink, bool isMainFrame);
+    Q_INVOKABLE void moveTo(const QUrl& address);
     Q_INVOKABLE void openWindow(const QUrl& address);
 
 signals:
@@ -45,6 +46,8 @@ signals:
     void loadFailed(const QString& reason);
     void intercepted(const QString& address);
     void externalLinkRequested(const QUrl& address);
+    void addressChanged(const QUrl& address);
+    void unencryptedRefused(const QUrl& address);
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;

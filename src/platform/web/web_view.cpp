@@ -1,5 +1,6 @@
 #include "platform/web/web_view.h"
 
+#include "platform/network/cleartext.h"
 #include "platform/web/mouse_as_finger.h"
 #include "platform/web/web_page.h"
 
@@ -25,6 +26,8 @@ void WebView::load(const QUrl& address)
 {
     if (!WebPage::isWebAddress(address))
         fail("Not a web address");
+    else if (!isPermittedWebAddress(address))
+        refuseUnencrypted(address);
     else if (startPage())
         m_page->load(address);
 }
@@ -75,6 +78,8 @@ bool WebView::startPage()
     connect(m_page, &WebPage::loadFailed, this, &WebView::loadFailed);
     connect(m_page, &WebPage::intercepted, this, &WebView::intercepted);
     connect(m_page, &WebPage::externalLinkRequested, this, &WebView::externalLinkRequested);
+    connect(m_page, &WebPage::addressChanged, this, &WebView::addressChanged);
+    connect(m_page, &WebPage::unencryptedRefused, this, &WebView::refuseUnencrypted);
     return true;
 }
 
@@ -86,6 +91,19 @@ void WebView::fail(const QString& reason)
         [this, reason, work = std::make_shared<PendingWork>()] {
             if (isBlank())
                 emit loadFailed(reason);
+        },
+        Qt::QueuedConnection);
+}
+
+// What the page showed before goes too, so that nothing of it stays under the refusal.
+void WebView::refuseUnencrypted(const QUrl& address)
+{
+    blank();
+    QMetaObject::invokeMethod(
+        this,
+        [this, address, work = std::make_shared<PendingWork>()] {
+            if (isBlank())
+                emit unencryptedRefused(address);
         },
         Qt::QueuedConnection);
 }

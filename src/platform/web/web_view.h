@@ -30,7 +30,8 @@ public:
     void setTouchFromMouse(bool on) { m_touchFromMouse = on; }
     void setExternalLinks(bool on) { m_externalLinks = on; }
 
-    /// Anything but an http or https address fails.
+    /// Anything but an http or https address fails. Plain http to another machine is refused, here or when the
+    /// page goes there.
     Q_INVOKABLE void load(const QUrl& address);
     /// Exact interception needs an origin, so the default base is one that resolves nowhere.
     Q_INVOKABLE void loadHtml(const QString& html, const QUrl& base = QUrl("https://page.invalid/"));
@@ -48,10 +49,15 @@ signals:
     /// Exactly as the page wrote it, except that an HTTP redirect or a frame's source has its host normalised.
     void intercepted(const QString& address);
     void externalLinkRequested(const QUrl& address);
+    /// The page now shows this address: it has moved itself, or been redirected.
+    void addressChanged(const QUrl& address);
+    /// The page was not opened, or was left, because it would have come over plain http from another machine.
+    void unencryptedRefused(const QUrl& address);
 
 private:
     bool startPage();
     void fail(const QString& reason);
+    void refuseUnencrypted(const QUrl& address);
 
     QStringList m_schemes;
     bool m_transparent = false;

@@ -5,6 +5,7 @@
 
 #include <QAnimationDriver>
 #include <QBuffer>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <private/qquickwindow_p.h>
 
@@ -124,6 +125,17 @@ TEST_F(TileMapTest, TilesThatArriveLaterStayInsideTheMap)
     EXPECT_EQ(colorAt({200, 200}), colorOf({10, 730, 375}));
     EXPECT_EQ(colorAt({99, 200}), nothing);
     EXPECT_EQ(colorAt({300, 200}), nothing);
+}
+
+TEST_F(TileMapTest, PlainHttpTilesComeFromThisMachineAlone)
+{
+    // Whatever sets off for another host reaches the test's server, which would answer it.
+    QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", quint16(QUrl(server.url()).port())});
+    provider.loadSettings(R"({"maxZoom": 12, "template": "http://tiles.example/{theme}/{z}/{x}/{y}"})");
+    settle();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    EXPECT_FALSE(server.requests.join().contains("tiles.example"));
+    EXPECT_EQ(colorAt({200, 200}), nothing);
 }
 
 TEST_F(TileMapTest, WrapsAroundTheDateLine)
