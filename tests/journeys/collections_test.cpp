@@ -270,3 +270,62 @@ TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
     app.back();
     EXPECT_TRUE(app.showsScreen("CartScreen"));
 }
+
+TEST(ScrollUp, LeavesThePlusOfTheLastCardFreeAtTheEndOfEveryList)
+{
+    struct Page {
+        const char* brand;
+        QStringList steps;
+        int height = 667;
+    };
+    const Page pages[] = {
+        {"bistro", {}},
+        {"bistro", {"Траттория"}, 812},
+        {"cafe", {"Неделя суши", "<"}},
+        {"cafe", {"Delivery"}, 812},
+        {"shop", {}},
+    };
+    for (const auto& [brand, steps, height] : pages) {
+        SCOPED_TRACE(brand + (": " + steps.join(' ')).toStdString());
+        Launch launch = customerOf(brand);
+        launch.windowSize = {375, height};
+        // The cafe's home screen leads to its menu.
+        if (steps.contains("Delivery"))
+            launch.editBrand = nullptr;
+        App app(launch);
+        app.start();
+        ASSERT_EQ(takeSteps(app, steps), "");
+        app.settle();
+        Node* view = app.find("DishScroll");
+        ASSERT_TRUE(view);
+        for (double before = -1; view->property("offset").toDouble() > before;) {
+            before = view->property("offset").toDouble();
+            app.fling({187, 450}, {187, 100}, 3);
+            app.settle();
+        }
+        ASSERT_TRUE(app.sees("ScrollUp"));
+        const QRectF button = app.find("ScrollUp")->mapRectToScene(QRectF({}, app.find("ScrollUp")->size()));
+
+        // The card whose lower right corner is lowest, and of two side by side the right one.
+        const PlateScript* last = nullptr;
+        const auto corner = [](const PlateScript* card) {
+            const QPointF point = card->node()->mapToScene({card->node()->width(), card->node()->height()});
+            return std::pair(point.y(), point.x());
+        };
+        for (const PlateScript* card : view->findChildren<PlateScript*>())
+            if (card->node()->isVisible()) {
+                EXPECT_FALSE(card->node()->mapRectToScene(QRectF({}, card->node()->size())).intersects(button))
+                    << card->titleText.value().toStdString() << " is under the button";
+                if (!last || corner(card) > corner(last))
+                    last = card;
+            }
+        ASSERT_TRUE(last);
+        Node* plus = last->node()->findChild<Node*>("AddSign");
+        ASSERT_TRUE(plus && plus->isVisible());
+        app.backEnd.forgetRequests();
+        app.tap(plus);
+        app.screenshot(QString("scroll-up-end-%1-%2-%3").arg(brand).arg(steps.size()).arg(height));
+        EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1));
+        EXPECT_TRUE(app.sees("ScrollUp"));
+    }
+}
