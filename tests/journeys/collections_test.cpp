@@ -280,10 +280,7 @@ TEST(ScrollUp, LeavesThePlusOfTheLastCardFreeAtTheEndOfEveryList)
         int height = 667;
     };
     const Page pages[] = {
-        {"bistro", {}},
-        {"bistro", {"Траттория"}, 812},
-        {"cafe", {"Неделя суши", "<"}},
-        {"cafe", {"Delivery"}, 812},
+        {"bistro", {}}, {"bistro", {"Траттория"}, 812}, {"cafe", {"Неделя суши", "<"}}, {"cafe", {"Delivery"}, 812},
         {"shop", {}},
     };
     for (const auto& [brand, steps, height] : pages) {
