@@ -235,6 +235,26 @@ TEST_F(Menu, SearchWaitsForAPauseAndSaysWhenNothingIsFound)
     app.back();
     EXPECT_FALSE(app.showsScreen("SearchScreen"));
     EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    // What was typed goes with the search, whether it closes by Back or by a found dish.
+    for (const QString way : {"back", "dish"}) {
+        SCOPED_TRACE(way.toStdString());
+        app.tap("Search");
+        app.typeText("цез");
+        app.wait(0.5);
+        if (way == "back") {
+            app.back();
+        } else {
+            app.tap("Цезарь с курицей");
+            app.back();
+        }
+        EXPECT_TRUE(app.sees("Поиск по меню")) << "the menu's field shows its placeholder";
+        app.tap("Search");
+        EXPECT_EQ(hub().searchPlates->input->text(), "");
+        EXPECT_EQ(rows.count, 15);
+        EXPECT_FALSE(app.shows("ClearSearch"));
+        app.back();
+    }
 }
 
 TEST_F(Menu, WithTheServerDownTheCachedMenuShowsWithItsPicturesAndOneMessage)
