@@ -12,6 +12,8 @@ Sheet {
     CategoriesManager { id: manager; sheet: sheet.movement; rows: rows }
     SectionText { x: 20; y: 4; key: "Menu/Categories" }
     ScrollView {
+        id: list
+        name: "CategoryRows"
         anchors { fill: parent; topMargin: 40 }
         endPadding: 16
         Column {
@@ -31,4 +33,6 @@ Sheet {
             }
         }
     }
+    // The row cut under the title fades out there.
+    EdgeFade { anchors.top: list.top; downwards: true }
 }

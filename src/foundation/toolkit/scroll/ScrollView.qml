@@ -12,6 +12,8 @@ Node {
     property bool horizontal: false
     // Free space after the last item.
     property real endPadding: 0
+    // Elastic edges by default; a clamped list stops dead at its ends.
+    property alias movementType: scroll.movementType
     // How far it is scrolled from its start.
     readonly property real offset: horizontal ? -content.x : -content.y
 
