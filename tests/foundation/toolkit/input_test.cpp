@@ -7,15 +7,18 @@ using namespace testing;
 
 namespace {
 
-class KeyboardLifting : public ToolkitStage {
+class Fields : public ToolkitStage {
+protected:
+    InputField& field(const QString& name) { return part<InputField>(name); }
+};
+
+class KeyboardLifting : public Fields {
 protected:
     double liftOnceAtRest()
     {
         wait(1.5);
         return node("Panel")->anchoredPosition().y();
     }
-
-    InputField& field(const QString& name) { return part<InputField>(name); }
 };
 
 } // namespace
@@ -78,7 +81,7 @@ TEST_F(PriceField, ShowsTheCurrencyAfterTheDigitsAndMapsTheCaret)
     }
 }
 
-TEST_F(KeyboardLifting, TheCaretOfAnEmptyFieldStandsBeforeItsPlaceholderNotOverIt)
+TEST_F(Fields, TheCaretOfAnEmptyFieldStandsBeforeItsPlaceholderNotOverIt)
 {
     // A field with and one without an icon, a single line and several; the caret has the accent's red.
     load(R"(Node { width: 375; height: 400; Column { x: 16; y: 16; width: 343; spacing: 16
