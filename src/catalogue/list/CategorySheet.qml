@@ -15,6 +15,7 @@ Sheet {
         id: list
         name: "CategoryRows"
         anchors { fill: parent; topMargin: 40 }
+        fadesStart: true
         endPadding: 16
         Column {
             x: 4
@@ -33,6 +34,4 @@ Sheet {
             }
         }
     }
-    // The row cut under the title fades out there.
-    EdgeFade { anchors.top: list.top; downwards: true }
 }
