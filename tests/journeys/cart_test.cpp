@@ -154,6 +154,7 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
                                                                  {"Price", "540"},
                                                                  {"IsFromRecomendations", "0"}}));
     app.tap(inside(line(1), "LineComment"));
+    app.screenshot("cart-line-comment");
     app.typeText("no chilli");
     app.pressKey(Qt::Key_Return);
     app.settle();

@@ -8,6 +8,7 @@
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
 #include "journeys/steps.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -275,4 +276,100 @@ TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)
     EXPECT_EQ(app.backEnd.requests("AddPlateToCart.php").size(), 2);
     app.back();
     EXPECT_TRUE(app.showsScreen("CartScreen"));
+}
+
+TEST(ScrollUp, LeavesThePlusOfTheLastCardFreeAtTheEndOfEveryList)
+{
+    struct Page {
+        const char* brand;
+        QStringList steps;
+        int height = 667;
+    };
+    const Page pages[] = {
+        {"bistro", {}}, {"bistro", {"Траттория"}, 812}, {"cafe", {"Неделя суши", "<"}}, {"cafe", {"Delivery"}, 812},
+        {"shop", {}},
+    };
+    for (const auto& [brand, steps, height] : pages) {
+        SCOPED_TRACE(brand + (": " + steps.join(' ')).toStdString());
+        Launch launch = customerOf(brand);
+        launch.windowSize = {375, height};
+        // The cafe's home screen leads to its menu.
+        if (steps.contains("Delivery"))
+            launch.editBrand = nullptr;
+        App app(launch);
+        app.start();
+        ASSERT_EQ(takeSteps(app, steps), "");
+        app.settle();
+        Node* view = app.find("DishScroll");
+        ASSERT_TRUE(view);
+        for (double before = -1; view->property("offset").toDouble() > before;) {
+            before = view->property("offset").toDouble();
+            app.fling({187, 450}, {187, 100}, 3);
+            app.settle();
+        }
+        ASSERT_TRUE(app.sees("ScrollUp"));
+        const QRectF button = app.find("ScrollUp")->mapRectToScene(QRectF({}, app.find("ScrollUp")->size()));
+
+        // The card whose lower right corner is lowest, and of two side by side the right one.
+        const PlateScript* last = nullptr;
+        const auto corner = [](const PlateScript* card) {
+            const QPointF point = card->node()->mapToScene({card->node()->width(), card->node()->height()});
+            return std::pair(point.y(), point.x());
+        };
+        for (const PlateScript* card : view->findChildren<PlateScript*>())
+            if (card->node()->isVisible()) {
+                EXPECT_FALSE(card->node()->mapRectToScene(QRectF({}, card->node()->size())).intersects(button))
+                    << card->titleText.value().toStdString() << " is under the button";
+                if (!last || corner(card) > corner(last))
+                    last = card;
+            }
+        ASSERT_TRUE(last);
+        Node* plus = last->node()->findChild<Node*>("AddSign");
+        ASSERT_TRUE(plus && plus->isVisible());
+        app.backEnd.forgetRequests();
+        app.tap(plus);
+        app.screenshot(QString("scroll-up-end-%1-%2-%3").arg(brand).arg(steps.size()).arg(height));
+        EXPECT_THAT(app.backEnd.requests("AddPlateToCart.php"), testing::SizeIs(1));
+        EXPECT_TRUE(app.sees("ScrollUp"));
+    }
+}
+
+TEST(StoryMenu, TheFloatingWayBackStaysReadableOverWhateverScrollsUnderIt)
+{
+    const auto withAdvancedStories = [](BrandFolder& brand) {
+        withSetting("hasHomeScreen", false)(brand);
+        withSetting("hasAdvancedStories", true)(brand);
+    };
+    for (const QString brand : {"bistro", "cafe", "shop"}) {
+        SCOPED_TRACE(brand.toStdString());
+        App app({.brand = brand, .token = demo::customerToken, .editBrand = withAdvancedStories});
+        app.start();
+        app.tap("Неделя суши");
+        app.wait(1);
+        app.back();
+        const Node& back = *app.node("StoryMenuScreen")->findChild<Node*>("Back");
+        ScrollAdvanced& scroll = *findInScene<StorieCatalogScript>()->categories->list->scroll;
+        const QRectF area = back.mapRectToScene(QRectF({}, back.size()));
+        // Inside the disc, above and below the arrow.
+        const QPoint discAbove(qRound(area.center().x()), qRound(area.top() + 6));
+        const QPoint discBelow(qRound(area.center().x()), qRound(area.bottom() - 6));
+
+        QList<QColor> discs;
+        // Over the picture, then over the title and the description.
+        for (const double offset : {0.0, app.find("StoryTitle")->mapToItem(scroll.content, {}).y() - 10}) {
+            scroll.SetPosition(0, offset);
+            app.settle();
+            ASSERT_TRUE(app.sees("Back")) << offset;
+            const QImage shot = app.grab();
+            app.screenshot(QString("story-menu-back-%1-%2").arg(brand).arg(offset));
+            const QColor disc = shot.pixelColor(discAbove);
+            EXPECT_EQ(shot.pixelColor(discBelow).name(), disc.name()) << offset;
+            double arrow = 1;
+            for (int x = qRound(area.left()) + 8; x < qRound(area.right()) - 8; ++x)
+                arrow = std::max(arrow, contrast(shot.pixelColor(x, qRound(area.center().y())), disc));
+            EXPECT_GE(arrow, 4.5) << offset;
+            discs.append(disc);
+        }
+        EXPECT_EQ(discs.first().name(), discs.last().name()) << "nothing shows through the disc";
+    }
 }

@@ -2,10 +2,12 @@
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "foundation/toolkit/scroll/scroll_motion.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
 #include "platform/network/http_limits.h"
 #include "support/app.h"
+#include "support/contrast.h"
 
 #include <QSignalSpy>
 #include <private/qquickwindow_p.h>
@@ -236,6 +238,26 @@ TEST_F(Menu, SearchWaitsForAPauseAndSaysWhenNothingIsFound)
     app.back();
     EXPECT_FALSE(app.showsScreen("SearchScreen"));
     EXPECT_EQ(PressBackManager::entryCount(), 0);
+
+    // What was typed goes with the search, whether it closes by Back or by a found dish.
+    for (const QString way : {"back", "dish"}) {
+        SCOPED_TRACE(way.toStdString());
+        app.tap("Search");
+        app.typeText("цез");
+        app.wait(0.5);
+        if (way == "back") {
+            app.back();
+        } else {
+            app.tap("Цезарь с курицей");
+            app.back();
+        }
+        EXPECT_TRUE(app.sees("Поиск по меню")) << "the menu's field shows its placeholder";
+        app.tap("Search");
+        EXPECT_EQ(hub().searchPlates->input->text(), "");
+        EXPECT_EQ(rows.count, 15);
+        EXPECT_FALSE(app.shows("ClearSearch"));
+        app.back();
+    }
 }
 
 TEST_F(Menu, WithTheServerDownTheCachedMenuShowsWithItsPicturesAndOneMessage)
@@ -578,5 +600,31 @@ TEST(FirstChoice, StartsWithTheSubBrandsAndIsSkippedWhereThereIsOnlyPickUp)
         EXPECT_TRUE(app.sees("Маргарита")) << recorded;
         EXPECT_EQ(app.backEnd.requests("SaveLastAddress.php").value(0).field("LastAddressType"), "2") << recorded;
         EXPECT_FALSE(app.textOf("DeliveryAddress").isEmpty()) << recorded;
+    }
+}
+
+TEST(MenuLook, TheCategorySheetFadesOutTheRowCutUnderItsTitle)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        SCOPED_TRACE(brand.toStdString());
+        App app({.brand = brand, .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)});
+        app.start();
+        app.tap("AllCategories");
+        const Node& rows = *app.find("CategoryRows");
+        ScrollMotion& scroll = *rows.findChild<ScrollMotion*>();
+        const QRect area = rows.mapRectToScene(QRectF({}, rows.size())).toRect();
+        // A row's height in steps, so that a row is cut at every depth.
+        for (double offset = 0; offset < 52; offset += 4) {
+            scroll.SetPosition(0, 40 + offset);
+            app.frames(2);
+            const QImage shot = app.grab();
+            const QColor sheet = shot.pixelColor(area.left() + 2, area.top() + 2);
+            double edge = 1;
+            for (int y = area.top(); y < area.top() + 3; ++y)
+                for (int x = area.left(); x < area.right(); ++x)
+                    edge = std::max(edge, contrast(shot.pixelColor(x, y), sheet));
+            EXPECT_LT(edge, 2) << "a row sliced at " << offset;
+        }
+        app.screenshot("category-sheet-scrolled-" + brand);
     }
 }

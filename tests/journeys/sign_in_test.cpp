@@ -1,7 +1,9 @@
 #include "account/sign_in/phone_screen.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
+#include "foundation/toolkit/scroll/scroll_motion.h"
 #include "journeys/sign_in_steps.h"
+#include "support/contrast.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -350,5 +352,49 @@ TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
         app.settle();
         app.screenshot(QString("sign-in-failure-") + language);
         EXPECT_EQ(app.message(), retry);
+    }
+}
+
+TEST(Registration, TheYearGridOpensNoEmptyBandAtItsEndsWhenPulledPastThem)
+{
+    for (const QString brand : {"bistro", "cafe"}) {
+        SCOPED_TRACE(brand.toStdString());
+        App app({.brand = brand});
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("Войти");
+        askForCode(app, "9005550011");
+        app.typeText(demo::smsCode);
+        ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("RegistrationScreen"); }));
+        app.settle();
+        app.tap("BirthdayField");
+        app.tap("Year");
+        const Node& years = *app.find("Years");
+        ScrollMotion& scroll = *years.findChild<ScrollMotion*>();
+        const QRect area = years.mapRectToScene(QRectF({}, years.size())).toRect().adjusted(0, 0, -1, -1);
+        const auto bands = [&] {
+            const QImage shot = app.grab();
+            return blankBandsOf(inkedLines(shot, area, shot.pixelColor(area.left() + 2, area.top() + 2)));
+        };
+        const QPointF middle = App::centreOf(&years);
+        const auto pulled = [&](double by) {
+            app.press(middle);
+            for (int step = 1; step <= 10; ++step)
+                app.moveTo(middle + QPointF(0, by * step / 10));
+            app.frames(10);
+            const BlankBands held = bands();
+            app.release();
+            app.settle();
+            return held;
+        };
+
+        scroll.SetPosition(0, 0);
+        app.settle();
+        const qsizetype atTheFirst = bands().top;
+        EXPECT_LE(pulled(150).top, atTheFirst) << "pulled down past 1900";
+        scroll.SetPosition(0, scroll.content->height() - years.height());
+        app.settle();
+        const qsizetype atTheLast = bands().bottom;
+        EXPECT_LE(pulled(-150).bottom, atTheLast) << "pulled up past this year";
     }
 }

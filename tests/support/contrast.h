@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 /// The contrast ratio of two colours as the eye weighs them, from 1 to 21.
 inline double contrast(const QColor& first, const QColor& second)
@@ -40,4 +42,29 @@ inline Standing standingOf(const QImage& shot, const QQuickItem* control)
             best = {ratio, drawn, best.sheet};
     }
     return best;
+}
+
+/// For each line of the area, from its top, whether anything on it stands out from the sheet.
+inline QList<bool> inkedLines(const QImage& shot, const QRect& area, const QColor& sheet)
+{
+    QList<bool> lines;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool inked = false;
+        for (int x = area.left(); x <= area.right() && !inked; ++x)
+            inked = contrast(shot.pixelColor(x, y), sheet) > 1.5;
+        lines.append(inked);
+    }
+    return lines;
+}
+
+/// How many lines at the top and at the bottom of the area have nothing on them.
+struct BlankBands {
+    qsizetype top = 0;
+    qsizetype bottom = 0;
+};
+
+inline BlankBands blankBandsOf(const QList<bool>& lines)
+{
+    return {std::ranges::find(lines, true) - lines.begin(),
+            std::ranges::find(lines | std::views::reverse, true) - std::ranges::rbegin(lines)};
 }

@@ -10,17 +10,6 @@ PopUp {
 
     Calendar { id: calendar; yearScroll: yearList.scroll }
 
-    component Fade: Rectangle {
-        property bool downwards
-        visible: calendar.choosingYear
-        width: parent.width
-        height: 20
-        gradient: Gradient {
-            GradientStop { position: 0; color: downwards ? Theme.surface : Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0) }
-            GradientStop { position: 1; color: downwards ? Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0) : Theme.surface }
-        }
-    }
-
     Row {
         spacing: 8
         Panel {
@@ -85,6 +74,8 @@ PopUp {
             id: yearList
             name: "Years"
             active: calendar.choosingYear
+            // Stops at the first and the last year, where a pull would open an empty band in the small pop-up.
+            movementType: ScrollAdvanced.Clamped
             anchors { fill: parent; topMargin: 8 }
             Grid {
                 columns: calendar.yearColumns
@@ -111,8 +102,8 @@ PopUp {
             }
         }
         // The rows cut at the edges fade out, which tells that the years go on.
-        Fade { anchors.top: yearList.top; downwards: true }
-        Fade { anchors.bottom: yearList.bottom; downwards: false }
+        EdgeFade { visible: calendar.choosingYear; height: 20; anchors.top: yearList.top; downwards: true }
+        EdgeFade { visible: calendar.choosingYear; height: 20; anchors.bottom: yearList.bottom }
     }
     ActionButton { kind: ActionButton.Secondary; key: "MessagePopup/Cancel"; onClicked: calendar.close() }
 }

@@ -24,8 +24,8 @@ Screen {
     ScrollView {
         id: view
         anchors { fill: parent; topMargin: balance.y + balance.height + 8 }
-        endPadding: 56
+        endPadding: up.room
         DishGrid { id: grid; y: 8; scroll: view.scroll }
     }
-    ScrollUpButton { isWanted: script.scrollUpActive; onClicked: script.ScrollUpClick() }
+    ScrollUpButton { id: up; isWanted: script.scrollUpActive; onClicked: script.ScrollUpClick() }
 }

@@ -79,8 +79,8 @@ Node {
             x: 8; y: 2
             width: 48
             icon: "arrow_back"
-            fill: Theme.overlay
-            color: Theme.overlayText
+            // Solid, for it floats over the picture and then over the texts that scroll under it.
+            fill: Theme.surface
             onClicked: script.OnClickBack()
         }
         StoriesCosmeticCategories { strip: dishes.cosmetics; backButtonTopPanel: back; backButtonCategoriesPanel: stripBack }

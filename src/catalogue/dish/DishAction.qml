@@ -29,7 +29,7 @@ Node {
         RowText { id: price; name: "Price"; visible: !root.dish.leadsOn; x: 12; y: 30 - height; text: root.dish.priceText }
         RowText { visible: root.dish.leadsOn; x: 12; y: 11; size: 15; key: "Menu/Choose" }
         Caption { visible: !!text && x + width <= sign.x; x: price.x + price.width + 5; y: 13; size: 12; strikeout: true; text: root.oldPrice }
-        Icon { id: sign; x: root.width - 30; y: 9; size: 22; icon: root.dish.leadsOn ? "chevron_right" : "add"; color: Theme.accent }
+        Icon { id: sign; name: "AddSign"; x: root.width - 30; y: 9; size: 22; icon: root.dish.leadsOn ? "chevron_right" : "add"; color: Theme.accent }
     }
     Loader {
         anchors.fill: parent

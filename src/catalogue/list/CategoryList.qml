@@ -25,7 +25,7 @@ Node {
         id: view
         name: "DishScroll"
         anchors.fill: parent
-        content.height: grid.y + grid.height + 56
+        content.height: grid.y + grid.height + up.room
 
         Column { id: top; width: parent.width }
         Node {
@@ -68,5 +68,5 @@ Node {
         }
     }
 
-    ScrollUpButton { isWanted: tracker.scrollUpActive; onClicked: tracker.ScrollUp() }
+    ScrollUpButton { id: up; isWanted: tracker.scrollUpActive; onClicked: tracker.ScrollUp() }
 }

@@ -12,7 +12,10 @@ Sheet {
     CategoriesManager { id: manager; sheet: sheet.movement; rows: rows }
     SectionText { x: 20; y: 4; key: "Menu/Categories" }
     ScrollView {
+        id: list
+        name: "CategoryRows"
         anchors { fill: parent; topMargin: 40 }
+        fadesStart: true
         endPadding: 16
         Column {
             x: 4

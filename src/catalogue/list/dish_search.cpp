@@ -85,5 +85,9 @@ void SearchPlates::CloseObject()
     m_quietTime.stop();
     PressBackManager::CloseLastWindow(this);
     node()->hide();
+    // A search ends with its panel: the next one starts empty, and the menu's field shows its placeholder again.
+    input->setText({});
+    query = QString();
+    notFound = false;
     emit closed();
 }

@@ -19,6 +19,7 @@ Sheet {
         ScrollView {
             width: parent.width
             height: Math.min(gifts.height, root.height - 240)
+            fadesStart: true
 
             Column { id: gifts; width: parent.width; RowPool { id: rows; RadioRow {} } }
         }

@@ -30,6 +30,7 @@ Sheet {
         ScrollView {
             width: parent.width
             height: Math.min(body.height, sheet.height - heading.height - buttons.height - 280)
+            fadesStart: true
 
             Column {
                 id: body

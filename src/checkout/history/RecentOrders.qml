@@ -33,6 +33,6 @@ Node {
                 RemotePicture { required property int index; width: 40; height: 40; radius: 12; url: orders.pictures[index] ?? "" }
             }
         }
-        Icon { id: arrow; x: parent.width - 32; y: 20; icon: "chevron_right"; color: Theme.textFaint }
+        Icon { id: arrow; name: "Chevron"; x: parent.width - 32; y: 20; icon: "chevron_right"; color: Theme.textSecondary }
     }
 }

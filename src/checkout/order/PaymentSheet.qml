@@ -26,6 +26,7 @@ Sheet {
         ScrollView {
             width: parent.width
             height: Math.min(body.height, root.height - title.height - 220)
+            fadesStart: true
 
             Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending }
         }

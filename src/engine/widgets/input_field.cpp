@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double caretWidth = 2;
+
 /// Drops what is not a digit instead of refusing the whole change, so that "4242 4242" can be pasted.
 class DigitsValidator : public QValidator {
 public:
@@ -206,8 +208,9 @@ void InputField::showText()
     }
     const QQuickTextInput* shown = m_decorator ? m_decorated : m_editor;
     const QRectF caret = shown->cursorRectangle().translated(shown->position());
-    m_caret->setPosition(caret.topLeft());
-    m_caret->setSize({2, caret.height()});
+    // Just before the place, so that it covers no letter after it, the placeholder's first one included.
+    m_caret->setPosition(caret.topLeft() - QPointF(caretWidth, 0));
+    m_caret->setSize({caretWidth, caret.height()});
 }
 
 void InputField::followFocus()

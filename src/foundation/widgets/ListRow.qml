@@ -38,7 +38,8 @@ Button {
     Icon {
         active: root.chevron
         anchors { right: parent.right; rightMargin: root.padding - 6; verticalCenter: parent.verticalCenter }
+        name: "Chevron"
         icon: "chevron_right"
-        color: Theme.textFaint
+        color: Theme.textSecondary
     }
 }

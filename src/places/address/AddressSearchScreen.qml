@@ -34,7 +34,7 @@ Screen {
         anchors { right: field.right; rightMargin: 2; verticalCenter: field.verticalCenter }
         icon: "cancel"
         iconSize: 20
-        color: Theme.textFaint
+        color: Theme.textSecondary
         onClicked: search.ClearInput()
     }
     ScrollView {

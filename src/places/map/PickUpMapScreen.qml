@@ -78,7 +78,7 @@ MapScreen {
                             Rectangle {
                                 anchors.centerIn: parent
                                 width: 24; height: 4; radius: 2
-                                color: line.selected ? Theme.accent : Theme.textFaint
+                                color: line.selected ? Theme.accent : Theme.textSecondary
                             }
                         }
                     }

@@ -66,7 +66,7 @@ Screen {
                             key: "Slots/Title"
                             color: Theme.textSecondary
                         }
-                        Icon { x: parent.width - 36; anchors.verticalCenter: parent.verticalCenter; icon: "expand_more"; color: Theme.textFaint }
+                        Icon { name: "Expand"; x: parent.width - 36; anchors.verticalCenter: parent.verticalCenter; icon: "expand_more"; color: Theme.textSecondary }
                     }
                     Field { id: guests; name: "Guests"; icon: "people"; content: InputField.Digits; placeholderKey: "Reservation/Guests"; invalid: booking.lacksGuests }
                 }

@@ -7,15 +7,18 @@ using namespace testing;
 
 namespace {
 
-class KeyboardLifting : public ToolkitStage {
+class Fields : public ToolkitStage {
+protected:
+    InputField& field(const QString& name) { return part<InputField>(name); }
+};
+
+class KeyboardLifting : public Fields {
 protected:
     double liftOnceAtRest()
     {
         wait(1.5);
         return node("Panel")->anchoredPosition().y();
     }
-
-    InputField& field(const QString& name) { return part<InputField>(name); }
 };
 
 } // namespace
@@ -75,5 +78,38 @@ TEST_F(PriceField, ShowsTheCurrencyAfterTheDigitsAndMapsTheCaret)
     for (const auto& [typed, shown] : {std::pair(0, 0), {2, 2}, {3, 3}, {4, 6}}) {
         EXPECT_EQ(decorator.DetermineProcessedCaret("1500", typed, "1500 ₽"), shown);
         EXPECT_EQ(decorator.DetermineCaret("1500", "1500 ₽", shown), typed);
+    }
+}
+
+TEST_F(Fields, TheCaretOfAnEmptyFieldStandsBeforeItsPlaceholderNotOverIt)
+{
+    // A field with and one without an icon, a single line and several; the caret has the accent's red.
+    load(R"(Node { width: 375; height: 400; Column { x: 16; y: 16; width: 343; spacing: 16
+        Field { name: "Line"; placeholder: "Комментарий к блюду" }
+        Field { name: "Icon"; placeholder: "Комментарий к блюду"; icon: "chat_bubble_outline" }
+        Field { name: "Lines"; placeholder: "Комментарий к заказу"; multiline: true } } })");
+    for (const QString name : {"Line", "Icon", "Lines"}) {
+        SCOPED_TRACE(name.toStdString());
+        // Inside the frame, which turns the accent's colour too, and after the icon.
+        const double start = field(name).property("leftPadding").toDouble() - 8;
+        const QRect area =
+            node(name)->mapRectToScene(QRectF({}, node(name)->size()).adjusted(start, 12, -12, -12)).toRect();
+        const auto columnsOf = [&](const QImage& shot, const std::function<bool(QColor)>& wanted) {
+            QSet<int> columns;
+            for (int y = area.top(); y < area.bottom(); ++y)
+                for (int x = area.left(); x < area.right(); ++x)
+                    if (wanted(shot.pixelColor(x, y)))
+                        columns.insert(x);
+            return columns;
+        };
+        // The placeholder's ink, in the brand's secondary text colour, while the field is not chosen.
+        const QSet<int> letters =
+            columnsOf(grab(), [](QColor pixel) { return pixel.lightness() < 180 && pixel.saturation() < 60; });
+        ASSERT_FALSE(letters.isEmpty());
+        field(name).select();
+        const QSet<int> caret = columnsOf(grab(), [](QColor pixel) { return pixel.red() > 200 && pixel.green() < 80; });
+        ASSERT_FALSE(caret.isEmpty());
+        EXPECT_LT(*std::ranges::max_element(caret), *std::ranges::min_element(letters));
+        field(name).deselect();
     }
 }

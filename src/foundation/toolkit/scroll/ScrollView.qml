@@ -12,6 +12,10 @@ Node {
     property bool horizontal: false
     // Free space after the last item.
     property real endPadding: 0
+    // Elastic edges by default; a clamped list stops dead at its ends.
+    property alias movementType: scroll.movementType
+    // Once the list has moved, what is cut at its start fades out there, as under a sheet's title.
+    property bool fadesStart: false
     // How far it is scrolled from its start.
     readonly property real offset: horizontal ? -content.x : -content.y
 
@@ -30,4 +34,5 @@ Node {
         implicitWidth: view.horizontal ? childrenRect.x + childrenRect.width + view.endPadding : view.width
         implicitHeight: view.horizontal ? view.height : childrenRect.y + childrenRect.height + view.endPadding
     }
+    EdgeFade { visible: view.fadesStart && !view.horizontal && view.offset > 0; downwards: true; opacity: Math.min(1, view.offset / height) }
 }
