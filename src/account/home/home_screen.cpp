@@ -1,6 +1,7 @@
 #include "account/home/home_screen.h"
 
 #include "catalogue/hub/menu_hub.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
@@ -41,7 +42,15 @@ void HomeWindowScript::onFirstFrame()
 {
     LoadFromJson(service<Preferences>().text(lastAnswerKey));
     Constaints::instance()->LoadUserData(takeUserRecord);
-    server().post("NewApi/User/GetAllStories.php").thenText(this, [this](const QByteArray& text) {
+    loadStories();
+    // The bundles' names and pictures come in the language that was asked for.
+    connect(&localisation(), &Localisation::languageChanged, this, &HomeWindowScript::loadStories,
+            Qt::UniqueConnection);
+}
+
+void HomeWindowScript::loadStories()
+{
+    server().post("NewApi/User/GetAllStories.php").withLanguage().thenText(this, [this](const QByteArray& text) {
         LoadFromJson(QString::fromUtf8(text));
     });
 }
