@@ -272,3 +272,37 @@ TEST(AddressConfirmation, IsAskedUntilConfirmedAndForgottenByABrandThatDoesNotAs
     EXPECT_EQ(orders, 3);
     EXPECT_FALSE(app.preferences().has("wasShownConfirmAdress"));
 }
+
+TEST(DeliveryHeader, ItsCityFollowsTheAddressChosenFromTheListOrOnTheMap)
+{
+    for (const bool isNew : {false, true}) {
+        SCOPED_TRACE(isNew ? "on the map" : "from the list");
+        App app(customerOf("cafe"));
+        // The last choice was a pick-up in the other city.
+        app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) {
+            user["lastAddressType"] = 2;
+            user["lastAddressID"] = 0;
+            user["lastAddressOrgID"] = 4;
+            user["lastAddressName"] = "Кофейня у реки";
+            user["lastCityName"] = "Астана";
+        });
+        app.start();
+        ASSERT_TRUE(app.textOf("DeliveryType").endsWith("Астана"));
+
+        openDeliveryList(app, "DeliveryTab");
+        if (isNew) {
+            app.tap("Добавить");
+            app.wait(2);
+            app.tap("PinAddress");
+            app.type("AddressInput", "Парковая 70");
+            app.wait(1.2);
+            app.tap("Парковая улица, 70");
+            app.tap("Частный дом");
+        } else {
+            app.tap("Лесная улица, 34");
+        }
+        app.tap("OrderHere");
+        EXPECT_EQ(app.textOf("DeliveryType"), "Доставка · Алматы");
+        app.screenshot(isNew ? "delivery-header-new-address" : "delivery-header-saved-address");
+    }
+}

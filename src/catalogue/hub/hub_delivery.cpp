@@ -28,6 +28,18 @@ auto entryById(const std::optional<Answer>& answer, int id) -> decltype(&answer-
     return found != entries.rend() ? &*found : &entries.first();
 }
 
+/// The header's city for an address: its own, else that of the place that serves it, else the one shown.
+QString cityOf(const userDeliveryResponceArr& address, const LoadAddressesScript& places)
+{
+    if (!address.city.isEmpty())
+        return address.city;
+    if (places.dataOrganisations)
+        for (const organisationsResponceArr& place : places.dataOrganisations->data)
+            if (place.id == address.organisationID && !place.city.isEmpty())
+                return place.city;
+    return DeliveryChoice::cityName();
+}
+
 void copyChoiceTo(UserDataResponce& user)
 {
     user.lastAddressType = DeliveryChoice::type();
@@ -75,8 +87,10 @@ void HubDelivery::SaveAddress(int targetID, bool toAddress)
     const LoadAddressesScript& places = *LoadAddressesScript::instance();
     DeliveryChoice::setType(toAddress ? DeliveryChoice::Delivery : DeliveryChoice::PickUp);
     if (toAddress) {
-        if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID))
+        if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID)) {
             DeliveryChoice::set(DeliveryChoice::Delivery, address->id, address->organisationID, address->line());
+            DeliveryChoice::setCityName(cityOf(*address, places));
+        }
     } else if (const organisationsResponceArr* place = entryById(places.dataOrganisations, targetID)) {
         DeliveryChoice::set(DeliveryChoice::PickUp, 0, place->id, place->name);
         DeliveryChoice::setCityName(place->city);
