@@ -158,6 +158,36 @@ TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
     EXPECT_TRUE(app.sees("Неделя суши"));
 }
 
+TEST(HomeScreen, AStoryReachedByTheTimerIsDrawnSeenAndAButtonActsOnlyOnTheStoryOnScreen)
+{
+    App app({.brand = "cafe", .token = demo::customerToken});
+    app.start();
+    const auto rings = [&] {
+        QList<bool> drawn;
+        for (const StorieSctipt* thumbnail :
+             app.node("HomeScreen")->componentInChildren<StoriesStrip>()->thumbnails->rows<StorieSctipt>())
+            drawn.append(thumbnail->borderObj);
+        return drawn;
+    };
+    ASSERT_THAT(rings(), ElementsAre(true, true, true, true, true));
+    openThumbnail(app, "HomeScreen", 1);
+    const Node* button = app.find("Выбрать роллы");
+    ASSERT_TRUE(button);
+    const QPointF buttonCentre = Stage::centreOf(button);
+
+    StorieWindowManager& viewer = *StorieWindowManager::instance();
+    ASSERT_TRUE(app.waitFor([&] { return !viewer.isCanSwipe(); }, 11)) << "both slides run out";
+    app.frames(15);
+    app.tapAt(buttonCentre);
+    EXPECT_TRUE(app.showsScreen("StoryViewerScreen")) << "the next story slides in over the button";
+    app.settle();
+    EXPECT_EQ(currentPage(app).buttonText.value(), "Выбрать кофе");
+    EXPECT_THAT(seenBundles(app), ElementsAre("2", "3"));
+    EXPECT_THAT(rings(), ElementsAre(true, false, false, true, true));
+    app.back();
+    app.screenshot("home-stories-seen");
+}
+
 TEST(SlideOptions, SizesAndWeights)
 {
     for (const auto& [design, shown] : {std::pair{4, 9}, {10, 13}, {14, 16}, {17, 20}, {21, 24}, {40, 30}})

@@ -19,12 +19,6 @@ void AdvancedStorieThumbnail::Init(const StoryBundle& storieData, StoriesStrip& 
     title = storieData.namePreview.trimmed();
 }
 
-void AdvancedStorieThumbnail::PressSelf()
-{
-    borderObj = false;
-    StorieSctipt::PressSelf();
-}
-
 void StoriesStrip::setBundles(const QList<StoryBundle>& bundles)
 {
     m_bundles = bundles;
