@@ -144,7 +144,10 @@ void HubDelivery::onMade()
 {
     connect(hub, &MainMenuScript::reloading, this, &HubDelivery::restoreChoice);
     connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
+    m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
+        m_keepsGuestsChoice = std::exchange(m_wasGuest, AuthScript::isGuest()) && !m_wasGuest;
         m_awaitsFirstChoice = false;
         for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
             *text = QString();
@@ -179,12 +182,30 @@ void HubDelivery::restoreChoice()
 void HubDelivery::takeUserRecord(const UserDataResponce& user)
 {
     const bool lacksPickUp = isPickupOnly() && user.lastAddressType != DeliveryChoice::PickUp;
-    const bool lacksAny = user.lastAddressType == DeliveryChoice::None && !hub->settings->isHaveHomeScreen.targetBool;
+    const bool lacksAny = user.lastAddressType == DeliveryChoice::None;
     const bool mayAsk = !std::exchange(m_hasSkippedFirstChoice, false);
-    if (lacksPickUp || lacksAny)
+    if (std::exchange(m_keepsGuestsChoice, false) && (lacksPickUp || lacksAny) && hasUsableChoice())
+        return keepGuestsChoice();
+    if (lacksPickUp || (lacksAny && !hub->settings->isHaveHomeScreen.targetBool))
         return mayAsk ? startFirstChoice() : openChosenMenu();
     DeliveryChoice::set(user.lastAddressType, user.lastAddressID, user.lastAddressOrgID, user.lastAddressName);
     DeliveryChoice::setCityName(user.lastCityName);
+    openChosenMenu();
+}
+
+bool HubDelivery::hasUsableChoice() const
+{
+    const int type = DeliveryChoice::type();
+    const bool isKnownType = type == DeliveryChoice::PickUp || (type == DeliveryChoice::Delivery && !isPickupOnly());
+    return isKnownType && DeliveryChoice::organisationId() != 0;
+}
+
+/// The new account has no choice of its own yet: it gets the one that its customer made as a guest.
+void HubDelivery::keepGuestsChoice()
+{
+    if (UserDataResponce* user = Constaints::instance()->GetUserData())
+        copyChoiceTo(*user);
+    SaveLastDeliveryData({});
     openChosenMenu();
 }
 
@@ -278,7 +299,9 @@ void HubDelivery::takeOrganisations(const organisationsResponce& answer)
     if (answer.data.isEmpty()) {
         showError("Организации не найдены");
     } else if (m_awaitsFirstChoice) {
+        // A pick-up has no address, and least of all a previous customer's.
         DeliveryChoice::setType(DeliveryChoice::PickUp);
+        DeliveryChoice::setAddressId(0);
         places.GetUserLocation([this, all = answer.data](float latitude, float longitude, bool found) {
             const auto distance = [=](const organisationsResponceArr& place) {
                 return found ? place.distanceFromUser(latitude, longitude) : 0;
@@ -294,9 +317,13 @@ void HubDelivery::chooseMeanwhile(const organisationsResponceArr& place)
 {
     if (!m_awaitsFirstChoice)
         return;
+    const bool isAnotherMenu = DeliveryChoice::organisationId() != place.id;
     DeliveryChoice::setAddressName(place.address);
     DeliveryChoice::setCityName(place.city);
     DeliveryChoice::setOrganisationId(place.id);
     fillHeader();
     sendChoice({});
+    // The menu was asked for before the place was known; a hidden hub asks again when it is shown.
+    if (isAnotherMenu && hub->isShown())
+        hub->OpenCatalog();
 }
