@@ -380,3 +380,16 @@ TEST(GuestsChoice, IsKeptThroughSignUpAndTheMenuIsTheChosenPlacesWhateverTheChoi
             EXPECT_EQ(saved.field("LastAddressID"), "0") << "the guest gets no address of hers";
     }
 }
+
+TEST(DeliveryHeader, AShopShowsNoDeliveryLeftFromBeforeWhileItsCustomerIsAskedFor)
+{
+    App app({.brand = "shop", .token = demo::customerToken});
+    DeliveryChoice::set(DeliveryChoice::Delivery, 1, 2, "Садовая улица, 12");
+    app.backEnd.hold("GetAccountInfo.php");
+    app.start();
+    EXPECT_FALSE(app.textOf("DeliveryType").startsWith("Доставка"));
+    EXPECT_FALSE(DeliveryChoice::hasType());
+    app.backEnd.release("GetAccountInfo.php");
+    app.settle();
+    EXPECT_EQ(app.textOf("DeliveryType"), "Самовывоз · Москва");
+}

@@ -64,8 +64,8 @@ TEST(Stories, TapsHoldsAndDrags)
     app.moveTo(leftHalf);
     app.release();
     EXPECT_EQ(currentPage(app).currentStorie, 1) << "a held slide neither runs out nor is dragged";
-    app.tapAt(leftHalf);
-    EXPECT_EQ(currentPage(app).currentStorie, 0);
+    app.tapAt({std::floor(Scene::canvasWidth / 2), 400});
+    EXPECT_EQ(currentPage(app).currentStorie, 0) << "a tap on the middle goes back";
 
     app.drag(rightHalf, rightHalf - QPointF(30, 0));
     app.drag(rightHalf, leftHalf);
