@@ -186,6 +186,9 @@ TEST(HomeScreen, AStoryReachedByTheTimerIsDrawnSeenAndAButtonActsOnlyOnTheStoryO
     EXPECT_THAT(rings(), ElementsAre(true, false, false, true, true));
     app.back();
     app.screenshot("home-stories-seen");
+
+    app.restart();
+    EXPECT_THAT(rings(), ElementsAre(true, false, false, true, true)) << "the server has them as seen";
 }
 
 TEST(SlideOptions, SizesAndWeights)

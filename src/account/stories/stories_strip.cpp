@@ -16,6 +16,7 @@ void StorieSctipt::PressSelf()
 void AdvancedStorieThumbnail::Init(const StoryBundle& storieData, StoriesStrip& strip, int index)
 {
     StorieSctipt::Init(storieData, strip, index);
+    borderObj = !storieData.isSeen;
     title = storieData.namePreview.trimmed();
 }
 
