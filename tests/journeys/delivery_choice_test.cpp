@@ -373,8 +373,12 @@ TEST(GuestsChoice, IsKeptThroughSignUpAndTheMenuIsTheChosenPlacesWhateverTheChoi
         app.start();
         app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) { user["lastAddressType"] = 0; });
         app.backEnd.forgetRequests();
+        app.backEnd.hold("GetAccountInfo.php");
         AuthScript::instance()->SaveToken(demo::guestToken);
         LowerPanelScript::instance()->PressHome();
+        app.settle();
+        EXPECT_FALSE(app.shows("Цветочная улица, 5")) << "nor is her address shown while the guest's record comes";
+        app.backEnd.release("GetAccountInfo.php");
         app.wait(2);
         for (const demo::Request& saved : app.backEnd.requests("SaveLastAddress.php"))
             EXPECT_EQ(saved.field("LastAddressID"), "0") << "the guest gets no address of hers";

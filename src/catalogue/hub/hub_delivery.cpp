@@ -147,7 +147,14 @@ void HubDelivery::onMade()
     m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
-        m_keepsGuestsChoice = std::exchange(m_wasGuest, AuthScript::isGuest()) && !m_wasGuest;
+        const bool wasGuest = std::exchange(m_wasGuest, AuthScript::isGuest());
+        m_keepsGuestsChoice = wasGuest && !m_wasGuest;
+        // A delivery goes to the previous customer's own address, which the next one must not see.
+        if (!wasGuest && DeliveryChoice::type() == DeliveryChoice::Delivery) {
+            DeliveryChoice::forgetType();
+            DeliveryChoice::setAddressId(0);
+            DeliveryChoice::setAddressName({});
+        }
         m_awaitsFirstChoice = false;
         for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
             *text = QString();
