@@ -37,6 +37,8 @@ public:
     }
 
     QString token = demo::customerToken;
+    /// Sent as "lang" unless empty.
+    QString language;
 
 private:
     QNetworkRequest request(const QString& path) const
@@ -44,6 +46,8 @@ private:
         QNetworkRequest made(QUrl(m_url).resolved(path));
         made.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         made.setRawHeader("Authorization", token.toUtf8());
+        if (!language.isEmpty())
+            made.setRawHeader("lang", language.toUtf8());
         return made;
     }
 
