@@ -91,6 +91,24 @@ TEST_F(DemoControls, StoppingEndsHeldAndSilentConnections)
     EXPECT_FALSE(late.waitForConnected());
 }
 
+TEST_F(DemoControls, NamesPlacesAndStoriesInTheLanguageAskedForAndInRussianWithoutOne)
+{
+    struct Case {
+        const char* language;
+        const char* place;
+        const char* story;
+    };
+    for (const Case& want :
+         {Case{"", "Бистро на Садовой", "Пицца из печи"}, Case{"kz", "Садоваядағы бистро", "Пештен пицца"},
+          Case{"en", "Bistro on Sadovaya", "Stone-baked pizza"}}) {
+        SCOPED_TRACE(want.language);
+        client.language = want.language;
+        EXPECT_EQ(client.get("NewApi/Content/GetOrganisations.php")["data"][0]["name"], want.place);
+        EXPECT_EQ(client.get("NewApi/Reservations/GetLastData.php")["orgName"], want.place);
+        EXPECT_EQ(client.post("NewApi/User/GetAllStories.php")["stories"][0]["namePreview"], want.story);
+    }
+}
+
 TEST(DemoOptions, AGeneratedMenuHasTheSizeAskedForAndCanBeOrdered)
 {
     const demo::BackEnd backEnd({.generatedDishes = 500, .generatedCategories = 12});

@@ -1,6 +1,9 @@
+#include "checkout/cart/cart_manager.h"
 #include "engine/widgets/label.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
+#include "foundation/shell/tab_bar.h"
+#include "journeys/sign_in_steps.h"
 #include "places/address/saved_addresses.h"
 #include "places/choice/address_confirmation.h"
 #include "places/choice/city_chooser.h"
@@ -283,4 +286,126 @@ TEST(AddressConfirmation, IsAskedUntilConfirmedAndForgottenByABrandThatDoesNotAs
     order({});
     EXPECT_EQ(orders, 3);
     EXPECT_FALSE(app.preferences().has("wasShownConfirmAdress"));
+}
+
+TEST(DeliveryHeader, ItsCityFollowsTheAddressChosenFromTheListOrOnTheMap)
+{
+    for (const bool isNew : {false, true}) {
+        SCOPED_TRACE(isNew ? "on the map" : "from the list");
+        App app(customerOf("cafe"));
+        // The last choice was a pick-up in the other city.
+        app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) {
+            user["lastAddressType"] = 2;
+            user["lastAddressID"] = 0;
+            user["lastAddressOrgID"] = 4;
+            user["lastAddressName"] = "Кофейня у реки";
+            user["lastCityName"] = "Астана";
+        });
+        app.start();
+        ASSERT_TRUE(app.textOf("DeliveryType").endsWith("Астана"));
+
+        openDeliveryList(app, "DeliveryTab");
+        if (isNew) {
+            app.tap("Добавить");
+            app.wait(2);
+            app.tap("PinAddress");
+            app.type("AddressInput", "Парковая 70");
+            app.wait(1.2);
+            app.tap("Парковая улица, 70");
+            app.tap("Частный дом");
+        } else {
+            app.tap("Лесная улица, 34");
+        }
+        app.tap("OrderHere");
+        EXPECT_EQ(app.textOf("DeliveryType"), "Доставка · Алматы");
+        app.screenshot(isNew ? "delivery-header-new-address" : "delivery-header-saved-address");
+    }
+}
+
+TEST(GuestsChoice, IsKeptThroughSignUpAndTheMenuIsTheChosenPlacesWhateverTheChoice)
+{
+    {
+        SCOPED_TRACE("a guest of the shop who chose a place");
+        App app({.brand = "shop"});
+        app.start();
+        app.tap("DeliveryHeader");
+        app.tap("Лавка на Рыночной");
+        app.tap("OrderHere");
+        ASSERT_EQ(app.textOf("DeliveryAddress"), "Лавка на Рыночной");
+        app.tap("490₽");
+        fillRegistration(app);
+        app.tap("Зарегистрироваться");
+        app.tap("Подтвердить");
+        ASSERT_FALSE(AuthScript::isGuest());
+        app.settle();
+        EXPECT_EQ(app.textOf("DeliveryAddress"), "Лавка на Рыночной");
+        const demo::Request saved = lastRequest(app, "SaveLastAddress.php");
+        EXPECT_NE(saved.header("Authorization"), demo::guestToken);
+        EXPECT_EQ(saved.field("LastAddressOrgID"), "2");
+        EXPECT_EQ(lastRequest(app, "GetCatalog.php").field("OrganisationID"), "2");
+        EXPECT_EQ(CartManager::instance()->cart().addressName, "Лавка на Рыночной");
+        app.screenshot("shop-after-sign-up");
+    }
+    {
+        SCOPED_TRACE("a guest of the bistro");
+        App app;
+        app.start();
+        app.tap("490₽");
+        fillRegistration(app);
+        app.tap("Зарегистрироваться");
+        app.settle();
+        EXPECT_FALSE(app.showsScreen("AddressPickerScreen"));
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressOrgID"), "1");
+        app.screenshot("bistro-after-sign-up");
+    }
+    {
+        SCOPED_TRACE("a first start of the shop with no choice anywhere");
+        App app({.brand = "shop"});
+        app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) { user["lastAddressType"] = 0; });
+        app.start();
+        app.wait(2);
+        EXPECT_EQ(DeliveryChoice::organisationId(), 1) << "the first place stands in while none is nearest";
+        EXPECT_EQ(lastRequest(app, "GetCatalog.php").field("OrganisationID"), "1");
+    }
+    {
+        SCOPED_TRACE("a guest of the bistro whose choice has gone");
+        App app;
+        app.start();
+        DeliveryChoice::forgetType();
+        app.tap("490₽");
+        fillRegistration(app);
+        app.tap("Зарегистрироваться");
+        app.wait(2);
+        EXPECT_TRUE(app.showsScreen("AddressPickerScreen"));
+    }
+    {
+        SCOPED_TRACE("a customer who signs out");
+        App app(customerOf("bistro"));
+        app.start();
+        app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) { user["lastAddressType"] = 0; });
+        app.backEnd.forgetRequests();
+        app.backEnd.hold("GetAccountInfo.php");
+        AuthScript::instance()->SaveToken(demo::guestToken);
+        LowerPanelScript::instance()->PressHome();
+        app.settle();
+        EXPECT_FALSE(app.shows("Цветочная улица, 5")) << "nor is her address shown while the guest's record comes";
+        app.backEnd.release("GetAccountInfo.php");
+        app.wait(2);
+        for (const demo::Request& saved : app.backEnd.requests("SaveLastAddress.php"))
+            EXPECT_EQ(saved.field("LastAddressID"), "0") << "the guest gets no address of hers";
+    }
+}
+
+TEST(DeliveryHeader, AShopShowsNoDeliveryLeftFromBeforeWhileItsCustomerIsAskedFor)
+{
+    App app({.brand = "shop", .token = demo::customerToken});
+    DeliveryChoice::set(DeliveryChoice::Delivery, 1, 2, "Садовая улица, 12");
+    app.backEnd.hold("GetAccountInfo.php");
+    app.start();
+    EXPECT_FALSE(app.textOf("DeliveryType").startsWith("Доставка"));
+    EXPECT_FALSE(DeliveryChoice::hasType());
+    app.backEnd.release("GetAccountInfo.php");
+    app.settle();
+    EXPECT_EQ(app.textOf("DeliveryType"), "Самовывоз · Москва");
 }

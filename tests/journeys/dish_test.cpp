@@ -28,7 +28,12 @@ struct Dish : testing::Test {
     }
 
     /// Taps the thing of that name in the stepper of the open window.
-    void step(const QString& name) { app.tap(app.find("CountToAdd")->findChild<Node*>(name)); }
+    void step(const QString& name)
+    {
+        const Node* stepper = app.find("CountToAdd");
+        ASSERT_TRUE(stepper) << "no stepper is shown";
+        app.tap(stepper->findChild<Node*>(name));
+    }
     void swipeRight(double distance) { app.drag({100, 420}, {100 + distance, 420}); }
 
     QList<Fields> sent(const QString& path = "AddPlateToCart.php")
@@ -94,7 +99,9 @@ TEST_F(Dish, IsFoundChosenAndAddedWithItsSizeAndOptions)
     step("Plus");
     app.screenshot("dish-options");
     app.tap("Добавить за 2060₽");
-    EXPECT_THAT(sent(), ElementsAre(addition(record(102).sizes.value(1).plateID, 2,
+    const PlateRef pepperoni = hub().GetPlateRefByID(102);
+    ASSERT_TRUE(pepperoni);
+    EXPECT_THAT(sent(), ElementsAre(addition(pepperoni->sizes.value(1).plateID, 2,
                                              "Тесто Сырный борт\nДобавить в пиццу Моцарелла\nДобавить в пиццу Оливки\n",
                                              R"({"data":[{"id":1,"items":"103"},{"id":2,"items":"201,205"}]})", "440 г",
                                              "1030")));
@@ -104,8 +111,10 @@ TEST_F(Dish, IsFoundChosenAndAddedWithItsSizeAndOptions)
     EXPECT_TRUE(app.sees("Филадельфия"));
     EXPECT_EQ(PressBackManager::entryCount(), 0);
     EXPECT_THAT(sent("GetCatalog.php"), IsEmpty());
-    EXPECT_EQ(findInScene<CartMenuCounterView>()->lable.value(), "2");
-    EXPECT_TRUE(findInScene<CartMenuCounterView>()->isVisible);
+    const auto* badge = findInScene<CartMenuCounterView>();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->lable.value(), "2");
+    EXPECT_TRUE(badge->isVisible);
 }
 
 TEST_F(Dish, PricesFollowTheMassTheOptionsAndTheCount)

@@ -269,7 +269,9 @@ TEST_F(Menu, WithTheServerDownTheCachedMenuShowsWithItsPicturesAndOneMessage)
     app.tap("ОК");
     EXPECT_TRUE(app.message().isEmpty());
     EXPECT_TRUE(app.sees("Маргарита"));
-    EXPECT_TRUE(hub().categories->list->cards().first()->loadImage->targetRaw->hasTexture());
+    const QList<PlateScript*> cards = hub().categories->list->cards();
+    ASSERT_FALSE(cards.isEmpty()) << "the cached menu is listed";
+    EXPECT_TRUE(cards.first()->loadImage->targetRaw->hasTexture());
 }
 
 TEST_F(Menu, TheServersMessageIsNotShownAgainFromTheCache)

@@ -76,8 +76,7 @@ TEST_F(GuestsOrder, GoesFromTheMenuThroughRegistrationToACashOrderAndRepeatsIt)
     app.tap("520₽");
     fillRegistration(app);
     app.tap("Зарегистрироваться");
-    app.tap("Частный дом");
-    app.tap("Заказать здесь");
+    ASSERT_TRUE(app.sees("Маргарита")) << "the guest's choice of place stands, and the menu comes back";
     app.tap("520₽");
     app.tap("Plus");
     app.tap("Plus");
@@ -88,7 +87,9 @@ TEST_F(GuestsOrder, GoesFromTheMenuThroughRegistrationToACashOrderAndRepeatsIt)
     app.tap("Пончик в глазури");
     app.tap("ChooseGift");
     app.tap("OrderTime");
-    const QPointF days = Stage::centreOf(app.find("DayWheel"));
+    const Node* dayWheel = app.find("DayWheel");
+    ASSERT_TRUE(dayWheel);
+    const QPointF days = Stage::centreOf(dayWheel);
     app.drag(days, days - QPointF(0, 50));
     app.tap("ChooseSlot");
     app.tap("OrderButton");
@@ -96,9 +97,11 @@ TEST_F(GuestsOrder, GoesFromTheMenuThroughRegistrationToACashOrderAndRepeatsIt)
 
     choose("Наличными при получении");
     app.type("OrderChange", "2x000");
+    const Node* change = app.find("OrderChange");
+    ASSERT_TRUE(change);
     app.keyboard.setHeight(300);
     app.settle();
-    EXPECT_LT(Stage::centreOf(app.find("OrderChange")).y(), 812 - 300);
+    EXPECT_LT(Stage::centreOf(change).y(), 812 - 300);
     app.keyboard.setHeight(0);
     app.settle();
     app.type("OrderName", "Ольга");

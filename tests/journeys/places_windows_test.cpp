@@ -270,3 +270,47 @@ TEST(PlacesLook, TheMainActionsStayInReachOnASmallScreenInKazakh)
     app.screenshot("small-reservation");
     EXPECT_TRUE(app.sees("Брондау"));
 }
+
+TEST(PlacesLanguage, TheHomeStoriesAndEveryListOfPlacesComeInTheChosenLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* code;
+        const char* story;
+        const char* proposed;
+        const char* place;
+    };
+    for (const Case& want : {Case{"Kazakh", "kz", "Суши апталығы", "Садоваядағы кофехана", "Саябақтағы наубайхана"},
+                             Case{"English", "en", "Sushi week", "Coffee House on Sadovaya", "Bakery in the Park"}}) {
+        SCOPED_TRACE(want.language);
+        App app({.brand = "cafe", .token = demo::customerToken});
+        app.start();
+        localisation().setLanguage(want.language);
+        app.settle();
+        const QString language = QString(want.language).toLower();
+        EXPECT_EQ(lastRequest(app, "GetAllStories.php").header("lang"), want.code);
+        EXPECT_TRUE(app.sees(want.story));
+        app.screenshot("home-" + language);
+
+        app.tap("PickUp");
+        app.tap("OrderHere");
+        app.tap("BrandTile");
+        EXPECT_EQ(lastRequest(app, "GetOrganisations.php").header("lang"), want.code);
+        EXPECT_TRUE(app.sees(want.place));
+        app.screenshot("pick-up-sheet-" + language);
+        app.tap(localised("Places/OnMap"));
+        app.wait(2);
+        EXPECT_TRUE(app.sees(want.place));
+        app.screenshot("pick-up-map-" + language);
+        app.back();
+        app.back();
+
+        app.tap("Booking");
+        EXPECT_EQ(lastRequest(app, "GetLastData.php").header("lang"), want.code);
+        EXPECT_TRUE(app.sees(want.proposed));
+        app.tap("ReservationPlace");
+        app.tap("BrandTile");
+        EXPECT_TRUE(app.sees(want.place));
+        app.screenshot("reservation-places-" + language);
+    }
+}

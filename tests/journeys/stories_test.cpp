@@ -64,8 +64,8 @@ TEST(Stories, TapsHoldsAndDrags)
     app.moveTo(leftHalf);
     app.release();
     EXPECT_EQ(currentPage(app).currentStorie, 1) << "a held slide neither runs out nor is dragged";
-    app.tapAt(leftHalf);
-    EXPECT_EQ(currentPage(app).currentStorie, 0);
+    app.tapAt({std::floor(Scene::canvasWidth / 2), 400});
+    EXPECT_EQ(currentPage(app).currentStorie, 0) << "a tap on the middle goes back";
 
     app.drag(rightHalf, rightHalf - QPointF(30, 0));
     app.drag(rightHalf, leftHalf);
@@ -156,6 +156,39 @@ TEST(HomeScreen, CafeStartsOnItWithItsOwnStoriesAlsoOffline)
     app.restart();
     app.back();
     EXPECT_TRUE(app.sees("Неделя суши"));
+}
+
+TEST(HomeScreen, AStoryReachedByTheTimerIsDrawnSeenAndAButtonActsOnlyOnTheStoryOnScreen)
+{
+    App app({.brand = "cafe", .token = demo::customerToken});
+    app.start();
+    const auto rings = [&] {
+        QList<bool> drawn;
+        for (const StorieSctipt* thumbnail :
+             app.node("HomeScreen")->componentInChildren<StoriesStrip>()->thumbnails->rows<StorieSctipt>())
+            drawn.append(thumbnail->borderObj);
+        return drawn;
+    };
+    ASSERT_THAT(rings(), ElementsAre(true, true, true, true, true));
+    openThumbnail(app, "HomeScreen", 1);
+    const Node* button = app.find("Выбрать роллы");
+    ASSERT_TRUE(button);
+    const QPointF buttonCentre = Stage::centreOf(button);
+
+    StorieWindowManager& viewer = *StorieWindowManager::instance();
+    ASSERT_TRUE(app.waitFor([&] { return !viewer.isCanSwipe(); }, 11)) << "both slides run out";
+    app.frames(15);
+    app.tapAt(buttonCentre);
+    EXPECT_TRUE(app.showsScreen("StoryViewerScreen")) << "the next story slides in over the button";
+    app.settle();
+    EXPECT_EQ(currentPage(app).buttonText.value(), "Выбрать кофе");
+    EXPECT_THAT(seenBundles(app), ElementsAre("2", "3"));
+    EXPECT_THAT(rings(), ElementsAre(true, false, false, true, true));
+    app.back();
+    app.screenshot("home-stories-seen");
+
+    app.restart();
+    EXPECT_THAT(rings(), ElementsAre(true, false, false, true, true)) << "the server has them as seen";
 }
 
 TEST(SlideOptions, SizesAndWeights)

@@ -42,7 +42,15 @@ void HomeWindowScript::onFirstFrame()
 {
     LoadFromJson(service<Preferences>().text(lastAnswerKey));
     Constaints::instance()->LoadUserData(takeUserRecord);
-    server().post("NewApi/User/GetAllStories.php").thenText(this, [this](const QByteArray& text) {
+    loadStories();
+    // The bundles' names and pictures come in the language that was asked for.
+    connect(&localisation(), &Localisation::languageChanged, this, &HomeWindowScript::loadStories,
+            Qt::UniqueConnection);
+}
+
+void HomeWindowScript::loadStories()
+{
+    server().post("NewApi/User/GetAllStories.php").withLanguage().thenText(this, [this](const QByteArray& text) {
         LoadFromJson(QString::fromUtf8(text));
     });
 }

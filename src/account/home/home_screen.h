@@ -17,6 +17,7 @@ protected:
     void onFirstFrame() override;
 
 private:
+    void loadStories();
     void LoadFromJson(const QString& text);
     static void takeUserRecord(bool hasArrived);
     void openMenu(int deliveryType);

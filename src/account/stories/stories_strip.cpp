@@ -16,13 +16,8 @@ void StorieSctipt::PressSelf()
 void AdvancedStorieThumbnail::Init(const StoryBundle& storieData, StoriesStrip& strip, int index)
 {
     StorieSctipt::Init(storieData, strip, index);
+    borderObj = !storieData.isSeen;
     title = storieData.namePreview.trimmed();
-}
-
-void AdvancedStorieThumbnail::PressSelf()
-{
-    borderObj = false;
-    StorieSctipt::PressSelf();
 }
 
 void StoriesStrip::setBundles(const QList<StoryBundle>& bundles)

@@ -16,7 +16,7 @@ class StorieSctipt : public Component {
 public:
     virtual void Init(const StoryBundle& storieData, StoriesStrip& strip, int index);
     int bundleIndex() const { return m_index; }
-    void SetReadState() { borderObj = true; }
+    virtual void SetReadState() { borderObj = true; }
     Q_INVOKABLE virtual void PressSelf();
 
 private:
@@ -24,13 +24,13 @@ private:
     int m_index = 0;
 };
 
-/// The thumbnail of advanced stories: it shows the bundle's name, and loses its ring when it is pressed.
+/// The thumbnail of advanced stories: it shows the bundle's name, and loses its ring once the bundle was seen.
 class AdvancedStorieThumbnail : public StorieSctipt {
     Q_OBJECT
     QML_ELEMENT
 public:
     void Init(const StoryBundle& storieData, StoriesStrip& strip, int index) override;
-    void PressSelf() override;
+    void SetReadState() override { borderObj = false; }
 };
 
 /// A row of thumbnails. Each strip has its own bundles, and hands them to the viewer when it opens one.

@@ -65,7 +65,9 @@ void StorieWindow::ChangeStorie(bool isNext)
 
 void StorieWindow::StorieAction()
 {
-    m_viewer->followButton(m_bundle);
+    // A press that lands while the next page slides in, or whose release comes after it has, is not meant for it.
+    if (m_viewer->isOnScreen(*this))
+        m_viewer->followButton(m_bundle);
 }
 
 void StorieWindow::Close()

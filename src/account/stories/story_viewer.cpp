@@ -156,8 +156,6 @@ void StorieWindowManager::onFrame(double frameTime)
         m_currentStorie = neighbour(m_side);
         m_phase = Phase::Idle;
         m_ratio = 0;
-        if (m_listener.read)
-            m_listener.read(m_currentStorie);
         arrive();
     }
     placePages();
@@ -184,6 +182,9 @@ void StorieWindowManager::arrive()
     placePages();
     if (StorieWindow* current = page(m_currentStorie))
         current->StartTimer();
+    // However the bundle was reached, the server now has it as seen, and so does the strip.
+    if (m_listener.read)
+        m_listener.read(m_currentStorie);
 }
 
 void StorieWindowManager::showPages()

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void CloseObject() { node()->hide(); }
 
     bool isCanSwipe() const { return m_phase == Phase::Idle; }
+    /// The page is the current one and nothing moves it: what a customer sees of it is what its button does.
+    bool isOnScreen(const StorieWindow& shown) const { return isCanSwipe() && page(m_currentStorie) == &shown; }
     void SwipeLeft() { swipeTo(+1); }
     void SwipeRight() { swipeTo(-1); }
     void SwipeDown() { m_phase = Phase::SlidingDown; }

@@ -28,6 +28,18 @@ auto entryById(const std::optional<Answer>& answer, int id) -> decltype(&answer-
     return found != entries.rend() ? &*found : &entries.first();
 }
 
+/// The header's city for an address: its own, else that of the place that serves it, else the one shown.
+QString cityOf(const userDeliveryResponceArr& address, const LoadAddressesScript& places)
+{
+    if (!address.city.isEmpty())
+        return address.city;
+    if (places.dataOrganisations)
+        for (const organisationsResponceArr& place : places.dataOrganisations->data)
+            if (place.id == address.organisationID && !place.city.isEmpty())
+                return place.city;
+    return DeliveryChoice::cityName();
+}
+
 void copyChoiceTo(UserDataResponce& user)
 {
     user.lastAddressType = DeliveryChoice::type();
@@ -75,8 +87,10 @@ void HubDelivery::SaveAddress(int targetID, bool toAddress)
     const LoadAddressesScript& places = *LoadAddressesScript::instance();
     DeliveryChoice::setType(toAddress ? DeliveryChoice::Delivery : DeliveryChoice::PickUp);
     if (toAddress) {
-        if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID))
+        if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID)) {
             DeliveryChoice::set(DeliveryChoice::Delivery, address->id, address->organisationID, address->line());
+            DeliveryChoice::setCityName(cityOf(*address, places));
+        }
     } else if (const organisationsResponceArr* place = entryById(places.dataOrganisations, targetID)) {
         DeliveryChoice::set(DeliveryChoice::PickUp, 0, place->id, place->name);
         DeliveryChoice::setCityName(place->city);
@@ -130,7 +144,17 @@ void HubDelivery::onMade()
 {
     connect(hub, &MainMenuScript::reloading, this, &HubDelivery::restoreChoice);
     connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
+    m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
+        const bool wasGuest = std::exchange(m_wasGuest, AuthScript::isGuest());
+        m_keepsGuestsChoice = wasGuest && !m_wasGuest;
+        // A delivery goes to the previous customer's own address, which the next one must not see.
+        if (!wasGuest && DeliveryChoice::type() == DeliveryChoice::Delivery) {
+            DeliveryChoice::forgetType();
+            DeliveryChoice::setAddressId(0);
+            DeliveryChoice::setAddressName({});
+        }
         m_awaitsFirstChoice = false;
         for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
             *text = QString();
@@ -165,12 +189,30 @@ void HubDelivery::restoreChoice()
 void HubDelivery::takeUserRecord(const UserDataResponce& user)
 {
     const bool lacksPickUp = isPickupOnly() && user.lastAddressType != DeliveryChoice::PickUp;
-    const bool lacksAny = user.lastAddressType == DeliveryChoice::None && !hub->settings->isHaveHomeScreen.targetBool;
+    const bool lacksAny = user.lastAddressType == DeliveryChoice::None;
     const bool mayAsk = !std::exchange(m_hasSkippedFirstChoice, false);
-    if (lacksPickUp || lacksAny)
+    if (std::exchange(m_keepsGuestsChoice, false) && (lacksPickUp || lacksAny) && hasUsableChoice())
+        return keepGuestsChoice();
+    if (lacksPickUp || (lacksAny && !hub->settings->isHaveHomeScreen.targetBool))
         return mayAsk ? startFirstChoice() : openChosenMenu();
     DeliveryChoice::set(user.lastAddressType, user.lastAddressID, user.lastAddressOrgID, user.lastAddressName);
     DeliveryChoice::setCityName(user.lastCityName);
+    openChosenMenu();
+}
+
+bool HubDelivery::hasUsableChoice() const
+{
+    const int type = DeliveryChoice::type();
+    const bool isKnownType = type == DeliveryChoice::PickUp || (type == DeliveryChoice::Delivery && !isPickupOnly());
+    return isKnownType && DeliveryChoice::organisationId() != 0;
+}
+
+/// The new account has no choice of its own yet: it gets the one that its customer made as a guest.
+void HubDelivery::keepGuestsChoice()
+{
+    if (UserDataResponce* user = Constaints::instance()->GetUserData())
+        copyChoiceTo(*user);
+    SaveLastDeliveryData({});
     openChosenMenu();
 }
 
@@ -264,7 +306,9 @@ void HubDelivery::takeOrganisations(const organisationsResponce& answer)
     if (answer.data.isEmpty()) {
         showError(localised("Places/NoOrganisations", "Организации не найдены"));
     } else if (m_awaitsFirstChoice) {
+        // A pick-up has no address, and least of all a previous customer's.
         DeliveryChoice::setType(DeliveryChoice::PickUp);
+        DeliveryChoice::setAddressId(0);
         places.GetUserLocation([this, all = answer.data](float latitude, float longitude, bool found) {
             const auto distance = [=](const organisationsResponceArr& place) {
                 return found ? place.distanceFromUser(latitude, longitude) : 0;
@@ -280,9 +324,13 @@ void HubDelivery::chooseMeanwhile(const organisationsResponceArr& place)
 {
     if (!m_awaitsFirstChoice)
         return;
+    const bool isAnotherMenu = DeliveryChoice::organisationId() != place.id;
     DeliveryChoice::setAddressName(place.address);
     DeliveryChoice::setCityName(place.city);
     DeliveryChoice::setOrganisationId(place.id);
     fillHeader();
     sendChoice({});
+    // The menu was asked for before the place was known; a hidden hub asks again when it is shown.
+    if (isAnotherMenu && hub->isShown())
+        hub->OpenCatalog();
 }

@@ -34,6 +34,8 @@ private:
     void sendChoice(std::function<void()> callback);
     void restoreChoice();
     void takeUserRecord(const UserDataResponce& user);
+    bool hasUsableChoice() const;
+    void keepGuestsChoice();
     void openChosenMenu();
     void fillHeader();
     void showHub(bool isShown);
@@ -52,4 +54,7 @@ private:
     bool m_awaitsFirstChoice = false;
     /// Leaving the first choice shows the hub, which must not lead straight back into it.
     bool m_hasSkippedFirstChoice = false;
+    bool m_wasGuest = true;
+    /// The next user record is the first of a customer who has just signed up or in as a guest.
+    bool m_keepsGuestsChoice = false;
 };

@@ -90,9 +90,9 @@ void GetUserLocation::SaveAddress()
         .field("OrganisationID", joined(dataOrganisation.polygons, &OrganizatioPolygonResponce::organisationID))
         .unlessCustomerChanged()
         .then<DefaultResponce>(this,
-                               [this, sentIn, name = data->line()](const DefaultResponce& answer) {
+                               [this, sentIn, name = data->line(), city = data->city()](const DefaultResponce& answer) {
                                    if (sentIn == visit())
-                                       takeSaved(answer, name);
+                                       takeSaved(answer, name, city);
                                    else if (answer.success) // The customer has left: it is listed, but not chosen.
                                        LoadAddressesScript::instance()->ReloadDeliveryData();
                                })
@@ -226,11 +226,13 @@ void GetUserLocation::SetAddressFromAutocomplete(const GeocodingResponceResults&
     movementPanel->CloseToMiddle();
 }
 
-void GetUserLocation::takeSaved(const DefaultResponce& answer, const QString& name)
+void GetUserLocation::takeSaved(const DefaultResponce& answer, const QString& name, const QString& city)
 {
     saving = answer.success;
     if (!answer.success)
         return;
     DeliveryChoice::set(DeliveryChoice::Delivery, answer.id, answer.id_org, name);
+    if (!city.isEmpty())
+        DeliveryChoice::setCityName(city);
     sendChoiceAndClose(answer.id, name);
 }

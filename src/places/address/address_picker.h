@@ -51,7 +51,7 @@ private:
     void checkZone();
     void showAddress(const QString& text, bool isServed);
     void SetAddressFromAutocomplete(const GeocodingResponceResults& result, const OrganizationResponce& orgData);
-    void takeSaved(const DefaultResponce& answer, const QString& name);
+    void takeSaved(const DefaultResponce& answer, const QString& name, const QString& city);
 
     GeoPoint currentLocation;
     std::optional<GeocodingResponceResults> data;

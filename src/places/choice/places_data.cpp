@@ -1,17 +1,34 @@
 #include "places/choice/places_data.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "places/map/device_location.h"
 
 void LoadAddressesScript::LoadData()
 {
-    if ((dataOrganisations && !dataOrganisations->data.isEmpty()) || std::exchange(startLoadingDataOrgs, true))
+    if ((dataOrganisations && !dataOrganisations->data.isEmpty()) || startLoadingDataOrgs)
         return;
-    const auto giveUp = [this] { startLoadingDataOrgs = false; };
+    requestOrganisations();
+}
+
+void LoadAddressesScript::requestOrganisations()
+{
+    startLoadingDataOrgs = true;
+    // Only the answer to the last request is in the language now chosen.
+    const auto isLatest = [this, asked = ++m_organisationsAsked] { return asked == m_organisationsAsked; };
+    const auto giveUp = [this, isLatest] {
+        if (isLatest())
+            startLoadingDataOrgs = false;
+    };
     server()
         .get(organisationsPath)
-        .then<organisationsResponce>(this, [this](const auto& answer) { SetDataOrganisations(answer); })
+        .withLanguage()
+        .then<organisationsResponce>(this,
+                                     [this, isLatest](const auto& answer) {
+                                         if (isLatest())
+                                             SetDataOrganisations(answer);
+                                     })
         .unreadable(giveUp)
         .failed(giveUp);
 }
@@ -57,6 +74,11 @@ void LoadAddressesScript::GetUserLocation(PositionReport callback)
 
 void LoadAddressesScript::onMade()
 {
+    // The places' names come in the language that was asked for.
+    connect(&localisation(), &Localisation::languageChanged, this, [this] {
+        if (dataOrganisations || startLoadingDataOrgs)
+            requestOrganisations();
+    });
     if (AuthScript* auth = AuthScript::instance())
         connect(auth, &AuthScript::customerChanged, this, [this] {
             startLoadingDataDeliveries = false;

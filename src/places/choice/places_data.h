@@ -39,10 +39,12 @@ protected:
     void onMade() override;
 
 private:
+    void requestOrganisations();
     void keepAddresses(std::optional<userDeliveryResponce> addresses);
     Routine reportPosition(PositionReport callback);
 
     bool startLoadingDataOrgs = false;
+    int m_organisationsAsked = 0;
     bool startLoadingDataDeliveries = false;
     std::optional<GeoPoint> m_position;
 };

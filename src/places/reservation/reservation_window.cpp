@@ -88,6 +88,7 @@ void ReservationWindow::LoadData()
     const auto isCurrent = [this, load = ++m_load] { return load == m_load; };
     server()
         .get("NewApi/Reservations/GetLastData.php")
+        .withLanguage()
         .unlessCustomerChanged()
         .then<ReservationsLastData>(this,
                                     [this, isCurrent](const auto& answer) {
