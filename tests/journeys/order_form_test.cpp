@@ -147,10 +147,16 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     EXPECT_EQ(payment().first(), "1");
     EXPECT_EQ(orders().value(0).field("targetOrg"), "101");
     app.back();
-    EXPECT_TRUE(app.sees("Произошла ошибка"));
+    // The order is placed, though its details could not be had.
+    EXPECT_TRUE(app.sees("Заказ №1001 оформлен"));
+    EXPECT_TRUE(app.sees("Не удалось загрузить его данные. Проверьте ещё раз или найдите заказ в истории заказов."));
     EXPECT_FALSE(findInScene<OrderResult>()->isSuccess);
     app.screenshot("order-failed");
-    app.tap("CloseResult");
+    app.tap("OrderInHistory");
+    EXPECT_TRUE(app.showsScreen("OrdersScreen"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
+    app.back();
+    app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
 
@@ -178,7 +184,7 @@ TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereL
     }
 }
 
-TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
+TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWithoutSendingAgain)
 {
     open(cash);
     for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})"}) {
@@ -186,21 +192,50 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
         app.tap("PlaceOrder");
         EXPECT_NE(app.message(), "");
         app.back();
+        ASSERT_TRUE(app.find("PlaceOrder"));
+        EXPECT_TRUE(app.find("PlaceOrder")->property("interactable").toBool()) << refusal;
     }
-    app.backEnd.fail("CreateOrder.php");
-    app.tap("PlaceOrder");
-    app.back();
-    app.tapAt(Stage::centreOf(app.find("PlaceOrder")));
-    app.settle();
-    EXPECT_THAT(orders(), SizeIs(3));
+    app.backEnd.restore("CreateOrder.php");
 
-    app.back();
-    app.tap("OrderButton");
-    app.tap("Пропустить");
+    const QString lost = "Не удалось узнать, принят ли заказ. Прежде чем заказывать снова, посмотрите его в истории "
+                         "заказов.";
+    // A dropped order has been placed; the other two have not.
+    const QList<std::pair<const char*, std::function<void()>>> losses{
+        {"error status", [this] { app.backEnd.fail("CreateOrder.php"); }},
+        {"not JSON", [this] { app.backEnd.replace("CreateOrder.php", "<html>Bad gateway"); }},
+        {"dropped", [this] { app.backEnd.drop("CreateOrder.php"); }},
+    };
+    for (const auto& [loss, spoil] : losses) {
+        SCOPED_TRACE(loss);
+        open(cash);
+        const qsizetype sent = orders().size();
+        spoil();
+        app.tap("PlaceOrder");
+        EXPECT_EQ(app.message(), lost);
+        app.back();
+        app.backEnd.restore("CreateOrder.php");
+        ASSERT_TRUE(app.showsScreen("OrderFormSheet"));
+        EXPECT_EQ(app.textOf("LostAnswer"), lost);
+        EXPECT_FALSE(app.shows("PlaceOrder")) << "an order that may have been placed is not placed again";
+        EXPECT_THAT(orders(), SizeIs(sent + 1));
+        app.screenshot("order-answer-lost");
+        app.tap("LookUp");
+        EXPECT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderFormSheet"); }));
+        EXPECT_TRUE(app.showsScreen("OrdersScreen"));
+        EXPECT_EQ(app.shows("Заказ №1001"), loss == std::string("dropped"));
+        app.back();
+    }
+    EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty()) << "the server emptied the cart of the placed order";
+
+    open(cash);
     app.backEnd.replace("CreateOrder.php", R"({"canOrder":true,"showPopUp":true,"popUpMessage":"Закрыто"})");
     app.tap("PlaceOrder");
     EXPECT_EQ(app.message(), "Закрыто");
+    app.back();
     EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
+    ASSERT_TRUE(app.find("PlaceOrder"));
+    EXPECT_FALSE(app.find("PlaceOrder")->property("busy").toBool()) << "nothing is on its way";
+    EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
 }
 
 TEST_F(OrderForm, APopUpThatLetsTheOrderGoOnIsShownOnTheWay)

@@ -11,6 +11,7 @@ PaymentSheet {
     name: "BillSheet"
     form: bill
     title: bill.organisationText
+    lookUpKey: "QRScan/Again"
     button { name: "PayBill"; key: "CreateOrder/PayByNewCard"; onClicked: bill.CreateCrmOrder() }
 
     BillForm {

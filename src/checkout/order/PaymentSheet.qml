@@ -14,6 +14,8 @@ Sheet {
     property alias titleKey: title.key
     readonly property alias button: button
     readonly property alias applePay: applePay.script
+    // Where the customer looks when a payment's answer is lost.
+    property alias lookUpKey: lookUp.key
     speed: 7
 
     Column {
@@ -27,8 +29,9 @@ Sheet {
             width: parent.width
             height: Math.min(body.height, root.height - title.height - 220)
 
-            Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending }
+            Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending && !root.form.lostAnswerText }
         }
+        BodyText { name: "LostAnswer"; active: !!text; x: 16; width: parent.width - 32; text: root.form.lostAnswerText; color: Theme.error }
         Node {
             x: 16
             width: parent.width - 32
@@ -41,7 +44,13 @@ Sheet {
             x: 16
             width: parent.width - 32
             height: button.height
-            ActionButton { id: button; interactable: root.form.canSend; busy: root.form.isSending }
+            Node {
+                active: !root.form.lostAnswerText
+                width: parent.width
+                height: button.height
+                ActionButton { id: button; interactable: root.form.canSend; busy: root.form.isSending }
+            }
+            ActionButton { id: lookUp; name: "LookUp"; active: !!root.form.lostAnswerText; kind: ActionButton.Secondary; onClicked: root.form.LookUp() }
             ApplePayArea { id: applePay; orderButton: button }
         }
     }
