@@ -1,5 +1,6 @@
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/order_checks.h"
+#include "checkout/order/order_form.h"
 #include "checkout/order/order_result.h"
 #include "checkout/order/pay_types.h"
 #include "foundation/server/token_store.h"
@@ -9,6 +10,7 @@
 #include "journeys/steps.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 using testing::ElementsAre;
@@ -158,6 +160,76 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     app.back();
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
+{
+    const auto types = [](std::initializer_list<std::pair<int, bool>> entries) {
+        QJsonArray list;
+        for (const auto& [type, change] : entries)
+            list.append(QJsonObject{{"paymentType", type}, {"isNeedToChangeCash", change}});
+        return list;
+    };
+    // The last entry of the type counts, and only cash asks for change when the form opens.
+    const QList<std::pair<QJsonObject, bool>> cases{
+        {{{"lastOrderPaymentType", 0}, {"orderPaymentTypes", types({{0, false}, {0, true}})}}, true},
+        {{{"lastOrderPaymentType", 0}, {"orderPaymentTypes", types({{0, true}, {0, false}})}}, false},
+        {{{"lastOrderPaymentType", 1}, {"orderPaymentTypes", types({{1, true}, {0, true}})}}, false},
+    };
+    for (const auto& [changes, asksForChange] : cases) {
+        open(changes);
+        EXPECT_EQ(app.shows("OrderChange"), asksForChange) << QJsonDocument(changes).toJson().constData();
+        app.back();
+    }
+
+    const auto* form = findInScene<CreateOrderScript>();
+    const QJsonObject anyType{{"lastOrderPaymentType", 0},
+                              {"orderPaymentTypes", types({{0, true}, {1, false}, {2, false}})}};
+    open(anyType);
+    const CartServerResponce cart = CartManager::instance()->cart();
+    EXPECT_EQ(app.textOf("SumToPay"), moneyText(cart.totalPrice));
+    app.type("OrderChange", "500");
+    app.type("OrderName", "");
+    choose("Картой онлайн");
+    app.tap("••••");
+    app.tap("PlaceOrder");
+    ASSERT_TRUE(app.find("OrderName"));
+    EXPECT_TRUE(app.find("OrderName")->property("invalid").toBool());
+    app.back();
+    EXPECT_FALSE(app.showsScreen("NewCardScreen"));
+
+    // The same cart answer: the type chosen stays, and all else is as the cart says.
+    emit findInScene<OrderChecks>()->orderFormRequested();
+    app.settle();
+    EXPECT_EQ(app.textOf("PayType"), "Картой онлайн");
+    EXPECT_EQ(app.textOf("OrderName"), cart.lastOrderName);
+    EXPECT_FALSE(app.find("OrderName")->property("invalid").toBool());
+    EXPECT_EQ(form->cards->selectedCardID, CardElementScript::NewCard) << "a tile is chosen anew";
+    choose("Наличными при получении");
+    EXPECT_EQ(app.textOf("OrderChange"), "") << "no change from the previous opening";
+    app.back();
+
+    open(anyType);
+    EXPECT_EQ(app.textOf("PayType"), "Наличными при получении") << "a new cart answer brings its own type";
+}
+
+TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
+{
+    const QList<std::pair<const char*, std::function<void(QJsonObject&)>>> answers{
+        {"a link without the need to pay", [](QJsonObject& answer) { answer["payLink"] = "pay/page/1"; }},
+        {"a pop-up message that is not to be shown", [](QJsonObject& answer) { answer["popUpMessage"] = "Закрыто"; }},
+    };
+    for (const auto& [answer, change] : answers) {
+        SCOPED_TRACE(answer);
+        app.backEnd.edit("CreateOrder.php", change);
+        open(cash);
+        app.tap("PlaceOrder");
+        EXPECT_EQ(app.message(), "");
+        EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+        EXPECT_TRUE(showsOutcome("принят"));
+        app.back();
+        app.back();
+    }
 }
 
 TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)

@@ -5,6 +5,8 @@
 #include "journeys/payment_steps.h"
 #include "support/qr_picture.h"
 
+#include <QJsonDocument>
+
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -129,6 +131,40 @@ TEST(TableBill, IsPaidWithBonusesAndANewCard)
     EXPECT_FALSE(app.showsScreen("ScannerScreen"));
 }
 
+TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    struct Case {
+        QJsonObject bonuses;
+        QString sum, fullSum, earned;
+    };
+    const QList<Case> cases{
+        {{{"isCanGetBonuses", 0}, {"bonusesToGet", 50}}, "1000₽", "", ""},
+        {{{"isCanGetBonuses", 1}, {"bonusesToGet", 50}}, "1000₽", "", "+50"},
+        // Points that are spent earn nothing.
+        {{{"isCanPayByBonuses", 1},
+          {"isPayingByBonuses", "1"},
+          {"bonusesToPay", "100"},
+          {"isCanGetBonuses", 1},
+          {"bonusesToGet", 50}},
+         "900₽",
+         "1000 ₽",
+         ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "0"}}, "1000₽", "", ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "true"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
+    };
+    for (const Case& bill : cases) {
+        SCOPED_TRACE(QJsonDocument(bill.bonuses).toJson(QJsonDocument::Compact).toStdString());
+        openBill(app, bill.bonuses);
+        EXPECT_EQ(app.textOf("SumToPay"), bill.sum);
+        EXPECT_EQ(app.shows("FullSum") ? app.textOf("FullSum") : "", bill.fullSum);
+        EXPECT_EQ(app.shows("BonusesEarned") ? app.textOf("BonusesEarned") : "", bill.earned);
+        app.back();
+    }
+}
+
 TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
 {
     App app({.brand = "cafe",
@@ -145,6 +181,8 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     app.back();
 
     app.backEnd.replace("createPayment", R"({"url":"page"})");
+    // Any status but 1 is not paid.
+    app.backEnd.replace("checkPayment", R"({"status":2})");
     const auto pageAddress = [&app] {
         QString address;
         auto* view = app.find("ApplePayArea")->findChild<WebView*>();

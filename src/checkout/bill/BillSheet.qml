@@ -12,6 +12,7 @@ PaymentSheet {
     form: bill
     title: bill.organisationText
     lookUpKey: "QRScan/Again"
+    lookUpIcon: "qr_code_scanner"
     button { name: "PayBill"; key: "CreateOrder/PayByNewCard"; onClicked: bill.CreateCrmOrder() }
 
     BillForm {

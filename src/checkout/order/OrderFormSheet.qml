@@ -15,6 +15,7 @@ PaymentSheet {
     form: order
     titleKey: "CreateOrder/Title"
     lookUpKey: "Profile/Orders"
+    lookUpIcon: "receipt_long"
     button { name: "PlaceOrder"; key: "CreateOrder/Place"; onClicked: order.CreateOrder() }
 
     CreateOrderScript {

@@ -16,6 +16,7 @@ Sheet {
     readonly property alias applePay: applePay.script
     // Where the customer looks when a payment's answer is lost.
     property alias lookUpKey: lookUp.key
+    property alias lookUpIcon: lookUp.icon
     speed: 7
 
     Column {
