@@ -183,18 +183,20 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
     }
 
     const auto* form = findInScene<CreateOrderScript>();
+    // The customer has given no e-mail yet.
     const QJsonObject anyType{{"lastOrderPaymentType", 0},
-                              {"orderPaymentTypes", types({{0, true}, {1, false}, {2, false}})}};
+                              {"orderPaymentTypes", types({{0, true}, {1, false}, {2, false}})},
+                              {"lastOrderEmail", ""}};
     open(anyType);
     const CartServerResponce cart = CartManager::instance()->cart();
     EXPECT_EQ(app.textOf("SumToPay"), moneyText(cart.totalPrice));
     app.type("OrderChange", "500");
-    app.type("OrderName", "");
+    app.type("OrderName", "Ольга");
     choose("Картой онлайн");
     app.tap("••••");
     app.tap("PlaceOrder");
-    ASSERT_TRUE(app.find("OrderName"));
-    EXPECT_TRUE(app.find("OrderName")->property("invalid").toBool());
+    ASSERT_TRUE(app.find("OrderEmail"));
+    EXPECT_TRUE(app.find("OrderEmail")->property("invalid").toBool());
     app.back();
     EXPECT_FALSE(app.showsScreen("NewCardScreen"));
 
@@ -203,7 +205,7 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
     app.settle();
     EXPECT_EQ(app.textOf("PayType"), "Картой онлайн");
     EXPECT_EQ(app.textOf("OrderName"), cart.lastOrderName);
-    EXPECT_FALSE(app.find("OrderName")->property("invalid").toBool());
+    EXPECT_FALSE(app.find("OrderEmail")->property("invalid").toBool()) << "no attempt has been made";
     EXPECT_EQ(form->cards->selectedCardID, CardElementScript::NewCard) << "a tile is chosen anew";
     choose("Наличными при получении");
     EXPECT_EQ(app.textOf("OrderChange"), "") << "no change from the previous opening";
