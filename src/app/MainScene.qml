@@ -197,8 +197,8 @@ Node {
             GiftSheet { id: giftSheet }
 
             // Orders and payment
-            OrderResultScreen { id: orderResult }
-            OrderFormSheet { id: orderForm; cart: cartTab.window; payTypes: payTypeSheet.script; result: orderResult.window; details: orderDetails.panel }
+            OrderResultScreen { id: orderResult; onOrderHistoryRequested: orderID => ordersScreen.list.OpenAt(orderID) }
+            OrderFormSheet { id: orderForm; cart: cartTab.window; payTypes: payTypeSheet.script; result: orderResult.window; details: orderDetails.panel; onOrderHistoryRequested: ordersScreen.list.Open() }
             PayTypeSheet { id: payTypeSheet }
             BillSheet { scanner: scannerScreen.script; result: orderResult.window; details: orderDetails.panel }
             OrderDetailsSheet { id: orderDetails }

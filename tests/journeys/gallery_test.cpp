@@ -25,6 +25,16 @@ void PrintTo(const Stop& stop, std::ostream* out)
     *out << stop.name;
 }
 
+void failOrderDetails(App& app)
+{
+    app.backEnd.fail("GetOrderData.php");
+}
+
+void loseOrder(App& app)
+{
+    app.backEnd.fail("CreateOrder.php");
+}
+
 const Stop stops[] = {
     {"home", {}, "c"},
     {"menu", {}},
@@ -45,11 +55,17 @@ const Stop stops[] = {
     {"order-form", orderForm, "bs"},
     {"pay-types", orderForm + QStringList{"PayType"}, "bs"},
     {"order-result", orderForm + QStringList{"PlaceOrder"}, "bs"},
+    {"order-unconfirmed", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, failOrderDetails},
+    {"order-answer-lost", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, loseOrder},
     {"cutlery", fillCart + QStringList{"OrderButton"}, "c"},
     {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить"}, "c"},
     {"order-form-cafe", cafeOrderForm, "c"},
     {"pay-types-cafe", cafeOrderForm + QStringList{"PayType"}, "c"},
     {"order-result-cafe", cafeOrderForm + QStringList{"PlaceOrder"}, "c"},
+    {"order-unconfirmed-cafe", QStringList{"Delivery"} + cafeOrderForm + QStringList{"PlaceOrder", "ОК"}, "c", false,
+     failOrderDetails},
+    {"order-answer-lost-cafe", QStringList{"Delivery"} + cafeOrderForm + QStringList{"PlaceOrder", "ОК"}, "c", false,
+     loseOrder},
     {"delivery-sheet", {"DeliveryHeader"}},
     {"pick-up", {"DeliveryHeader", "PickUpTab"}, "bc"},
     {"address-picker", {"DeliveryHeader", "DeliveryTab", "Добавить"}, "b"},
@@ -79,7 +95,23 @@ const Stop stops[] = {
     {"message", {"ProfileTab", "Удалить аккаунт"}},
     {"scanner", {"ScanTab"}, "b"},
     {"bill", {"ScanTab"}, "b", false, holdBillBeforeCamera, "BillSheet"},
+    {"bill-answer-lost",
+     {"ScanTab", "•••• 4444", "PayBill", "ОК"},
+     "b",
+     false,
+     [](App& app) {
+         holdBillBeforeCamera(app);
+         app.backEnd.fail("createPayment");
+     }},
     {"rating", {}, "bcs", false, offerRating},
+    {"rating-not-sent",
+     {"Star5", "Оценить", "ОК"},
+     "bcs",
+     false,
+     [](App& app) {
+         offerRating(app);
+         app.backEnd.fail("RateOrder.php");
+     }},
     {"signed-out", {"ProfileTab"}, "bcs", true},
     {"phone", {"ProfileTab", "Войти"}, "bcs", true},
     {"code",

@@ -94,12 +94,54 @@ TEST_F(OnlinePayment, DeclinedCardEndsUnpaidAndTheOrderIsPaidAgainFromItsDetails
     EXPECT_EQ(statusChecks(), 4);
     EXPECT_EQ(result(), "Заказ №1001 не оплачен");
 
+    EXPECT_EQ(app.textOf("OrderStatus"), "Ожидает оплаты");
     app.tap("PayAgain");
     finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(result(), "Заказ №1001 принят");
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
+    EXPECT_EQ(app.textOf("OrderStatus"), "Принят") << "the status as the server has it now";
+    EXPECT_TRUE(app.shows("Оплачено"));
     EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
     app.back();
     EXPECT_FALSE(app.shows("не оплачен")) << "the result behind the details must not go on saying so";
+}
+
+TEST_F(OnlinePayment, APaymentThatCannotBeConfirmedNamesTheOrderAndIsCheckedAgain)
+{
+    const QString path = "CheckOrderPaymentStatus.php";
+    app.backEnd.fail(path);
+    orderWithCard(goodCard);
+    finishPage(app, "PaymentScreen", "pay");
+    app.back();
+    const QStringList unconfirmed{"Заказ №1001 оформлен", "Его оплату пока не удалось подтвердить. Проверьте ещё раз "
+                                                          "или найдите заказ в истории заказов."};
+    EXPECT_EQ(result(), unconfirmed[0]);
+    EXPECT_TRUE(app.sees(unconfirmed[1]));
+    EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty());
+    app.screenshot("payment-unconfirmed");
+
+    const QList<std::pair<const char*, std::function<void()>>> faults{
+        {"dropped", [&] { app.backEnd.drop(path); }},
+        {"not JSON", [&] { app.backEnd.replace(path, "<html>Bad gateway"); }},
+        {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+    };
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        app.tap("CheckAgain");
+        EXPECT_NE(app.message(), "");
+        app.back();
+        EXPECT_EQ(result(), unconfirmed[0]);
+        EXPECT_TRUE(app.sees(unconfirmed[1]));
+    }
+    EXPECT_EQ(statusChecks(), 4) << "one check for each press";
+
+    app.backEnd.restore(path);
+    app.tap("CheckAgain");
+    EXPECT_EQ(result(), "Заказ №1001 принят");
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ №1001");
+    EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
 }
 
 TEST_F(OnlinePayment, PageEndsOnAChangeOfFocusOnlyAfterAHandOffToABanksApp)

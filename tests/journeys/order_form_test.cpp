@@ -1,5 +1,6 @@
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/order_checks.h"
+#include "checkout/order/order_form.h"
 #include "checkout/order/order_result.h"
 #include "checkout/order/pay_types.h"
 #include "foundation/server/token_store.h"
@@ -9,6 +10,7 @@
 #include "journeys/steps.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 using testing::ElementsAre;
@@ -150,11 +152,89 @@ TEST_F(OrderForm, SendsTheTypeThatItShowsAndOnlyWithAllContacts)
     EXPECT_EQ(payment().first(), "1");
     EXPECT_EQ(orders().value(0).field("targetOrg"), "101");
     app.back();
-    EXPECT_TRUE(app.sees("Произошла ошибка"));
+    // The order is placed, though its details could not be had.
+    EXPECT_TRUE(app.sees("Заказ №1001 оформлен"));
+    EXPECT_TRUE(app.sees("Не удалось загрузить его данные. Проверьте ещё раз или найдите заказ в истории заказов."));
     EXPECT_FALSE(findInScene<OrderResult>()->isSuccess);
     app.screenshot("order-failed");
-    app.tap("CloseResult");
+    app.tap("OrderInHistory");
+    EXPECT_TRUE(app.showsScreen("OrdersScreen"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
+    app.back();
+    app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
+{
+    const auto types = [](std::initializer_list<std::pair<int, bool>> entries) {
+        QJsonArray list;
+        for (const auto& [type, change] : entries)
+            list.append(QJsonObject{{"paymentType", type}, {"isNeedToChangeCash", change}});
+        return list;
+    };
+    // The last entry of the type counts, and only cash asks for change when the form opens.
+    const QList<std::pair<QJsonObject, bool>> cases{
+        {{{"lastOrderPaymentType", 0}, {"orderPaymentTypes", types({{0, false}, {0, true}})}}, true},
+        {{{"lastOrderPaymentType", 0}, {"orderPaymentTypes", types({{0, true}, {0, false}})}}, false},
+        {{{"lastOrderPaymentType", 1}, {"orderPaymentTypes", types({{1, true}, {0, true}})}}, false},
+    };
+    for (const auto& [changes, asksForChange] : cases) {
+        open(changes);
+        EXPECT_EQ(app.shows("OrderChange"), asksForChange) << QJsonDocument(changes).toJson().constData();
+        app.back();
+    }
+
+    const auto* form = findInScene<CreateOrderScript>();
+    // The customer has given no e-mail yet.
+    const QJsonObject anyType{{"lastOrderPaymentType", 0},
+                              {"orderPaymentTypes", types({{0, true}, {1, false}, {2, false}})},
+                              {"lastOrderEmail", ""}};
+    open(anyType);
+    const CartServerResponce cart = CartManager::instance()->cart();
+    EXPECT_EQ(app.textOf("SumToPay"), moneyText(cart.totalPrice));
+    app.type("OrderChange", "500");
+    app.type("OrderName", "Ольга");
+    choose("Картой онлайн");
+    app.tap("••••");
+    app.tap("PlaceOrder");
+    ASSERT_TRUE(app.find("OrderEmail"));
+    EXPECT_TRUE(app.find("OrderEmail")->property("invalid").toBool());
+    app.back();
+    EXPECT_FALSE(app.showsScreen("NewCardScreen"));
+
+    // The same cart answer: the type chosen stays, and all else is as the cart says.
+    emit findInScene<OrderChecks>()->orderFormRequested();
+    app.settle();
+    EXPECT_EQ(app.textOf("PayType"), "Картой онлайн");
+    EXPECT_EQ(app.textOf("OrderName"), cart.lastOrderName);
+    EXPECT_FALSE(app.find("OrderEmail")->property("invalid").toBool()) << "no attempt has been made";
+    EXPECT_EQ(form->cards->selectedCardID, CardElementScript::NewCard) << "a tile is chosen anew";
+    choose("Наличными при получении");
+    EXPECT_EQ(app.textOf("OrderChange"), "") << "no change from the previous opening";
+    app.back();
+
+    open(anyType);
+    EXPECT_EQ(app.textOf("PayType"), "Наличными при получении") << "a new cart answer brings its own type";
+}
+
+TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
+{
+    const QList<std::pair<const char*, std::function<void(QJsonObject&)>>> answers{
+        {"a link without the need to pay", [](QJsonObject& answer) { answer["payLink"] = "pay/page/1"; }},
+        {"a pop-up message that is not to be shown", [](QJsonObject& answer) { answer["popUpMessage"] = "Закрыто"; }},
+    };
+    for (const auto& [answer, change] : answers) {
+        SCOPED_TRACE(answer);
+        app.backEnd.edit("CreateOrder.php", change);
+        open(cash);
+        app.tap("PlaceOrder");
+        EXPECT_EQ(app.message(), "");
+        EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+        EXPECT_TRUE(showsOutcome("принят"));
+        app.back();
+        app.back();
+    }
 }
 
 TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)
@@ -181,7 +261,7 @@ TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereL
     }
 }
 
-TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
+TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWithoutSendingAgain)
 {
     open(cash);
     for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})"}) {
@@ -189,21 +269,50 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackButAnUnknownFateDoesNot)
         app.tap("PlaceOrder");
         EXPECT_NE(app.message(), "");
         app.back();
+        ASSERT_TRUE(app.find("PlaceOrder"));
+        EXPECT_TRUE(app.find("PlaceOrder")->property("interactable").toBool()) << refusal;
     }
-    app.backEnd.fail("CreateOrder.php");
-    app.tap("PlaceOrder");
-    app.back();
-    app.tapAt(Stage::centreOf(app.find("PlaceOrder")));
-    app.settle();
-    EXPECT_THAT(orders(), SizeIs(3));
+    app.backEnd.restore("CreateOrder.php");
 
-    app.back();
-    app.tap("OrderButton");
-    app.tap("Пропустить");
+    const QString lost = "Не удалось узнать, принят ли заказ. Прежде чем заказывать снова, посмотрите его в истории "
+                         "заказов.";
+    // A dropped order has been placed; the other two have not.
+    const QList<std::pair<const char*, std::function<void()>>> losses{
+        {"error status", [this] { app.backEnd.fail("CreateOrder.php"); }},
+        {"not JSON", [this] { app.backEnd.replace("CreateOrder.php", "<html>Bad gateway"); }},
+        {"dropped", [this] { app.backEnd.drop("CreateOrder.php"); }},
+    };
+    for (const auto& [loss, spoil] : losses) {
+        SCOPED_TRACE(loss);
+        open(cash);
+        const qsizetype sent = orders().size();
+        spoil();
+        app.tap("PlaceOrder");
+        EXPECT_EQ(app.message(), lost);
+        app.back();
+        app.backEnd.restore("CreateOrder.php");
+        ASSERT_TRUE(app.showsScreen("OrderFormSheet"));
+        EXPECT_EQ(app.textOf("LostAnswer"), lost);
+        EXPECT_FALSE(app.shows("PlaceOrder")) << "an order that may have been placed is not placed again";
+        EXPECT_THAT(orders(), SizeIs(sent + 1));
+        app.screenshot("order-answer-lost");
+        app.tap("LookUp");
+        EXPECT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderFormSheet"); }));
+        EXPECT_TRUE(app.showsScreen("OrdersScreen"));
+        EXPECT_EQ(app.shows("Заказ №1001"), loss == std::string("dropped"));
+        app.back();
+    }
+    EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty()) << "the server emptied the cart of the placed order";
+
+    open(cash);
     app.backEnd.replace("CreateOrder.php", R"({"canOrder":true,"showPopUp":true,"popUpMessage":"Закрыто"})");
     app.tap("PlaceOrder");
     EXPECT_EQ(app.message(), "Закрыто");
+    app.back();
     EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
+    ASSERT_TRUE(app.find("PlaceOrder"));
+    EXPECT_FALSE(app.find("PlaceOrder")->property("busy").toBool()) << "nothing is on its way";
+    EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
 }
 
 TEST_F(OrderForm, APopUpThatLetsTheOrderGoOnIsShownOnTheWay)

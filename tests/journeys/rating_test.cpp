@@ -10,6 +10,7 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[
         {"orderID":1,"price":990,"positiveOptions":["Вкусно","Быстро"],"negativeOptions":["Холодное","Долго","Не то"]},
         {"orderID":2,"price":"20"},{"orderID":3,"price":"30"}]})");
+    app.backEnd.replace("RateOrder.php", R"({"error":false,"success":true})");
     app.start();
     RateOrdersManager::instance()->LoadAllOrders();
     app.settle();
@@ -35,6 +36,44 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     app.wait(2);
     EXPECT_EQ(app.backEnd.requests("DontShowOrderRateProposal.php").value(0).body, "OrderID=3");
     EXPECT_FALSE(app.showsScreen("RatingSheet"));
+}
+
+TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
+{
+    App app({.token = demo::customerToken});
+    offerRating(app);
+    app.start();
+    app.tap("Star5");
+    app.tap("Быстро");
+    app.type("RatingComment", "Горячая");
+    const QString path = "RateOrder.php";
+    const QList<std::pair<const char*, std::function<void()>>> faults{
+        {"error status", [&] { app.backEnd.fail(path); }},
+        {"dropped", [&] { app.backEnd.drop(path); }},
+        {"not JSON", [&] { app.backEnd.replace(path, "<html>Bad gateway"); }},
+        {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+    };
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        app.tap("Оценить");
+        EXPECT_EQ(app.message(), "Не удалось отправить оценку. Попробуйте ещё раз.");
+        app.back();
+        EXPECT_TRUE(app.showsScreen("RatingSheet"));
+        ASSERT_TRUE(app.find("RateButton"));
+        EXPECT_FALSE(app.find("RateButton")->property("busy").toBool());
+    }
+    app.screenshot("rating-not-sent");
+    app.backEnd.replace(path, R"({"error":false,"success":true})");
+    app.tap("Оценить");
+    const QList<demo::Request> sent = app.backEnd.requests(path);
+    ASSERT_EQ(sent.size(), 5);
+    const QList<std::pair<QString, QString>> form{
+        {"OrderID", "1"}, {"Stars", "5"}, {"Options", "Быстро\n"}, {"Comment", "Горячая"}};
+    EXPECT_EQ(sent[0].fields, form);
+    EXPECT_EQ(sent[4].fields, form) << "the stars, the ticks and the comment as they were left";
+    app.wait(2);
+    EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "the next order";
 }
 
 TEST(Rating, AnUnchosenStarStandsOutFromItsSheetInEveryBrand)

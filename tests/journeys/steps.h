@@ -17,10 +17,12 @@ inline QString takeSteps(App& app, const QStringList& steps)
         const QString ok = app.sees("OK") ? "OK" : "ОК";
         if (step != ok && app.sees("MessagePopUp") && app.sees(ok))
             app.tap(ok);
+        // What has just come may still be sliding into place, and a drag would close a sheet.
         if (!app.shows(target)) {
             if (!app.waitFor([&] { return app.shows(target); }, 8))
                 return step;
-            // What has just come may still be sliding into place, and a drag would close a sheet.
+            app.settle();
+        } else if (!app.sees(target)) {
             app.settle();
         }
         if (!app.sees(target)) {
@@ -66,4 +68,6 @@ inline void offerRating(App& app)
 {
     app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":1,"price":990,
         "positiveOptions":["Вкусно","Быстро"],"negativeOptions":["Холодное"]},{"orderID":2,"price":"20"}]})");
+    // The demo knows no such orders, and would refuse to take their ratings.
+    app.backEnd.replace("RateOrder.php", R"({"error":false,"success":true})");
 }

@@ -5,6 +5,8 @@
 #include "journeys/payment_steps.h"
 #include "support/qr_picture.h"
 
+#include <QJsonDocument>
+
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -129,6 +131,40 @@ TEST(TableBill, IsPaidWithBonusesAndANewCard)
     EXPECT_FALSE(app.showsScreen("ScannerScreen"));
 }
 
+TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    struct Case {
+        QJsonObject bonuses;
+        QString sum, fullSum, earned;
+    };
+    const QList<Case> cases{
+        {{{"isCanGetBonuses", 0}, {"bonusesToGet", 50}}, "1000₽", "", ""},
+        {{{"isCanGetBonuses", 1}, {"bonusesToGet", 50}}, "1000₽", "", "+50"},
+        // Points that are spent earn nothing.
+        {{{"isCanPayByBonuses", 1},
+          {"isPayingByBonuses", "1"},
+          {"bonusesToPay", "100"},
+          {"isCanGetBonuses", 1},
+          {"bonusesToGet", 50}},
+         "900₽",
+         "1000 ₽",
+         ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "0"}}, "1000₽", "", ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "true"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
+    };
+    for (const Case& bill : cases) {
+        SCOPED_TRACE(QJsonDocument(bill.bonuses).toJson(QJsonDocument::Compact).toStdString());
+        openBill(app, bill.bonuses);
+        EXPECT_EQ(app.textOf("SumToPay"), bill.sum);
+        EXPECT_EQ(app.shows("FullSum") ? app.textOf("FullSum") : "", bill.fullSum);
+        EXPECT_EQ(app.shows("BonusesEarned") ? app.textOf("BonusesEarned") : "", bill.earned);
+        app.back();
+    }
+}
+
 TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
 {
     App app({.brand = "cafe",
@@ -145,6 +181,8 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     app.back();
 
     app.backEnd.replace("createPayment", R"({"url":"page"})");
+    // Any status but 1 is not paid.
+    app.backEnd.replace("checkPayment", R"({"status":2})");
     const auto pageAddress = [&app] {
         QString address;
         auto* view = app.find("ApplePayArea")->findChild<WebView*>();
@@ -203,6 +241,68 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     EXPECT_FALSE(app.shows("RepeatOrder"));
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+}
+
+TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    openBill(app, {});
+    const QString lost = "Не удалось узнать, прошла ли оплата. Отсканируйте счёт снова: он покажет, что осталось "
+                         "оплатить.";
+    // The dropped payment has gone through; the other two have not.
+    const QList<std::pair<const char*, std::function<void()>>> losses{
+        {"error status", [&] { app.backEnd.fail("createPayment"); }},
+        {"not JSON", [&] { app.backEnd.replace("createPayment", "<html>Bad gateway"); }},
+        {"dropped", [&] { app.backEnd.drop("createPayment"); }},
+    };
+    for (qsizetype sent = 1; const auto& [loss, spoil] : losses) {
+        SCOPED_TRACE(loss);
+        spoil();
+        app.tap("•••• 4444");
+        app.tap("PayBill");
+        EXPECT_EQ(app.message(), lost);
+        app.back();
+        app.backEnd.restore("createPayment");
+        ASSERT_TRUE(app.showsScreen("BillSheet"));
+        EXPECT_EQ(app.textOf("LostAnswer"), lost);
+        EXPECT_FALSE(app.shows("PayBill"));
+        EXPECT_EQ(app.backEnd.requests("createPayment").size(), sent++);
+        app.screenshot("bill-answer-lost");
+        app.tap("LookUp");
+        EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); }));
+        ASSERT_TRUE(app.camera.isPlaying());
+        showCode(app, "{1}{5001}7");
+        ASSERT_TRUE(app.showsScreen("BillSheet"));
+        EXPECT_FALSE(app.shows("LostAnswer")) << "a fresh bill can be paid";
+    }
+}
+
+TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
+{
+    App app({.brand = "cafe", .token = demo::customerToken, .editBrand = withSetting("tabBarStyle", 3)});
+    app.start();
+    openBill(app, {});
+    app.backEnd.fail("checkPayment");
+    app.tap("PayBill");
+    enterCard(app, goodCard);
+    finishPage(app, "PaymentScreen", "pay");
+    app.back();
+    EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); }));
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    EXPECT_TRUE(app.sees("Проверьте ещё раз или отсканируйте счёт снова."));
+    EXPECT_FALSE(app.shows("OrderInHistory")) << "a bill is not in the order history";
+    app.screenshot("bill-unconfirmed-dark");
+
+    app.backEnd.replace("checkPayment", "<html>Bad gateway");
+    app.tap("CheckAgain");
+    app.back();
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    app.backEnd.restore("checkPayment");
+    app.tap("CheckAgain");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт оплачен");
+    EXPECT_EQ(sent(app, "checkPayment").size(), 3);
+    EXPECT_EQ(sent(app, "createPayment").size(), 1);
 }
 
 TEST(TableBill, ABillWithoutANumberIsRefusedBeforeAnythingIsCharged)

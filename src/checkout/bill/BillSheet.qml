@@ -11,6 +11,8 @@ PaymentSheet {
     name: "BillSheet"
     form: bill
     title: bill.organisationText
+    lookUpKey: "QRScan/Again"
+    lookUpIcon: "qr_code_scanner"
     button { name: "PayBill"; key: "CreateOrder/PayByNewCard"; onClicked: bill.CreateCrmOrder() }
 
     BillForm {

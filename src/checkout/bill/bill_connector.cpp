@@ -34,11 +34,11 @@ void ApiConnector::CRMGetOrder(QObject* owner, QRDataType dataType, const QStrin
 
 void ApiConnector::CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNewCard, const QString& cryptogram,
                                     int selectedCardID, const QString& transactionID, TextAction successCallbackUrl,
-                                    TextAction errorCallback, Action successCallback, const QString& writeOffBonuses)
+                                    TextAction errorCallback, Action successCallback, const QString& writeOffBonuses,
+                                    Action failedCallback)
 {
-    server()
-        .post("NewAdminPanel/payments/createPayment")
-        .withLanguage()
+    Request request = server().post("NewAdminPanel/payments/createPayment");
+    request.withLanguage()
         .field("OrderID", OrderID)
         .field("Type", billType)
         .field("writeoff_bonuses", writeOffBonuses)
@@ -55,9 +55,12 @@ void ApiConnector::CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNe
             else
                 tell(successCallback);
         });
+    if (failedCallback)
+        request.failedWith([failedCallback](const QString&) { failedCallback(); });
 }
 
-void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::function<void(int)> callback)
+void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::function<void(int)> callback,
+                                   Action failedCallback)
 {
     server()
         .post("NewAdminPanel/payments/checkPayment")
@@ -65,5 +68,6 @@ void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::functi
         .field("Type", billType)
         .unreadableFails()
         .then<CheckOrderResponse>(owner,
-                                  [callback](const CheckOrderResponse& answer) { tell(callback, answer.status); });
+                                  [callback](const CheckOrderResponse& answer) { tell(callback, answer.status); })
+        .failed([failedCallback] { tell(failedCallback); });
 }

@@ -18,10 +18,13 @@ struct ApiConnector {
     static void CRMGetOrder(QObject* owner, QRDataType dataType, const QString& orgId, const QString& orderId,
                             const QString& tableId, std::function<void(const GetOrderCrmResponse&)> successCalback,
                             TextAction errorDataCallback);
-    /// The answer is a page to pay on, a refusal, or paid at once. A failed request shows its message and runs none.
+    /// The answer is a page to pay on, a refusal, or paid at once. A failed request runs `failedCallback` in place of
+    /// its message, which is shown when there is none.
     static void CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNewCard, const QString& cryptogram,
                                  int selectedCardID, const QString& transactionID, TextAction successCallbackUrl,
-                                 TextAction errorCallback, Action successCallback, const QString& writeOffBonuses);
-    /// The status is 1 when the bill is paid. A failed request shows its message instead.
-    static void CRMCheckPayment(QObject* owner, int checkOrderID, std::function<void(int status)> callback);
+                                 TextAction errorCallback, Action successCallback, const QString& writeOffBonuses,
+                                 Action failedCallback = {});
+    /// The status is 1 when the bill is paid. A failed request shows its message and runs `failedCallback` instead.
+    static void CRMCheckPayment(QObject* owner, int checkOrderID, std::function<void(int status)> callback,
+                                Action failedCallback = {});
 };

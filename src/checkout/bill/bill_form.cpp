@@ -55,6 +55,12 @@ void BillForm::OnChangeUseBonusesForPay(bool value)
     }
 }
 
+void BillForm::LookUp()
+{
+    Close();
+    qrscanner->Restart();
+}
+
 void BillForm::onMade()
 {
     PaymentForm::onMade();
@@ -108,9 +114,16 @@ void BillForm::createPayment(int orderID, const PaymentProof& proof, const Actio
         showError(message);
         isSending = false;
     };
+    const auto lose = [this] {
+        // The bill may have been paid, so it is not paid again from here: a fresh look-up tells what is left.
+        const QString text = localised("Bill/AnswerLost", "Не удалось узнать, прошла ли оплата. Отсканируйте счёт "
+                                                          "снова: он покажет, что осталось оплатить.");
+        loseAnswer(text);
+        showError(text);
+    };
     ApiConnector::CRMCreatePayment(this, orderID, proof.isCreateNewCard, proof.cryptogram, proof.selectedCardID,
                                    proof.transactionID, confirm, refuse, onPaid,
-                                   useBonuses ? currentOrderData.bonus_data.bonusesToPay : "0");
+                                   useBonuses ? currentOrderData.bonus_data.bonusesToPay : "0", lose);
 }
 
 void BillForm::PayForOrder(int orderID, const QString& payLink)
@@ -120,13 +133,14 @@ void BillForm::PayForOrder(int orderID, const QString& payLink)
 
 void BillForm::CheckCrmPayment(int orderID, int count)
 {
-    ApiConnector::CRMCheckPayment(this, orderID, [this, orderID, count](int status) {
+    const auto take = [this, orderID, count](int status) {
         const bool isPaid = status == 1;
         if (!isPaid && count > 1)
             CheckCrmPayment(orderID, count - 1);
         else
             showResult(isPaid);
-    });
+    };
+    ApiConnector::CRMCheckPayment(this, orderID, take, [this, orderID] { showUnconfirmed(orderID); });
 }
 
 void BillForm::showResult(bool isPaid)
@@ -136,6 +150,16 @@ void BillForm::showResult(bool isPaid)
     createdOrderObj->Open();
     createdOrderObj->showOutcome(isPaid, isPaid ? localised("Bill/Paid", "Счёт оплачен")
                                                 : localised("Bill/NotPaid", "Счёт не оплачен"));
+}
+
+void BillForm::showUnconfirmed(int orderID)
+{
+    isSending = false;
+    Close();
+    createdOrderObj->Open();
+    createdOrderObj->showUnknown(localised("Bill/Unconfirmed", "Оплата счёта не подтверждена"),
+                                 localised("Bill/UnconfirmedHint", "Проверьте ещё раз или отсканируйте счёт снова."),
+                                 [this, orderID] { CheckCrmPayment(orderID, 1); });
 }
 
 void BillForm::showPaidBill()

@@ -23,6 +23,7 @@ public:
     void OpenCreateOrder(const GetOrderCrmResponse& orderData);
     Q_INVOKABLE void CreateCrmOrder();
     void OnChangeUseBonusesForPay(bool value);
+    void LookUp() override;
 
 protected:
     void onMade() override;
@@ -42,6 +43,7 @@ private:
     void PayForOrder(int orderID, const QString& payLink);
     void CheckCrmPayment(int orderID, int count);
     void showResult(bool isPaid);
+    void showUnconfirmed(int orderID);
     void showPaidBill();
 
     GetOrderCrmResponse currentOrderData;

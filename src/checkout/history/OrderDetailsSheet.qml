@@ -24,7 +24,7 @@ Sheet {
             topPadding: 4
             spacing: 4
             SectionText { name: "OrderTitle"; width: parent.width; text: order.titleText; color: order.titleColor }
-            BodyText { active: !!text; width: parent.width; text: order.statusText; color: Theme.textSecondary }
+            BodyText { name: "OrderStatus"; active: !!text; width: parent.width; text: order.statusText; color: Theme.textSecondary }
         }
         // Only this part scrolls, so that the buttons stay in reach, and the order result's title stays above it.
         ScrollView {

@@ -61,6 +61,6 @@ Sheet {
             }
         }
         Field { id: comment; name: "RatingComment"; active: rating.targetStars > 0; multiline: true; height: 88; placeholderKey: "RateOrder/Comment" }
-        ActionButton { kind: rating.targetStars > 0 ? ActionButton.Primary : ActionButton.Secondary; text: rating.buttonText; onClicked: rating.PressRateButton() }
+        ActionButton { name: "RateButton"; kind: rating.targetStars > 0 ? ActionButton.Primary : ActionButton.Secondary; text: rating.buttonText; busy: rating.isSending; onClicked: rating.PressRateButton() }
     }
 }

@@ -161,5 +161,29 @@ void OrderPanel::checkPayment(int orderID)
         showTitle(orderTitle(orderID) + (isPaid ? QString() : notPaidText()), isPaid);
         m_order.isPaid = isPaid;
         showDetails();
+        if (isPaid) {
+            // The status said that the order awaited its payment.
+            statusText = QString();
+            reload(orderID);
+        }
     });
+}
+
+void OrderPanel::reload(int orderID)
+{
+    server()
+        .post("NewApi/Orders/GetOrderData.php")
+        .withLanguage()
+        .field("OrderID", orderID)
+        .silent()
+        .unlessCustomerChanged()
+        .then<GetOrderResponceData>(this, [this, orderID](const GetOrderResponceData& order) {
+            if (order.error || order.orderID != orderID || !isShowing(orderID))
+                return;
+            m_order = order;
+            // The server may not have heard from the bank yet, but the check has.
+            m_order.isPaid = true;
+            statusText = order.status;
+            showDetails();
+        });
 }

@@ -75,6 +75,8 @@ private:
     void showDetails();
     void showRepeatedCart();
     void checkPayment(int orderID);
+    /// Takes the order as the server has it now.
+    void reload(int orderID);
     /// An answer may come when the sheet has been closed, or has gone on to another order.
     bool isShowing(int orderID) const { return sheet->isOpen() && m_order.orderID == orderID; }
 

@@ -1,6 +1,7 @@
 #include "checkout/history/order_rating.h"
 
 #include "engine/text/localisation.h"
+#include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
@@ -29,6 +30,7 @@ void RateOrderScript::Init(const RateOrderResponce& order, std::function<void()>
     buttonText = localised("RateOrder/NoMore", "Больше не показывать");
     inputComment->setText({});
     options->clear();
+    isSending = false;
     sheet->Open();
 }
 
@@ -47,8 +49,11 @@ void RateOrderScript::SelectStar(int star)
 
 void RateOrderScript::PressRateButton()
 {
-    sheet->Close();
+    if (isSending)
+        return;
     if (targetStars == 0) {
+        // Nothing that the customer wrote is lost if this fails: the order is offered again.
+        sheet->Close();
         server().post("NewApi/Orders/DontShowOrderRateProposal.php").field("OrderID", m_order.orderID);
         return;
     }
@@ -56,12 +61,20 @@ void RateOrderScript::PressRateButton()
     for (const RateOptionScript* option : options->rows<RateOptionScript>())
         if (option->isSelected)
             ticked += option->text.value() + '\n';
+    isSending = true;
+    // The sheet waits for the answer, so that a rating which is not taken keeps what the customer has chosen.
     server()
         .post("NewApi/Orders/RateOrder.php")
         .field("OrderID", m_order.orderID)
         .field("Stars", targetStars.value())
         .field("Options", ticked)
-        .field("Comment", inputComment->text());
+        .field("Comment", inputComment->text())
+        .unlessCustomerChanged()
+        .silent()
+        .unreadableFails()
+        .then<DefaultServerResponce>(
+            this, [this, orderID = m_order.orderID](const auto& answer) { sent(orderID, !answer.error); })
+        .failed([this, orderID = m_order.orderID] { sent(orderID, false); });
 }
 
 void RateOrderScript::onCreated()
@@ -70,6 +83,17 @@ void RateOrderScript::onCreated()
         if (const auto next = std::exchange(m_closeCallback, {}))
             next();
     });
+}
+
+void RateOrderScript::sent(int orderID, bool isTaken)
+{
+    if (orderID != m_order.orderID || !isSending)
+        return;
+    isSending = false;
+    if (isTaken)
+        sheet->Close();
+    else
+        showError(localised("RateOrder/NotSent", "Не удалось отправить оценку. Попробуйте ещё раз."));
 }
 
 void RateOrderScript::showStars(int count)

@@ -47,6 +47,8 @@ class RateOrderScript : public Component {
     SCENE_STATE(QString, buttonText)
     /// 0 while none is chosen.
     SCENE_STATE(int, targetStars)
+    /// A rating is on its way; the sheet closes when the server has taken it.
+    SCENE_STATE(bool, isSending)
 public:
     /// The callback runs when the sheet has finished closing.
     void Init(const RateOrderResponce& order, std::function<void()> closeCallback);
@@ -58,6 +60,7 @@ protected:
 
 private:
     void showStars(int count);
+    void sent(int orderID, bool isTaken);
 
     RateOrderResponce m_order;
     std::function<void()> m_closeCallback;

@@ -7,6 +7,8 @@
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
 
+#include <algorithm>
+
 namespace {
 constexpr auto ordersPath = "NewApi/Orders/GetOrdersData.php";
 constexpr qsizetype stripSlots = 4;
@@ -38,9 +40,16 @@ void OrderTemplate::PressSelf()
 
 void OrdersList::Open()
 {
+    m_orderToOpen = 0;
     node()->show();
     PressBackManager::OpenWindow(this, [this] { Close(); });
     LoadData();
+}
+
+void OrdersList::OpenAt(int orderID)
+{
+    Open();
+    m_orderToOpen = orderID;
 }
 
 void OrdersList::Close()
@@ -76,6 +85,10 @@ void OrdersList::showOrders(const QList<GetOrderResponceData>& orders)
 {
     loading = false;
     rows->fill<OrderTemplate>(orders, [this](OrderTemplate& row, const auto& order) { row.Init(order, this); });
+    const int wanted = std::exchange(m_orderToOpen, 0);
+    const auto found = std::ranges::find(orders, wanted, &GetOrderResponceData::orderID);
+    if (wanted != 0 && found != orders.end())
+        OpenOrder(*found);
 }
 
 void CatalogOrders::LoadData()

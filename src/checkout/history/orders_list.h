@@ -34,6 +34,8 @@ class OrdersList : public Component {
     SCENE_STATE(bool, loading)
 public:
     Q_INVOKABLE void Open();
+    /// Opens the list, then that order's details once the list has it.
+    Q_INVOKABLE void OpenAt(int orderID);
     Q_INVOKABLE void Close();
     Q_INVOKABLE void LoadData();
     void OpenOrder(const GetOrderResponceData& order) { orderPanel->OpenOrder(order, false); }
@@ -42,6 +44,7 @@ private:
     void showOrders(const QList<GetOrderResponceData>& orders);
 
     int m_lastLoad = 0;
+    int m_orderToOpen = 0;
 };
 
 /// The menu's strip with a picture for each of the latest orders.

@@ -10,9 +10,12 @@ PaymentSheet {
     required property SelectPayTypeScript payTypes
     required property OrderResult result
     required property OrderPanel details
+    signal orderHistoryRequested()
     name: "OrderFormSheet"
     form: order
     titleKey: "CreateOrder/Title"
+    lookUpKey: "Profile/Orders"
+    lookUpIcon: "receipt_long"
     button { name: "PlaceOrder"; key: "CreateOrder/Place"; onClicked: order.CreateOrder() }
 
     CreateOrderScript {
@@ -27,6 +30,7 @@ PaymentSheet {
         inputChangeCash: changeField
         selectPayTypes: root.payTypes
         confirmAndPayOrder: sender
+        onOrderHistoryRequested: root.orderHistoryRequested()
     }
     ConfirmAndPayOrderScript { id: sender; createOrderPanel: order; orderCreatedWindow: root.result; orderPanel: root.details }
     OrderDeliveryInfoPanel { id: summary; cartWindow: root.cart }

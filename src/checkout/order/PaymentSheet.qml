@@ -14,6 +14,9 @@ Sheet {
     property alias titleKey: title.key
     readonly property alias button: button
     readonly property alias applePay: applePay.script
+    // Where the customer looks when a payment's answer is lost.
+    property alias lookUpKey: lookUp.key
+    property alias lookUpIcon: lookUp.icon
     speed: 7
 
     Column {
@@ -28,8 +31,9 @@ Sheet {
             height: Math.min(body.height, root.height - title.height - 220)
             fadesStart: true
 
-            Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending }
+            Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending && !root.form.lostAnswerText }
         }
+        BodyText { name: "LostAnswer"; active: !!text; x: 16; width: parent.width - 32; text: root.form.lostAnswerText; color: Theme.error }
         Node {
             x: 16
             width: parent.width - 32
@@ -42,7 +46,13 @@ Sheet {
             x: 16
             width: parent.width - 32
             height: button.height
-            ActionButton { id: button; interactable: root.form.canSend; busy: root.form.isSending }
+            Node {
+                active: !root.form.lostAnswerText
+                width: parent.width
+                height: button.height
+                ActionButton { id: button; interactable: root.form.canSend; busy: root.form.isSending }
+            }
+            ActionButton { id: lookUp; name: "LookUp"; active: !!root.form.lostAnswerText; kind: ActionButton.Secondary; onClicked: root.form.LookUp() }
             ApplePayArea { id: applePay; orderButton: button }
         }
     }

@@ -67,6 +67,12 @@ void CreateOrderScript::CreateOrder()
     }
 }
 
+void CreateOrderScript::LookUp()
+{
+    Close();
+    emit orderHistoryRequested();
+}
+
 void CreateOrderScript::onMade()
 {
     PaymentForm::onMade();

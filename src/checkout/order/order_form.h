@@ -40,6 +40,10 @@ public:
     /// Takes a position in the cart's `orderPaymentTypes`.
     void ChangePayType(int id);
     Q_INVOKABLE void CreateOrder();
+    void LookUp() override;
+
+signals:
+    void orderHistoryRequested();
 
 protected:
     void onMade() override;

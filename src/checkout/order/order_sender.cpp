@@ -26,7 +26,8 @@ void ConfirmAndPayOrderScript::CreateOrder(const QString& userName, const QStrin
     CartManager::addBinding(request);
     request.then<CreateOrderResponce>(this, std::bind_front(&ConfirmAndPayOrderScript::takeAnswer, this))
         .unreadableFails()
-        .unlessCustomerChanged();
+        .unlessCustomerChanged()
+        .failedWith([this](const QString&) { loseAnswer(); });
 }
 
 void ConfirmAndPayOrderScript::onMade()
@@ -54,8 +55,12 @@ void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
     }
     if (answer.showPopUp) {
         ShowMessage::instance()->Show(answer.popUpMessage, answer.popUpTitle);
-        if (!answer.canStillOrder)
+        if (!answer.canStillOrder) {
+            // Nothing is on its way, though the order cannot go on from this form.
+            createOrderPanel->isSending = false;
+            createOrderPanel->canSend = false;
             return;
+        }
     }
 
     lastOrder = answer.orderID;
@@ -79,8 +84,15 @@ void ConfirmAndPayOrderScript::PayForOrder(int orderID, const QString& payLink)
 
 void ConfirmAndPayOrderScript::CheckPayment(int orderID, int count)
 {
+    const auto unconfirmed = [this, orderID] {
+        showUnknown(orderID,
+                    localised("CreateOrder/PaymentUnconfirmed",
+                              "Его оплату пока не удалось подтвердить. Проверьте ещё раз или найдите заказ "
+                              "в истории заказов."),
+                    [this, orderID] { CheckPayment(orderID, 1); });
+    };
     checkOrderPayment(
-        this, orderID, count, [this, orderID](bool) { OpenOrder(orderID); }, [this, orderID] { showFailure(orderID); });
+        this, orderID, count, [this, orderID](bool) { OpenOrder(orderID); }, unconfirmed);
 }
 
 void ConfirmAndPayOrderScript::OpenOrder(int orderID)
@@ -90,7 +102,7 @@ void ConfirmAndPayOrderScript::OpenOrder(int orderID)
         .withLanguage()
         .field("OrderID", orderID)
         .then<GetOrderResponceData>(this, std::bind_front(&ConfirmAndPayOrderScript::showOrder, this, orderID))
-        .failed([this, orderID] { showFailure(orderID); })
+        .failed([this, orderID] { showUnloaded(orderID); })
         .unreadableFails()
         .unlessCustomerChanged();
 }
@@ -99,7 +111,7 @@ void ConfirmAndPayOrderScript::showOrder(int orderID, const GetOrderResponceData
 {
     if (order.error) {
         showNoAccountError();
-        showFailure(orderID);
+        showUnloaded(orderID);
         return;
     }
     if (orderID != lastOrder || !orderCreatedWindow->isShown())
@@ -115,8 +127,28 @@ void ConfirmAndPayOrderScript::showOutcome(bool isAccepted)
     orderCreatedWindow->showOutcome(isAccepted, orderTitle(lastOrder) + ' ' + outcome);
 }
 
-void ConfirmAndPayOrderScript::showFailure(int orderID)
+void ConfirmAndPayOrderScript::showUnloaded(int orderID)
 {
-    if (orderID == lastOrder)
-        orderCreatedWindow->showOutcome(false, localised("Errors/Occurred", "Произошла ошибка"));
+    showUnknown(orderID,
+                localised("CreateOrder/DetailsUnloaded",
+                          "Не удалось загрузить его данные. Проверьте ещё раз или найдите заказ в истории заказов."),
+                [this, orderID] { OpenOrder(orderID); });
+}
+
+void ConfirmAndPayOrderScript::showUnknown(int orderID, const QString& hint, std::function<void()> checkAgain)
+{
+    if (orderID != lastOrder || !orderCreatedWindow->isShown())
+        return;
+    orderCreatedWindow->showUnknown(orderTitle(orderID) + ' ' + localised("CreateOrder/Placed", "оформлен"), hint,
+                                    std::move(checkAgain), orderID);
+}
+
+void ConfirmAndPayOrderScript::loseAnswer()
+{
+    // The order may have been placed, and the server has emptied the cart if so. Sending again could place it twice.
+    CartManager::instance()->GetCartData();
+    const QString text = localised("CreateOrder/AnswerLost", "Не удалось узнать, принят ли заказ. Прежде чем "
+                                                             "заказывать снова, посмотрите его в истории заказов.");
+    createOrderPanel->loseAnswer(text);
+    showError(text);
 }

@@ -44,7 +44,10 @@ private:
     void OpenOrder(int orderID);
     void showOrder(int orderID, const GetOrderResponceData& order);
     void showOutcome(bool isAccepted);
-    void showFailure(int orderID);
+    /// The order was placed; what became of it could not be learnt.
+    void showUnloaded(int orderID);
+    void showUnknown(int orderID, const QString& hint, std::function<void()> checkAgain);
+    void loseAnswer();
 
     /// The order that the result window stands for; a late answer about an earlier one is dropped.
     int lastOrder = 0;

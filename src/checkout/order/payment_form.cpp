@@ -15,6 +15,13 @@ void PaymentForm::Open()
 {
     cards->selectedCardID = CardElementScript::NewCard;
     isSending = false;
+    lostAnswerText = QString();
     applePayScript->Close();
     sheet->Open();
+}
+
+void PaymentForm::loseAnswer(const QString& text)
+{
+    isSending = false;
+    lostAnswerText = text;
 }

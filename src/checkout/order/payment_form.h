@@ -29,10 +29,15 @@ class PaymentForm : public Component {
     SCENE_REF(ApplePayScript, applePayScript)
     SCENE_STATE(QString, priceText)
     SCENE_STATE(bool, canSend)
-    /// Guards against paying twice. A request whose fate is unknown leaves it set until the next opening.
+    /// Guards against paying twice.
     SCENE_STATE(bool, isSending)
+    /// Set when the answer to a payment was lost: what may have happened and where to look. The form sends no more.
+    SCENE_STATE(QString, lostAnswerText)
 public:
     Q_INVOKABLE void Close() { sheet->Close(); }
+    void loseAnswer(const QString& text);
+    /// Goes where the customer can see whether the lost payment went through.
+    Q_INVOKABLE virtual void LookUp() = 0;
 
 protected:
     void onMade() override;
