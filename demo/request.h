@@ -16,7 +16,7 @@ struct Request {
     QMap<QString, QString> headers; ///< by lower-case name
     Fields fields;                  ///< the decoded form, in the order sent
     QByteArray body;
-    /// The JSON answer that it was given, as sent.
+    /// The JSON answer that it was given, or the one a test put in its place, as sent.
     QByteArray answer;
 
     static Fields decodeForm(QByteArray form);

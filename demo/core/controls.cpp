@@ -29,7 +29,8 @@ Reply Controls::pass(const Request& request, const std::function<Reply()>& carry
     // Recorded only now, so a test that sees the request also sees its effect and finds it among the held.
     lock.lock();
     m_requests.append(request);
-    if (reply.type == "application/json")
+    // A test's own answer is the back end's word too, whatever its type.
+    if (reply.type == "application/json" || fault.replacement)
         m_requests.last().answer = reply.body;
     if (isHeld(request.path) && !m_closed) {
         m_waiting.append(&request);
