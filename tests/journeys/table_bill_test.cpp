@@ -149,7 +149,7 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
           {"isCanGetBonuses", 1},
           {"bonusesToGet", 50}},
          "900₽",
-         "1000 ₽",
+         "1000₽",
          ""},
         {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "0"}}, "1000₽", "", ""},
         {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
