@@ -255,6 +255,9 @@ TEST_F(Http, OnlyAWholeSuccessfulDownloadReplacesTheFile)
     files.write("cache/picture", "old");
     EXPECT_TRUE(download(server.url()).ok);
     EXPECT_EQ(files.read("cache/picture"), "fine");
+    // The file is the partial one renamed, so what comes in is the customer's alone from the first byte.
+    EXPECT_EQ(QFileInfo(files.path("cache/picture")).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     server.handler = RawHttpServer::always(RawHttpServer::answer(404, "no such picture"));
     EXPECT_EQ(download(server.url()).status, 404);
