@@ -4,6 +4,9 @@
 #include "support/app.h"
 #include "support/waiting.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using testing::ElementsAre;
 
 namespace {
@@ -189,6 +192,41 @@ TEST(HomeScreen, AStoryReachedByTheTimerIsDrawnSeenAndAButtonActsOnlyOnTheStoryO
 
     app.restart();
     EXPECT_THAT(rings(), ElementsAre(true, false, false, true, true)) << "the server has them as seen";
+}
+
+TEST(HomeScreen, AStoryButtonThatNamesNothingTheMenuHasOpensNothing)
+{
+    // What the server may put in a button: a dish, category or place that is not there, or no number at all; a number
+    // written as text is read as the number.
+    const std::tuple<int, QJsonValue, QJsonValue, bool> buttons[] = {
+        {3, 102, 101, true},          {3, -1, 101, false},     {3, 2147483647, 101, false}, {3, 1e30, 101, false},
+        {3, "102; drop", 101, false}, {3, 102, 999999, false}, {3, 102, "101", true},       {1, -7, 102, false},
+        {1, 999999, 102, false},      {2, -1, 103, false},     {2, "abc", 103, false},      {9, 102, 101, false},
+        {-1, 102, 101, false},
+    };
+    for (const auto& [action, item, place, opensDish] : buttons) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{action, item, place}).toJson(QJsonDocument::Compact).toStdString());
+        App app({.brand = "cafe"});
+        app.backEnd.edit("GetAllStories.php", [&](QJsonObject& home) {
+            QJsonArray stories = home["stories"].toArray();
+            QJsonObject first = stories[0].toObject();
+            first["buttonTypeAction"] = action;
+            first["buttonActionItemID"] = item;
+            first["org_id"] = place;
+            stories[0] = first;
+            home["stories"] = stories;
+        });
+        app.start();
+        openThumbnail(app, "HomeScreen", 0);
+        if (Node* button = app.find("Попробовать"); button && button->isActive())
+            app.tap(button);
+        app.settle();
+        EXPECT_EQ(app.sees("Состав"), opensDish) << "the dish window";
+        EXPECT_TRUE(app.opener.opened.isEmpty());
+        app.back();
+        app.back();
+        EXPECT_TRUE(app.showsScreen("HomeScreen") || app.showsScreen("MenuScreen")) << "the way back stays open";
+    }
 }
 
 TEST(SlideOptions, SizesAndWeights)

@@ -127,6 +127,47 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing)
     EXPECT_EQ(download(server.url()).failure, HttpFailure::TimedOut);
 }
 
+TEST_F(Http, CeilingsHoldAfterARedirectAndForAnswersWithoutEnd)
+{
+    // Every answer but the one at /moved sends the client there.
+    const auto movedAnswers = [&](const QByteArray& head, const QByteArray& bytes) {
+        server.handler = [=](QTcpSocket& socket, const QByteArray& request) {
+            if (!request.contains(" /moved ")) {
+                socket.write(RawHttpServer::answer(302, {}, "Location: /moved\r\n"));
+                return;
+            }
+            socket.write(head);
+            // Far more than the ceiling, without a length and without end.
+            auto* pump = new QTimer(&socket);
+            QObject::connect(pump, &QTimer::timeout, &socket, [&socket, bytes] {
+                if (socket.bytesToWrite() < (1 << 20))
+                    socket.write(bytes);
+            });
+            pump->start(0);
+        };
+    };
+    const QByteArray block(1 << 20, 'x');
+    movedAnswers("HTTP/1.1 200 OK\r\nContent-Length: 40000000\r\n\r\n", {});
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::TooLarge);
+    movedAnswers("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", block);
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::TooLarge);
+    EXPECT_EQ(send({.url = server.url()}).failure, HttpFailure::TooLarge);
+    EXPECT_TRUE(cacheEntries().isEmpty()) << "nor a part of one";
+}
+
+TEST_F(Http, AnswerThatTricklesEndsInTime)
+{
+    // A byte at a time, each well within the limit on silence: the whole would take ten minutes.
+    server.handler = [](QTcpSocket& socket, const QByteArray&) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 30000\r\n\r\n");
+        auto* drip = new QTimer(&socket);
+        QObject::connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+        drip->start(20);
+    };
+    client.emplace(2s);
+    EXPECT_EQ(send(order()).failure, HttpFailure::TimedOut);
+}
+
 TEST_F(Http, SelfSignedServerIsRefused)
 {
     QProcess openssl;
@@ -214,6 +255,9 @@ TEST_F(Http, OnlyAWholeSuccessfulDownloadReplacesTheFile)
     files.write("cache/picture", "old");
     EXPECT_TRUE(download(server.url()).ok);
     EXPECT_EQ(files.read("cache/picture"), "fine");
+    // The file is the partial one renamed, so what comes in is the customer's alone from the first byte.
+    EXPECT_EQ(QFileInfo(files.path("cache/picture")).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     server.handler = RawHttpServer::always(RawHttpServer::answer(404, "no such picture"));
     EXPECT_EQ(download(server.url()).status, 404);

@@ -85,8 +85,18 @@ void TileCache::download(TileId tile)
         m_network->setAutoDeleteReplies(true);
         m_network->setTransferTimeout(timeLimitMs);
     }
-    QNetworkReply* reply = m_network->get(QNetworkRequest(m_source.address(tile)));
+    QNetworkRequest request(m_source.address(tile));
+    // Qt would follow a redirect from this machine to plain http anywhere.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = m_network->get(request);
     m_loads.insert(tile, std::make_shared<Load>(reply));
+
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& to) {
+        if (isPermittedRedirect(reply->url(), to))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
 
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
         if (received > largestDownload)

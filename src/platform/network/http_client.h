@@ -12,7 +12,8 @@
 /// Sends requests and downloads files. The two share no connection, so slow pictures never hold up an order.
 class HttpClient {
 public:
-    /// A transfer fails when the server has been silent for `timeLimit`.
+    /// A transfer fails when the server has been silent for `timeLimit`; a request also when it has taken
+    /// `HttpExchange::wholeInSilences` times as long in all.
     explicit HttpClient(std::chrono::milliseconds timeLimit = std::chrono::seconds(30));
 
     /// A POST reaches the server at most once. `done` runs from the event loop; when the owner is gone it is dropped,

@@ -76,8 +76,16 @@ HttpExchange::HttpExchange(HttpRequest request, std::chrono::milliseconds timeLi
         finish(HttpAnswer::failed(HttpFailure::BadRequest));
     else if (!isPermittedWebAddress(QUrl(m_request.url)))
         finish(HttpAnswer::failed(HttpFailure::Cleartext));
-    else
+    else {
+        m_whole.setSingleShot(true);
+        // Aborted, the reply finishes as timed out.
+        m_whole.callOnTimeout(this, [this] {
+            if (m_reply)
+                m_reply->abort();
+        });
+        m_whole.start(m_timeLimit * wholeInSilences);
         send();
+    }
 }
 
 void HttpExchange::send()
@@ -95,6 +103,7 @@ void HttpExchange::send()
                                ? post(*network, request, encodeForm(m_request))
                                : network->get(request);
     limitAnswerSize(*reply, largestAnswer);
+    m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { receive(*reply); });
 }
 
@@ -128,6 +137,7 @@ void HttpExchange::followRedirect(const QUrl& from, const QUrl& to, int status)
 
 void HttpExchange::finish(const HttpAnswer& answer)
 {
+    m_whole.stop();
     const auto report = [this, answer] {
         deleteLater();
         m_pending.reset();

@@ -3,7 +3,9 @@
 #include "engine/time/pending_work.h"
 #include "platform/network/http_messages.h"
 
-#include <QObject>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -15,7 +17,12 @@
 class HttpExchange : public QObject {
     Q_OBJECT
 public:
+    /// The limit on silence; the whole exchange, redirects included, ends after `wholeInSilences` of it.
     HttpExchange(HttpRequest request, std::chrono::milliseconds timeLimit, QObject* parent);
+
+    /// Each byte of a trickle restarts the limit on silence, so the whole has one as well: two minutes for the usual
+    /// 30 s, in which even the largest answer comes at 4 Mbit/s.
+    static constexpr int wholeInSilences = 4;
 
 signals:
     /// Raised once, from the event loop.
@@ -30,5 +37,7 @@ private:
     HttpRequest m_request;
     std::chrono::milliseconds m_timeLimit;
     int m_redirects = 0;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_whole;
     std::optional<PendingWork> m_pending{std::in_place};
 };

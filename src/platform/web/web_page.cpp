@@ -1,6 +1,7 @@
 #include "platform/web/web_page.h"
 
 #include "platform/network/cleartext.h"
+#include "platform/web/web_view.h"
 
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -114,7 +115,7 @@ void WebPage::finishScript(int ticket, const QVariant& result)
 void WebPage::readConsole(const QString& message)
 {
     if (const auto address = m_filter.reportedAddress(message))
-        later([this, address] { emit intercepted(*address); });
+        report(*address);
     else if (message == paintedMessage)
         m_painting.reset();
 }
@@ -123,7 +124,7 @@ bool WebPage::allowsNavigation(const QUrl& address, bool isLink, bool isMainFram
 {
     // The filter's script does not see an HTTP redirect or a new frame's source.
     if (m_filter.intercepts(address)) {
-        later([this, address] { emit intercepted(address.toString(QUrl::FullyEncoded)); });
+        report(address.toString(QUrl::FullyEncoded));
         return false;
     }
     if (isLink && m_externalLinks && isWebAddress(address)) {
@@ -162,6 +163,15 @@ void WebPage::later(std::function<void()> action)
 {
     QMetaObject::invokeMethod(
         this, [action = std::move(action), work = std::make_shared<PendingWork>()] { action(); }, Qt::QueuedConnection);
+}
+
+void WebPage::report(const QString& address)
+{
+    if (address.size() > WebView::longestReport) {
+        qInfo("A page's report of %lld characters was dropped", qlonglong(address.size()));
+        return;
+    }
+    later([this, address] { emit intercepted(address); });
 }
 
 void WebPage::endLoad()

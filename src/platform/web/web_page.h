@@ -56,6 +56,7 @@ private:
     explicit WebPage(const Options& options);
 
     void later(std::function<void()> action);
+    void report(const QString& address);
     void endLoad();
     void awaitFirstFrames();
 

@@ -22,6 +22,10 @@ class WebView : public QQuickItem {
     /// Followed links and new windows are not loaded but reported by `externalLinkRequested`.
     Q_PROPERTY(bool externalLinks MEMBER m_externalLinks WRITE setExternalLinks)
 public:
+    /// The longest address that a page may report: a cryptogram or a bank's link takes a few thousand characters, and a
+    /// page that reports without end cannot fill the memory nor have it sent on. A longer one is dropped.
+    static constexpr qsizetype longestReport = 64 << 10;
+
     /// The view, or an item above it, must come from a QML scene.
     explicit WebView(QQuickItem* parent = nullptr);
 

@@ -133,6 +133,16 @@ TEST_F(TileMapTest, PlainHttpTilesComeFromThisMachineAlone)
     QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", quint16(QUrl(server.url()).port())});
     provider.loadSettings(R"({"maxZoom": 12, "template": "http://tiles.example/{theme}/{z}/{x}/{y}"})");
     settle();
+    EXPECT_EQ(colorAt({200, 200}), nothing);
+    // Nor may this machine send the map there.
+    server.handler = [](QTcpSocket& socket, const QByteArray& request) {
+        if (request.contains("tiles.example"))
+            answerWithTile(socket, request);
+        else
+            socket.write(RawHttpServer::answer(302, {}, "Location: http://tiles.example/day/10/730/375\r\n"));
+    };
+    provider.loadSettings(R"({"maxZoom": 12, "template": ")" + server.url("/{theme}/{z}/{x}/{y}") + "\"}");
+    settle();
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     EXPECT_FALSE(server.requests.join().contains("tiles.example"));
     EXPECT_EQ(colorAt({200, 200}), nothing);

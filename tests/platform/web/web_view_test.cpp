@@ -92,6 +92,17 @@ TEST_F(WebViewTest, InterceptedAddressesArriveOnceAndExactlyAsWritten)
     run("for (let move = 0; move < 500; ++move) location.href = 'touch://' + move");
     EXPECT_TRUE(waitForAddresses(500));
     EXPECT_EQ(failed.count(), 0);
+
+    // Beyond the ceiling a report is dropped, however it is made; the next one arrives.
+    addresses.clear();
+    const QString longest = "cryptogram://" + QString(WebView::longestReport - 13, 'A');
+    for (const QString way : {"location.href = '%1'", "window.open('%1')"})
+        run(way.arg(longest + "A"));
+    run(QString("window.open('cryptogram://' + 'B'.repeat(%1))").arg(20 << 20));
+    run(QString("location.href = '%1'").arg(longest));
+    EXPECT_TRUE(waitForAddresses(1));
+    settle();
+    EXPECT_TRUE(addresses == QStringList{longest}) << addresses.size() << " reports";
 }
 
 TEST_F(WebViewTest, AViewOutsideAnyWindowAnswersFromAFetchedScriptAndToItsOwnListenerOnly)
