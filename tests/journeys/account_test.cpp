@@ -364,5 +364,7 @@ TEST(StartUpPopUp, AnnouncementShowsWhenTheVersionIsTheLatest)
     EXPECT_TRUE(app.sees("Новости"));
     app.tap("ОК");
     EXPECT_FALSE(app.showsScreen("StartUpPopUp"));
-    EXPECT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
+    ASSERT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
+    EXPECT_EQ(app.backEnd.requests("GetPopUpData.php")[0].header("lang"), "ru")
+        << "its texts are the customer's to read";
 }

@@ -252,3 +252,21 @@ TEST(AddressPickerWithPosition, CentresOnTheCustomerEvenWhenTheFixComesLateAndGl
     app.back();
     EXPECT_EQ(app.location.status(), Location::Status::Stopped);
 }
+
+TEST_F(AddressPicker, AsksForAddressesAndRefusalsInTheCustomersLanguage)
+{
+    localisation().setLanguage("English");
+    GoogleMapsManager::instance()->map->setZoom(13);
+    dragMap(app);
+    EXPECT_TRUE(app.sees("We do not deliver here yet"));
+    app.screenshot("picker-refused-english");
+    app.tap("PinAddress");
+    searchFor(app, "Парковая 70");
+    app.tap("Парковая улица, 70");
+    for (const char* path : {geocoding, zone, searching}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(lastRequest(app, path).header("lang"), "en");
+    }
+    for (const demo::Request& request : app.backEnd.requests("GetPlaceByID.php"))
+        EXPECT_EQ(request.header("lang"), "en");
+}
