@@ -39,7 +39,7 @@ Sheet {
             width: parent.width - 32
             height: 32
             RowText { anchors.verticalCenter: parent.verticalCenter; key: "CreateOrder/ToPay" }
-            Row { id: notes; anchors { right: sum.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
+            Row { id: notes; spacing: 8; anchors { right: sum.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
             SectionText { id: sum; name: "SumToPay"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: root.form.priceText }
         }
         Node {
