@@ -91,6 +91,9 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
         app.screenshot("picker-incomplete-" + brand);
         app.type("Apartment", "12 ");
         app.type("Entrance", "3");
+        EXPECT_FALSE(app.find("Apartment")->property("invalid").toBool()) << "a mark goes with its fault";
+        EXPECT_FALSE(app.find("Entrance")->property("invalid").toBool());
+        EXPECT_TRUE(app.find("Floor")->property("invalid").toBool());
         app.tap("OrderHere");
         ASSERT_THAT(app.backEnd.requests(saving), IsEmpty());
         app.type("Floor", "5");
