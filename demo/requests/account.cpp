@@ -8,7 +8,7 @@ QJsonArray notifications(const Call& call)
 {
     return mapped(call.customer.notifications, [&](const QJsonObject& entry) {
         return QJsonObject{{"id", entry["id"]},
-                           {"text", entry["text"]},
+                           {"text", call.text(entry["text"])},
                            {"date", call.world.now().addDays(-entry["daysAgo"].toInt()).toString("dd.MM.yyyy")},
                            {"isSeen", !(entry["unread"].toBool() && call.customer.hasUnreadNotifications)}};
     });

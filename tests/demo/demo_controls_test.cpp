@@ -99,11 +99,14 @@ TEST_F(DemoControls, NamesPlacesAndStoriesInTheLanguageAskedForAndInRussianWitho
         const char* story;
         const char* unserved;
         const char* wrongPhone;
+        const char* discount;
     };
-    for (const Case& want :
-         {Case{"", "Бистро на Садовой", "Пицца из печи", "Сюда мы пока не доставляем", "Неверный номер телефона"},
-          Case{"kz", "Садоваядағы бистро", "Пештен пицца", "Мұнда әзірге жеткізбейміз", "Телефон нөмірі қате"},
-          Case{"en", "Bistro on Sadovaya", "Stone-baked pizza", "We do not deliver here yet", "Wrong phone number"}}) {
+    for (const Case& want : {Case{"", "Бистро на Садовой", "Пицца из печи", "Сюда мы пока не доставляем",
+                                  "Неверный номер телефона", "Скидка"},
+                             Case{"kz", "Садоваядағы бистро", "Пештен пицца", "Мұнда әзірге жеткізбейміз",
+                                  "Телефон нөмірі қате", "TIFFIN10 промокоды"},
+                             Case{"en", "Bistro on Sadovaya", "Stone-baked pizza", "We do not deliver here yet",
+                                  "Wrong phone number", "10% off"}}) {
         SCOPED_TRACE(want.language);
         client.language = want.language;
         EXPECT_EQ(client.get("NewApi/Content/GetOrganisations.php")["data"][0]["name"], want.place);
@@ -112,6 +115,8 @@ TEST_F(DemoControls, NamesPlacesAndStoriesInTheLanguageAskedForAndInRussianWitho
         EXPECT_EQ(client.post("NewApi/User/GetOrganisationByAddress.php", "Lattitude=0&Longitude=0")["text"],
                   want.unserved);
         EXPECT_EQ(client.post("NewApi/Auth/SendCode.php", "Phone=123")["status_text"], want.wrongPhone);
+        EXPECT_TRUE(client.post("NewApi/User/GetAccountInfo.php")["notifications"][0]["text"].toString().startsWith(
+            want.discount));
     }
 }
 

@@ -134,6 +134,9 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     app.tap("Уведомления");
     app.screenshot("notifications");
     EXPECT_TRUE(app.shows("Новые"));
+    ASSERT_FALSE(app.backEnd.requests("GetAccountInfo.php").isEmpty());
+    EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").last().header("lang"), "ru")
+        << "the notifications are the customer's to read";
     app.back();
     app.tap("Уведомления");
     EXPECT_FALSE(app.shows("Новые"));
