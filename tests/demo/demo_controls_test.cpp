@@ -100,16 +100,18 @@ TEST_F(DemoControls, NamesPlacesAndStoriesInTheLanguageAskedForAndInRussianWitho
         const char* unserved;
         const char* wrongPhone;
         const char* discount;
+        const char* city;
     };
     for (const Case& want : {Case{"", "Бистро на Садовой", "Пицца из печи", "Сюда мы пока не доставляем",
-                                  "Неверный номер телефона", "Скидка"},
+                                  "Неверный номер телефона", "Скидка", "Москва"},
                              Case{"kz", "Садоваядағы бистро", "Пештен пицца", "Мұнда әзірге жеткізбейміз",
-                                  "Телефон нөмірі қате", "TIFFIN10 промокоды"},
+                                  "Телефон нөмірі қате", "TIFFIN10 промокоды", "Мәскеу"},
                              Case{"en", "Bistro on Sadovaya", "Stone-baked pizza", "We do not deliver here yet",
-                                  "Wrong phone number", "10% off"}}) {
+                                  "Wrong phone number", "10% off", "Moscow"}}) {
         SCOPED_TRACE(want.language);
         client.language = want.language;
         EXPECT_EQ(client.get("NewApi/Content/GetOrganisations.php")["data"][0]["name"], want.place);
+        EXPECT_EQ(client.get("NewApi/Content/GetOrganisations.php")["data"][0]["city"], want.city);
         EXPECT_EQ(client.get("NewApi/Reservations/GetLastData.php")["orgName"], want.place);
         EXPECT_EQ(client.post("NewApi/User/GetAllStories.php")["stories"][0]["namePreview"], want.story);
         EXPECT_EQ(client.post("NewApi/User/GetOrganisationByAddress.php", "Lattitude=0&Longitude=0")["text"],

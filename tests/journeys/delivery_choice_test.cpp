@@ -418,6 +418,7 @@ TEST(PickUpChoice, TheHeaderNamesTheChosenPlaceInTheChosenLanguage)
     app.start();
     app.settle();
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Shop on Sadovaya") << "not as the choice was kept, in Russian";
+    EXPECT_TRUE(app.sees("Pick-up · Moscow"));
     localisation().setLanguage("Kazakh");
     app.settle();
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Садоваядағы дүкен");
