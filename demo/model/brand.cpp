@@ -30,6 +30,7 @@ Brand::Brand(const QString& key)
                            .brandId = place["subBrand"].toInt(),
                            .name = place["name"].toString(),
                            .city = city["name"].toString(),
+                           .cityNames = city["names"].toString(),
                            .address = house.street + ", " + QString::number(house.number),
                            .phone = "+7900555010" + QString::number(place["id"].toInt()),
                            .art = place["art"].toString(),

@@ -17,6 +17,7 @@ struct Place {
     int brandId = 0;
     QString name; ///< in three languages
     QString city;
+    QString cityNames; ///< the city in three languages
     QString address;
     QString phone;
     QString art;

@@ -8,7 +8,7 @@ QJsonArray notifications(const Call& call)
 {
     return mapped(call.customer.notifications, [&](const QJsonObject& entry) {
         return QJsonObject{{"id", entry["id"]},
-                           {"text", entry["text"]},
+                           {"text", call.text(entry["text"])},
                            {"date", call.world.now().addDays(-entry["daysAgo"].toInt()).toString("dd.MM.yyyy")},
                            {"isSeen", !(entry["unread"].toBool() && call.customer.hasUnreadNotifications)}};
     });
@@ -18,31 +18,31 @@ Reply userRecord(Call& call)
 {
     const Customer& customer = call.customer;
     const DeliveryChoice& choice = customer.choice;
+    const QString city = call.text(call.world.brand.place(choice.placeId).cityNames);
     const auto subBrand = [&](const QJsonObject& brand) {
         return QJsonObject{
             {"id", brand["id"]}, {"logo", call.picture(brand["art"])}, {"markerID", brand["id"].toInt() - 1}};
     };
-    return QJsonObject{
-        {"error", false},
-        {"id", customer.id},
-        {"phone", customer.phone},
-        {"name", customer.name},
-        {"dateOfBirth", customer.birthday},
-        {"email", customer.email},
-        {"bonusScore", QString::number(customer.bonuses)},
-        {"lastAddressType", choice.type},
-        {"lastAddressID", choice.addressId},
-        {"lastAddressOrgID", choice.placeId},
-        {"lastAddressName", choice.name},
-        {"lastCityName", choice.type == DeliveryChoice::None ? QString() : call.world.brand.place(choice.placeId).city},
-        {"isShowStorieOnStart", false},
-        {"storieID", 0},
-        {"storiesSeen", mapped(customer.storiesSeen,
-                               [](int id) {
-                                   return QJsonObject{{"storieBundleID", id}};
-                               })},
-        {"brands", mapped(call.world.brand.subBrands, subBrand)},
-        {"notifications", notifications(call)}};
+    return QJsonObject{{"error", false},
+                       {"id", customer.id},
+                       {"phone", customer.phone},
+                       {"name", customer.name},
+                       {"dateOfBirth", customer.birthday},
+                       {"email", customer.email},
+                       {"bonusScore", QString::number(customer.bonuses)},
+                       {"lastAddressType", choice.type},
+                       {"lastAddressID", choice.addressId},
+                       {"lastAddressOrgID", choice.placeId},
+                       {"lastAddressName", choice.name},
+                       {"lastCityName", choice.type == DeliveryChoice::None ? QString() : city},
+                       {"isShowStorieOnStart", false},
+                       {"storieID", 0},
+                       {"storiesSeen", mapped(customer.storiesSeen,
+                                              [](int id) {
+                                                  return QJsonObject{{"storieBundleID", id}};
+                                              })},
+                       {"brands", mapped(call.world.brand.subBrands, subBrand)},
+                       {"notifications", notifications(call)}};
 }
 
 Reply bonusRecord(Call& call)

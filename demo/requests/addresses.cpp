@@ -116,10 +116,13 @@ Reply servingPlaces(Call& call)
                            {"organisation_name", call.text(place.name)},
                            {"organisation_address", place.address}};
     };
-    return QJsonObject{{"error", false},
-                       {"success", !places.isEmpty()},
-                       {"polygons", mapped(places, zone)},
-                       {"text", places.isEmpty() ? "Сюда мы пока не доставляем" : ""}};
+    return QJsonObject{
+        {"error", false},
+        {"success", !places.isEmpty()},
+        {"polygons", mapped(places, zone)},
+        {"text", places.isEmpty()
+                     ? call.text("Сюда мы пока не доставляем|Мұнда әзірге жеткізбейміз|We do not deliver here yet")
+                     : ""}};
 }
 
 Reply savedAddresses(Call& call)

@@ -2,12 +2,22 @@
 
 #include "demo/drawing/art.h"
 
+#include <algorithm>
+
 namespace demo {
 
 QString Call::language() const
 {
     const QString asked = request.header("lang");
     return asked == "kz" || asked == "en" ? asked : "ru";
+}
+
+QString Call::choiceName(const DeliveryChoice& choice) const
+{
+    const bool isPlace =
+        choice.type == DeliveryChoice::PickUp &&
+        std::ranges::any_of(world.brand.places, [&](const Place& place) { return place.id == choice.placeId; });
+    return isPlace ? text(world.brand.place(choice.placeId).name) : choice.name;
 }
 
 QString Call::picture(const QJsonValue& art) const

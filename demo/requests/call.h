@@ -20,6 +20,8 @@ struct Call {
 
     QString language() const;
     QString text(const QJsonValue& forms) const { return translate(forms, language()); }
+    /// A choice's name: a place's in the language asked for, an address as it was written.
+    QString choiceName(const DeliveryChoice& choice) const;
     double money(const QJsonValue& roubles) const { return world.brand.money(roubles.toDouble()); }
     /// The address of a picture described as "style hue emoji…".
     QString picture(const QJsonValue& art) const;

@@ -84,7 +84,7 @@ QJsonObject delivery(const Call& call, const Pricing& pricing)
         return QJsonObject{{"minPrice", call.money(rule["from"])}, {"deliveryPrice", call.money(rule["price"])}};
     };
     return {{"deliveryType", isDelivered ? DeliveryChoice::Delivery : DeliveryChoice::PickUp},
-            {"addressName", choice.name},
+            {"addressName", call.choiceName(choice)},
             {"orderDateTime", call.customer.cart.dateTime},
             {"allowedOrderTimeList", times},
             {"canOrderFromHere", true},

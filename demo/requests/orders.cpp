@@ -37,7 +37,7 @@ QJsonObject orderRecord(const Call& call, int id, const Order& order)
             {"bonusesSpent", order.bonusesSpent},
             {"bonusesRecieved", order.bonusesEarned},
             {"deliveryType", order.choice.type},
-            {"deliveryAddress", order.choice.name},
+            {"deliveryAddress", call.choiceName(order.choice)},
             {"payType", order.payType},
             {"orderDate", order.cart.dateTime},
             {"dateCreated", order.placed.toString("dd.MM.yyyy HH:mm")},

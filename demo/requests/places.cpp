@@ -24,7 +24,7 @@ QJsonObject organisationRecord(const Call& call, const Place& place)
                        {"markerID", std::max(0, place.brandId - 1)},
                        {"name", call.text(place.name)},
                        {"address", place.address},
-                       {"city", place.city},
+                       {"city", call.text(place.cityNames)},
                        {"phone", place.phone},
                        {"localOrderSale", Pricing::rule("pickUpPercent")},
                        {"lattitude", place.position.latitude},
@@ -49,7 +49,7 @@ Reply restaurantCards(Call& call)
 {
     const auto card = [&](const Place& place) {
         return QJsonObject{{"title", call.text(place.name)},
-                           {"description", place.city + ", " + place.address},
+                           {"description", call.text(place.cityNames) + ", " + place.address},
                            {"thumbnailPicture", call.picture(place.art)},
                            {"timetableDescription", call.text("Ежедневно|Күн сайын|Every day") + ' ' + openingHours},
                            {"phone", place.phone}};

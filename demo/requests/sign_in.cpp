@@ -50,7 +50,9 @@ Reply sendCode(Call& call)
 {
     const QString phone = phoneOf(call);
     if (phone.size() != customerPhone.size())
-        return QJsonObject{{"status", "ERROR"}, {"status_text", "Неверный номер телефона"}};
+        return QJsonObject{
+            {"status", "ERROR"},
+            {"status_text", call.text("Неверный номер телефона|Телефон нөмірі қате|Wrong phone number")}};
     call.world.phonesSentCode.insert(phone);
     if (call.world.onSms)
         call.world.onSms(phone, smsCode);

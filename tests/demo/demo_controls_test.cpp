@@ -97,15 +97,28 @@ TEST_F(DemoControls, NamesPlacesAndStoriesInTheLanguageAskedForAndInRussianWitho
         const char* language;
         const char* place;
         const char* story;
+        const char* unserved;
+        const char* wrongPhone;
+        const char* discount;
+        const char* city;
     };
-    for (const Case& want :
-         {Case{"", "Бистро на Садовой", "Пицца из печи"}, Case{"kz", "Садоваядағы бистро", "Пештен пицца"},
-          Case{"en", "Bistro on Sadovaya", "Stone-baked pizza"}}) {
+    for (const Case& want : {Case{"", "Бистро на Садовой", "Пицца из печи", "Сюда мы пока не доставляем",
+                                  "Неверный номер телефона", "Скидка", "Москва"},
+                             Case{"kz", "Садоваядағы бистро", "Пештен пицца", "Мұнда әзірге жеткізбейміз",
+                                  "Телефон нөмірі қате", "TIFFIN10 промокоды", "Мәскеу"},
+                             Case{"en", "Bistro on Sadovaya", "Stone-baked pizza", "We do not deliver here yet",
+                                  "Wrong phone number", "10% off", "Moscow"}}) {
         SCOPED_TRACE(want.language);
         client.language = want.language;
         EXPECT_EQ(client.get("NewApi/Content/GetOrganisations.php")["data"][0]["name"], want.place);
+        EXPECT_EQ(client.get("NewApi/Content/GetOrganisations.php")["data"][0]["city"], want.city);
         EXPECT_EQ(client.get("NewApi/Reservations/GetLastData.php")["orgName"], want.place);
         EXPECT_EQ(client.post("NewApi/User/GetAllStories.php")["stories"][0]["namePreview"], want.story);
+        EXPECT_EQ(client.post("NewApi/User/GetOrganisationByAddress.php", "Lattitude=0&Longitude=0")["text"],
+                  want.unserved);
+        EXPECT_EQ(client.post("NewApi/Auth/SendCode.php", "Phone=123")["status_text"], want.wrongPhone);
+        EXPECT_TRUE(client.post("NewApi/User/GetAccountInfo.php")["notifications"][0]["text"].toString().startsWith(
+            want.discount));
     }
 }
 

@@ -134,6 +134,9 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     app.tap("Уведомления");
     app.screenshot("notifications");
     EXPECT_TRUE(app.shows("Новые"));
+    ASSERT_FALSE(app.backEnd.requests("GetAccountInfo.php").isEmpty());
+    EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").last().header("lang"), "ru")
+        << "the notifications are the customer's to read";
     app.back();
     app.tap("Уведомления");
     EXPECT_FALSE(app.shows("Новые"));
@@ -364,5 +367,7 @@ TEST(StartUpPopUp, AnnouncementShowsWhenTheVersionIsTheLatest)
     EXPECT_TRUE(app.sees("Новости"));
     app.tap("ОК");
     EXPECT_FALSE(app.showsScreen("StartUpPopUp"));
-    EXPECT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
+    ASSERT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
+    EXPECT_EQ(app.backEnd.requests("GetPopUpData.php")[0].header("lang"), "ru")
+        << "its texts are the customer's to read";
 }

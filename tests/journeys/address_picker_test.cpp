@@ -91,6 +91,9 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
         app.screenshot("picker-incomplete-" + brand);
         app.type("Apartment", "12 ");
         app.type("Entrance", "3");
+        EXPECT_FALSE(app.find("Apartment")->property("invalid").toBool()) << "a mark goes with its fault";
+        EXPECT_FALSE(app.find("Entrance")->property("invalid").toBool());
+        EXPECT_TRUE(app.find("Floor")->property("invalid").toBool());
         app.tap("OrderHere");
         ASSERT_THAT(app.backEnd.requests(saving), IsEmpty());
         app.type("Floor", "5");
@@ -251,4 +254,22 @@ TEST(AddressPickerWithPosition, CentresOnTheCustomerEvenWhenTheFixComesLateAndGl
 
     app.back();
     EXPECT_EQ(app.location.status(), Location::Status::Stopped);
+}
+
+TEST_F(AddressPicker, AsksForAddressesAndRefusalsInTheCustomersLanguage)
+{
+    localisation().setLanguage("English");
+    GoogleMapsManager::instance()->map->setZoom(13);
+    dragMap(app);
+    EXPECT_TRUE(app.sees("We do not deliver here yet"));
+    app.screenshot("picker-refused-english");
+    app.tap("PinAddress");
+    searchFor(app, "Парковая 70");
+    app.tap("Парковая улица, 70");
+    for (const char* path : {geocoding, zone, searching}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(lastRequest(app, path).header("lang"), "en");
+    }
+    for (const demo::Request& request : app.backEnd.requests("GetPlaceByID.php"))
+        EXPECT_EQ(request.header("lang"), "en");
 }

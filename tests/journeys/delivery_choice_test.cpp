@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "engine/text/localisation.h"
 #include "engine/widgets/label.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
@@ -408,4 +409,17 @@ TEST(DeliveryHeader, AShopShowsNoDeliveryLeftFromBeforeWhileItsCustomerIsAskedFo
     app.backEnd.release("GetAccountInfo.php");
     app.settle();
     EXPECT_EQ(app.textOf("DeliveryType"), "Самовывоз · Москва");
+}
+
+TEST(PickUpChoice, TheHeaderNamesTheChosenPlaceInTheChosenLanguage)
+{
+    App app(customerOf("shop"));
+    app.preferences().set("Language", "English");
+    app.start();
+    app.settle();
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Shop on Sadovaya") << "not as the choice was kept, in Russian";
+    EXPECT_TRUE(app.sees("Pick-up · Moscow"));
+    localisation().setLanguage("Kazakh");
+    app.settle();
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Садоваядағы дүкен");
 }

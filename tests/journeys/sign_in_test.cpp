@@ -44,6 +44,7 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     const demo::Request sms = app.backEnd.requests("SendCode.php").value(0);
     EXPECT_EQ(sms.field("hash"), Constaints::instance()->GetHash({"+79001234567", sms.field("temp")}));
     EXPECT_EQ(sms.header("Authorization"), "");
+    EXPECT_EQ(sms.header("lang"), "ru") << "a refusal's text is the customer's to read";
 
     EXPECT_EQ(app.textOf("CodeNumber"), "+7 (900) 123-45-67");
     app.typeText("99");

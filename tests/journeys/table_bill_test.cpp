@@ -245,9 +245,10 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
 
 TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
 {
-    App app({.token = demo::customerToken});
+    // On a small screen, where the note of the lost answer takes room from the bill and not from the button.
+    App app({.token = demo::customerToken, .windowSize = {375, 667}});
     app.start();
-    openBill(app, {});
+    openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "100"}, {"maxBonusesToPay", "300"}});
     const QString lost = "Не удалось узнать, прошла ли оплата. Отсканируйте счёт снова: он покажет, что осталось "
                          "оплатить.";
     // The dropped payment has gone through; the other two have not.
@@ -267,6 +268,7 @@ TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
         ASSERT_TRUE(app.showsScreen("BillSheet"));
         EXPECT_EQ(app.textOf("LostAnswer"), lost);
         EXPECT_FALSE(app.shows("PayBill"));
+        EXPECT_TRUE(app.sees("LookUp"));
         EXPECT_EQ(app.backEnd.requests("createPayment").size(), sent++);
         app.screenshot("bill-answer-lost");
         app.tap("LookUp");

@@ -40,7 +40,7 @@ void StartupPopUpScript::ClosePopUp()
 
 void StartupPopUpScript::onFirstFrame()
 {
-    server().post("NewApi/User/GetPopUpData.php").then<StartupMessage>(this, [this](const auto& data) {
+    server().post("NewApi/User/GetPopUpData.php").withLanguage().then<StartupMessage>(this, [this](const auto& data) {
         decide(data);
     });
 }

@@ -26,6 +26,7 @@ void EnterCode::SendCode()
     setTimer(maxTimer);
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
+                     .withLanguage()
                      .field("Phone", phoneNumber.value())
                      .then<SendCodeResponce>(visit(), [this](const SendCodeResponce& answer) {
                          if (!answer.wasSent())

@@ -151,6 +151,7 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
     };
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
+                     .withLanguage()
                      .field("Phone", phone)
                      .field("temp", time)
                      .field("hash", Constaints::instance()->GetHash({phone, time}))

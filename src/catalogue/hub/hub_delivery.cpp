@@ -144,6 +144,8 @@ void HubDelivery::onMade()
 {
     connect(hub, &MainMenuScript::reloading, this, &HubDelivery::restoreChoice);
     connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
+    connect(LoadAddressesScript::instance(), &LoadAddressesScript::organisationsChanged, this,
+            &HubDelivery::nameChosenPlace);
     m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
@@ -232,6 +234,21 @@ void HubDelivery::fillHeader()
     deliveryType = isDelivery ? localised("Comon/Delivery", "Доставка") : ModGetValue::GetRestourantForm2();
     addressText = DeliveryChoice::addressName();
     cityText = DeliveryChoice::cityName();
+}
+
+/// The name kept with a pick-up choice is in the language it was chosen in; the list of places is in the one now
+/// chosen.
+void HubDelivery::nameChosenPlace()
+{
+    const std::optional<organisationsResponce>& places = LoadAddressesScript::instance()->dataOrganisations;
+    if (DeliveryChoice::type() != DeliveryChoice::PickUp || !places)
+        return;
+    const auto place = std::ranges::find(places->data, DeliveryChoice::organisationId(), &organisationsResponceArr::id);
+    if (place == places->data.end())
+        return;
+    DeliveryChoice::setAddressName(place->name);
+    DeliveryChoice::setCityName(place->city);
+    fillHeader();
 }
 
 void HubDelivery::showHub(bool isShown)

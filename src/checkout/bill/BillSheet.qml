@@ -40,7 +40,12 @@ PaymentSheet {
             color: Theme.textSecondary
             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1; color: Theme.textSecondary }
         },
-        BodyText { id: earned; name: "BonusesEarned"; active: !!text; text: bill.priceAddBonusesLable; color: Theme.accent },
-        Icon { active: earned.active; anchors.verticalCenter: parent.verticalCenter; icon: "stars"; size: 18; color: Theme.accent }
+        Row {
+            visible: earned.active
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            BodyText { id: earned; name: "BonusesEarned"; active: !!text; text: bill.priceAddBonusesLable; color: Theme.accent }
+            Icon { anchors.verticalCenter: parent.verticalCenter; icon: "stars"; size: 18; color: Theme.accent }
+        }
     ]
 }

@@ -33,7 +33,7 @@ Screen {
             Item {
                 width: parent.width
                 height: 20
-                Rectangle { y: 5; width: 10; height: 10; radius: 5; color: order.statusColor.a > 0 ? order.statusColor : Theme.textFaint }
+                Rectangle { y: 5; width: 10; height: 10; radius: 5; color: order.statusColor.a > 0 ? order.statusColor : Theme.textSecondary }
                 RowText { x: 18; width: date.x - 26; anchors.verticalCenter: parent.verticalCenter; size: 14; maxLines: 1; text: order.statusText }
                 Caption { id: date; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: order.orderDateText }
             }

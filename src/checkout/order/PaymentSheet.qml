@@ -28,18 +28,19 @@ Sheet {
         SectionText { id: title; x: 16; width: parent.width - 32; maxLines: 2 }
         ScrollView {
             width: parent.width
-            height: Math.min(body.height, root.height - title.height - 220)
+            // What stays in reach below it: the note of a lost answer, the sum and the button.
+            height: Math.min(body.height, root.height - title.height - 220 - (lost.active ? lost.height + 12 : 0))
             fadesStart: true
 
             Column { id: body; width: parent.width; spacing: 12; enabled: !root.form.isSending && !root.form.lostAnswerText }
         }
-        BodyText { name: "LostAnswer"; active: !!text; x: 16; width: parent.width - 32; text: root.form.lostAnswerText; color: Theme.error }
+        BodyText { id: lost; name: "LostAnswer"; active: !!text; x: 16; width: parent.width - 32; text: root.form.lostAnswerText; color: Theme.error }
         Node {
             x: 16
             width: parent.width - 32
             height: 32
             RowText { anchors.verticalCenter: parent.verticalCenter; key: "CreateOrder/ToPay" }
-            Row { id: notes; anchors { right: sum.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
+            Row { id: notes; spacing: 8; anchors { right: sum.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
             SectionText { id: sum; name: "SumToPay"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: root.form.priceText }
         }
         Node {

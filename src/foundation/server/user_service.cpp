@@ -25,6 +25,7 @@ void Constaints::LoadUserData(std::function<void(bool)> callback)
     SavePushTokenToServer();
     server()
         .post("NewApi/User/GetAccountInfo.php")
+        .withLanguage()
         .field("OS", nameOf(service<OperatingSystem>()))
         .unlessCustomerChanged()
         .then<UserDataResponce>(this,

@@ -15,7 +15,7 @@ QString currencySign();
 /// The amount, directly followed by the currency sign.
 QString moneyText(double amount);
 /// Follows an amount of bonus points where money has its sign.
-inline const QString bonusSign = QStringLiteral("<space=10><sprite name=\"Bonus\" tint=1>");
+inline const QString bonusSign = QStringLiteral("<space=4><sprite name=\"Bonus\" tint=1>");
 QString bonusText(double points);
 /// A balance at two decimals in that colour, followed by the bonus sign.
 QString bonusBalanceText(double points, const QColor& color);

@@ -18,7 +18,7 @@ Screen {
     Divider { anchors.bottom: header.bottom }
     Spinner { anchors.centerIn: parent; active: root.loading }
     EmptyState { active: root.failed && !root.unencrypted; icon: "cloud_off"; titleKey: "Web/Failed" }
-    EmptyState { active: root.unencrypted; icon: "lock_open"; titleKey: "Web/Failed"; hintKey: "Web/Cleartext" }
+    EmptyState { name: "PageUnencrypted"; active: root.unencrypted; icon: "lock_open"; titleKey: "Web/Failed"; hintKey: "Web/Cleartext" }
     Node {
         anchors { fill: parent; topMargin: header.height }
         nativeInput: true

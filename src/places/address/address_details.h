@@ -24,4 +24,7 @@ public:
     void hideMarks();
     /// Marks what a flat lacks, and tells whether nothing is lacking.
     bool check();
+
+protected:
+    void onMade() override;
 };

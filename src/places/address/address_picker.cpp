@@ -164,7 +164,8 @@ void GetUserLocation::askAboutPin(const QString& path, const QString& failureTex
 {
     const int check = m_check;
     Request request = server().post(path);
-    request.field("Lattitude", coordinateText(currentLocation.latitude))
+    request.withLanguage()
+        .field("Lattitude", coordinateText(currentLocation.latitude))
         .field("Longitude", coordinateText(currentLocation.longitude));
     request.then<Answer>(this, [this, check, handle](const Answer& answer) {
         if (check == m_check)

@@ -85,6 +85,7 @@ void AutocompleteAddress::CheckPlaces()
     const auto isWanted = [this, sentIn = m_visit] { return sentIn == m_visit && !m_wait.isRunning(); };
     server()
         .post("NewApi/GoogleAPI/PlaceAutocomplete.php")
+        .withLanguage()
         .field("Input", input->text())
         .then<AutocompleteResponce>(this,
                                     [this, isWanted](const auto& answer) {
@@ -133,27 +134,31 @@ void AutocompleteAddress::lookUp(Request& request, std::function<void(const Answ
 
 void AutocompleteAddress::resolvePlace(const QString& placeID)
 {
-    lookUp<GeocodingResponce>(server().post("NewApi/GoogleAPI/GetPlaceByID.php").field("PlaceID", placeID),
-                              [this](const GeocodingResponce& answer) {
-                                  if (answer.status == "INVALID_REQUEST")
-                                      failLookup(localised("Places/NoMatches", "Нет подходящих адресов"));
-                                  else
-                                      checkZone(answer.result);
-                              });
+    lookUp<GeocodingResponce>(
+        server().post("NewApi/GoogleAPI/GetPlaceByID.php").withLanguage().field("PlaceID", placeID),
+        [this](const GeocodingResponce& answer) {
+            if (answer.status == "INVALID_REQUEST")
+                failLookup(localised("Places/NoMatches", "Нет подходящих адресов"));
+            else
+                checkZone(answer.result);
+        });
 }
 
 void AutocompleteAddress::checkZone(const GeocodingResponceResults& result)
 {
     const GeocodingResponceLocation& point = result.geometry.location;
-    lookUp<OrganizationResponce>(
-        server().post(OrganizationResponce::path).field("Lattitude", point.lat).field("Longitude", point.lng),
-        [this, result](const OrganizationResponce& answer) {
-            if (!answer.success)
-                return failLookup(answer.text);
-            endLookup();
-            emit found(result, answer);
-            Close();
-        });
+    lookUp<OrganizationResponce>(server()
+                                     .post(OrganizationResponce::path)
+                                     .withLanguage()
+                                     .field("Lattitude", point.lat)
+                                     .field("Longitude", point.lng),
+                                 [this, result](const OrganizationResponce& answer) {
+                                     if (!answer.success)
+                                         return failLookup(answer.text);
+                                     endLookup();
+                                     emit found(result, answer);
+                                     Close();
+                                 });
 }
 
 void AutocompleteAddress::endLookup()
