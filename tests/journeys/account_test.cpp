@@ -139,17 +139,31 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     EXPECT_FALSE(app.shows("Новые"));
 }
 
-TEST_F(Account, SupportMessageThatIsLostSaysSo)
+TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
 {
     open("InfoTab");
-    app.backEnd.drop("SendSupportMessage.php");
     app.tap("Поддержка");
     app.type("OrderNumberField", "17");
     app.type("MessageField", "Cold");
     app.screenshot("support");
+    const QList<std::function<void()>> faults{
+        [&] { app.backEnd.drop("SendSupportMessage.php"); }, [&] { app.backEnd.fail("SendSupportMessage.php"); },
+        [&] { app.backEnd.replace("SendSupportMessage.php", R"({"error":true})"); },
+        [&] { app.backEnd.replace("SendSupportMessage.php", "<html>"); }};
+    for (const auto& spoil : faults) {
+        spoil();
+        app.tap("Отправить");
+        EXPECT_EQ(app.message(), "Не удалось отправить сообщение. Попробуйте ещё раз.");
+        app.tap("ОК");
+        EXPECT_TRUE(app.showsScreen("SupportScreen"));
+        EXPECT_EQ(app.textOf("MessageField"), "Cold");
+    }
+    app.backEnd.restore("SendSupportMessage.php");
+    app.backEnd.forgetRequests();
     app.tap("Отправить");
     EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").value(0).body, "OrderNumber=17&Comment=Cold");
-    EXPECT_NE(app.message(), "");
+    EXPECT_FALSE(app.showsScreen("SupportScreen"));
+    EXPECT_EQ(app.message(), "");
 }
 
 TEST_F(Account, ReferralCodeIsShared)
