@@ -1,3 +1,4 @@
+#include "account/tabs/loyalty_card.h"
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
 #include "engine/widgets/input_field.h"
@@ -287,6 +288,7 @@ TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
             EXPECT_FALSE(field->text().contains(trace)) << field->text().toStdString();
     const ReferalWindow* referral = findInScene<ReferalWindow>();
     EXPECT_EQ(referral->yourBonusText.value() + referral->friendBonusText.value(), "");
+    EXPECT_EQ(findInScene<QRCodeWindow>()->qrImage->urlTarget(), "") << "the card's code is the customer's";
 }
 
 TEST_F(Account, DeletingTheAccountSignsOutHereAndSaysSoAndCancelKeepsTheCustomer)
