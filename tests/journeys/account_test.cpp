@@ -339,6 +339,21 @@ TEST(Loyalty, BonusCardButtonNeedsTheBrandAndALink)
     }
 }
 
+TEST(Loyalty, TheCardFetchesItsCodeOnlyFromTheWeb)
+{
+    for (const char* link : {"file:///etc/passwd", "pictures/card/1.png", "javascript:alert(1)"}) {
+        SCOPED_TRACE(link);
+        App app({.token = demo::customerToken});
+        app.backEnd.replace("CreateRivezodirData.php",
+                            QString(R"({"bonuses":5,"qrCodeLink":"%1"})").arg(link).toUtf8());
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("ProfileBonuses");
+        EXPECT_TRUE(app.showsScreen("LoyaltyCardScreen"));
+        EXPECT_EQ(findInScene<QRCodeWindow>()->qrImage->urlTarget(), "");
+    }
+}
+
 TEST(Loyalty, CardLeadsToBonusDishesOnlyWhenTheCartOffersThem)
 {
     for (const bool offered : {true, false}) {
