@@ -1,3 +1,4 @@
+#include "catalogue/dish/dish_window.h"
 #include "catalogue/dish/favourite_marks.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
@@ -140,6 +141,25 @@ TEST_F(Dish, PricesFollowTheMassTheOptionsAndTheCount)
     app.tap("AddToCart");
     EXPECT_THAT(sent(),
                 ElementsAre(addition(205, 2, "Специи Перец\n", R"({"data":[{"id":6,"items":"3"}]})", "180 г", "222")));
+}
+
+TEST_F(Dish, EachOpeningStartsFromItsOwnDishsFirstPortionAndMark)
+{
+    record(205).isFavorite = true;
+    record(103).isFavorite = false;
+    open(205);
+    app.tap("180 г");
+    EXPECT_TRUE(findInScene<PlateWindowScript>()->isFavorite.value());
+    app.back();
+    open(103);
+    EXPECT_FALSE(findInScene<PlateWindowScript>()->isFavorite.value()) << "the fries' mark stayed";
+    app.back();
+    open(205);
+    app.tap("AddToCart");
+    const QList<demo::Request> added = app.backEnd.requests("AddPlateToCart.php");
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].field("Mass"), record(205).values.value(0).mass);
+    EXPECT_EQ(added[0].field("Price"), QString::number(record(205).values.value(0).price));
 }
 
 TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
