@@ -20,7 +20,16 @@ struct Dish : testing::Test {
     }
 
     static MainMenuScript& hub() { return *MainMenuScript::instance(); }
-    static ResponceGetCatalogPlates& record(int id) { return *hub().GetPlateRefByID(id); }
+    /// A blank record, and a failure, when the menu has no such dish.
+    static ResponceGetCatalogPlates& record(int id)
+    {
+        static ResponceGetCatalogPlates missing;
+        if (const PlateRef found = hub().GetPlateRefByID(id))
+            return *found;
+        ADD_FAILURE() << "the menu has no dish " << id;
+        missing = {};
+        return missing;
+    }
 
     void open(int id)
     {
@@ -283,7 +292,8 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
         QQuickItem* item = app.find("Пепперони");
         while (item && item->objectName() != "DishCard")
             item = item->parentItem();
-        return item ? static_cast<Node*>(item)->component<PlateScript>() : nullptr;
+        auto* node = qobject_cast<Node*>(item);
+        return node ? node->component<PlateScript>() : nullptr;
     };
     ASSERT_TRUE(card());
     for (const auto& [fault, spoil] : faults) {
@@ -299,6 +309,7 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
         ASSERT_TRUE(mark);
         EXPECT_EQ(mark->property("marked").toBool(), wasFavourite);
         app.back();
+        ASSERT_TRUE(card());
         EXPECT_EQ(card()->isFavorite, wasFavourite);
         app.backEnd.restore("SetFavoritePlate.php");
     }
