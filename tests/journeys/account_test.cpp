@@ -165,6 +165,19 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
     EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").value(0).body, "OrderNumber=17&Comment=Cold");
     EXPECT_FALSE(app.showsScreen("SupportScreen"));
     EXPECT_EQ(app.message(), "");
+
+    // An answer that comes after the customer has left leaves the next form alone.
+    app.backEnd.hold("SendSupportMessage.php");
+    app.tap("Поддержка");
+    app.type("MessageField", "Late");
+    app.tap("Отправить");
+    app.back();
+    app.tap("Поддержка");
+    app.type("MessageField", "Another");
+    app.backEnd.release("SendSupportMessage.php");
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("SupportScreen"));
+    EXPECT_EQ(app.textOf("MessageField"), "Another");
 }
 
 TEST_F(Account, ReferralCodeIsShared)

@@ -24,21 +24,26 @@ void SupportScript::Send()
         .unlessCustomerChanged()
         .silent()
         .unreadableFails()
-        .then<DefaultServerResponce>(this, [this](const DefaultServerResponce& answer) { sent(!answer.error); })
-        .failed([this] { sent(false); });
+        .then<DefaultServerResponce>(
+            this, [this, opening = m_opening](const DefaultServerResponce& answer) { sent(opening, !answer.error); })
+        .failed([this, opening = m_opening] { sent(opening, false); });
 }
 
-void SupportScript::sent(bool isTaken)
+void SupportScript::sent(int opening, bool isTaken)
 {
-    isSending = false;
     if (!isTaken)
         showError(localised("Support/NotSent", "Не удалось отправить сообщение. Попробуйте ещё раз."));
-    else if (node()->isShown())
+    // A form opened since holds another message.
+    if (opening != m_opening)
+        return;
+    isSending = false;
+    if (isTaken && node()->isShown())
         PressBack();
 }
 
 void SupportScript::onShown()
 {
+    ++m_opening;
     isSending = false;
     inputOrder->setText({});
     inputComment->setText({});

@@ -19,5 +19,7 @@ protected:
     void onShown() override;
 
 private:
-    void sent(bool isTaken);
+    void sent(int opening, bool isTaken);
+
+    int m_opening = 0;
 };
