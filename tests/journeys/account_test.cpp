@@ -1,3 +1,4 @@
+#include "account/tabs/loyalty_card.h"
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
 #include "engine/widgets/input_field.h"
@@ -142,17 +143,44 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     EXPECT_FALSE(app.shows("Новые"));
 }
 
-TEST_F(Account, SupportMessageThatIsLostSaysSo)
+TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
 {
     open("InfoTab");
-    app.backEnd.drop("SendSupportMessage.php");
     app.tap("Поддержка");
     app.type("OrderNumberField", "17");
     app.type("MessageField", "Cold");
     app.screenshot("support");
+    const QList<std::function<void()>> faults{
+        [&] { app.backEnd.drop("SendSupportMessage.php"); }, [&] { app.backEnd.fail("SendSupportMessage.php"); },
+        [&] { app.backEnd.replace("SendSupportMessage.php", R"({"error":true})"); },
+        [&] { app.backEnd.replace("SendSupportMessage.php", "<html>"); }};
+    for (const auto& spoil : faults) {
+        spoil();
+        app.tap("Отправить");
+        EXPECT_EQ(app.message(), "Не удалось отправить сообщение. Попробуйте ещё раз.");
+        app.tap("ОК");
+        EXPECT_TRUE(app.showsScreen("SupportScreen"));
+        EXPECT_EQ(app.textOf("MessageField"), "Cold");
+    }
+    app.backEnd.restore("SendSupportMessage.php");
+    app.backEnd.forgetRequests();
     app.tap("Отправить");
     EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").value(0).body, "OrderNumber=17&Comment=Cold");
-    EXPECT_NE(app.message(), "");
+    EXPECT_FALSE(app.showsScreen("SupportScreen"));
+    EXPECT_EQ(app.message(), "");
+
+    // An answer that comes after the customer has left leaves the next form alone.
+    app.backEnd.hold("SendSupportMessage.php");
+    app.tap("Поддержка");
+    app.type("MessageField", "Late");
+    app.tap("Отправить");
+    app.back();
+    app.tap("Поддержка");
+    app.type("MessageField", "Another");
+    app.backEnd.release("SendSupportMessage.php");
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("SupportScreen"));
+    EXPECT_EQ(app.textOf("MessageField"), "Another");
 }
 
 TEST_F(Account, ReferralCodeIsShared)
@@ -276,6 +304,7 @@ TEST_F(Account, NothingOfTheCustomerIsLeftAfterSigningOut)
             EXPECT_FALSE(field->text().contains(trace)) << field->text().toStdString();
     const ReferalWindow* referral = findInScene<ReferalWindow>();
     EXPECT_EQ(referral->yourBonusText.value() + referral->friendBonusText.value(), "");
+    EXPECT_EQ(findInScene<QRCodeWindow>()->qrImage->urlTarget(), "") << "the card's code is the customer's";
 }
 
 TEST_F(Account, DeletingTheAccountSignsOutHereAndSaysSoAndCancelKeepsTheCustomer)
@@ -323,6 +352,21 @@ TEST(Loyalty, BonusCardButtonNeedsTheBrandAndALink)
             app.tap("Получить бонусную карту");
             EXPECT_THAT(app.opener.opened, ElementsAre(app.backEnd.url() + "pages/loyalty-card"));
         }
+    }
+}
+
+TEST(Loyalty, TheCardFetchesItsCodeOnlyFromTheWeb)
+{
+    for (const char* link : {"file:///etc/passwd", "pictures/card/1.png", "javascript:alert(1)"}) {
+        SCOPED_TRACE(link);
+        App app({.token = demo::customerToken});
+        app.backEnd.replace("CreateRivezodirData.php",
+                            QString(R"({"bonuses":5,"qrCodeLink":"%1"})").arg(link).toUtf8());
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("ProfileBonuses");
+        EXPECT_TRUE(app.showsScreen("LoyaltyCardScreen"));
+        EXPECT_EQ(findInScene<QRCodeWindow>()->qrImage->urlTarget(), "");
     }
 }
 

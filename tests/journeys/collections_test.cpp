@@ -53,7 +53,16 @@ TEST(OrganisationPage, OrderingAtASecondOneAsksToClearTheCart)
         app.tap("Траттория");
         app.tap("Горячее");
         EXPECT_EQ(countOnCard(app, "Карбонара"), 1) << "the count outlasts the page's copy of the menu";
+        const ReadyPlatesDatabase& hub = MainMenuScript::instance()->catalogue().readyDatabase();
+        const auto carbonara =
+            std::ranges::find(hub, QString("Карбонара"), [](const PlateRef& dish) { return dish->name; });
+        ASSERT_NE(carbonara, hub.end());
+        const bool wasFavourite = (*carbonara)->isFavorite;
+        app.tap("Карбонара");
+        app.tap("Favourite");
         app.back();
+        app.back();
+        EXPECT_NE((*carbonara)->isFavorite, wasFavourite) << "the mark outlasts the page's copy of the menu";
 
         app.tap("Кофейня");
         app.tap("Выпечка");

@@ -1,3 +1,4 @@
+#include "catalogue/dish/dish_window.h"
 #include "catalogue/dish/favourite_marks.h"
 #include "catalogue/hub/menu_hub.h"
 #include "foundation/server/token_store.h"
@@ -19,7 +20,16 @@ struct Dish : testing::Test {
     }
 
     static MainMenuScript& hub() { return *MainMenuScript::instance(); }
-    static ResponceGetCatalogPlates& record(int id) { return *hub().GetPlateRefByID(id); }
+    /// A blank record, and a failure, when the menu has no such dish.
+    static ResponceGetCatalogPlates& record(int id)
+    {
+        static ResponceGetCatalogPlates missing;
+        if (const PlateRef found = hub().GetPlateRefByID(id))
+            return *found;
+        ADD_FAILURE() << "the menu has no dish " << id;
+        missing = {};
+        return missing;
+    }
 
     void open(int id)
     {
@@ -140,6 +150,25 @@ TEST_F(Dish, PricesFollowTheMassTheOptionsAndTheCount)
     app.tap("AddToCart");
     EXPECT_THAT(sent(),
                 ElementsAre(addition(205, 2, "Специи Перец\n", R"({"data":[{"id":6,"items":"3"}]})", "180 г", "222")));
+}
+
+TEST_F(Dish, EachOpeningStartsFromItsOwnDishsFirstPortionAndMark)
+{
+    record(205).isFavorite = true;
+    record(103).isFavorite = false;
+    open(205);
+    app.tap("180 г");
+    EXPECT_TRUE(findInScene<PlateWindowScript>()->isFavorite.value());
+    app.back();
+    open(103);
+    EXPECT_FALSE(findInScene<PlateWindowScript>()->isFavorite.value()) << "the fries' mark stayed";
+    app.back();
+    open(205);
+    app.tap("AddToCart");
+    const QList<demo::Request> added = app.backEnd.requests("AddPlateToCart.php");
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].field("Mass"), record(205).values.value(0).mass);
+    EXPECT_EQ(added[0].field("Price"), QString::number(record(205).values.value(0).price));
 }
 
 TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
@@ -263,7 +292,8 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
         QQuickItem* item = app.find("Пепперони");
         while (item && item->objectName() != "DishCard")
             item = item->parentItem();
-        return item ? static_cast<Node*>(item)->component<PlateScript>() : nullptr;
+        auto* node = qobject_cast<Node*>(item);
+        return node ? node->component<PlateScript>() : nullptr;
     };
     ASSERT_TRUE(card());
     for (const auto& [fault, spoil] : faults) {
@@ -279,6 +309,7 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
         ASSERT_TRUE(mark);
         EXPECT_EQ(mark->property("marked").toBool(), wasFavourite);
         app.back();
+        ASSERT_TRUE(card());
         EXPECT_EQ(card()->isFavorite, wasFavourite);
         app.backEnd.restore("SetFavoritePlate.php");
     }

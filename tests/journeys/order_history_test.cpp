@@ -116,18 +116,34 @@ TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
     EXPECT_TRUE(app.sees("Повторить заказ"));
 }
 
-TEST_F(OrderHistory, ARefusedListIsEmptyAndAnOrderWithoutDishesStillShows)
+TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDishesStillShows)
 {
-    app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"orderID":7}]})");
-    openList();
-    EXPECT_TRUE(app.message().startsWith("Не удалось получить список заказов"));
-    app.back();
-    app.screenshot("orders-empty");
-    EXPECT_TRUE(app.sees("Заказов пока нет"));
-    app.back();
+    const QString number = place(0);
+    const QList<std::pair<std::function<void()>, QString>> faults{
+        {[&] { app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"orderID":7}]})"); },
+         "Не удалось получить список заказов"},
+        {[&] { app.backEnd.drop("GetOrdersData.php"); }, ""},
+        {[&] { app.backEnd.replace("GetOrdersData.php", "<html>Bad gateway"); }, ""},
+    };
+    for (const auto& [spoil, message] : faults) {
+        spoil();
+        openList();
+        EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
+        if (!app.message().isEmpty())
+            app.back();
+        EXPECT_TRUE(app.shows("OrdersFailed"));
+        EXPECT_FALSE(app.shows("NoOrders")) << "the customer has an order";
+        EXPECT_FALSE(app.shows("Заказ №7"));
+        app.screenshot("orders-failed");
+        app.backEnd.restore("GetOrdersData.php");
+        app.tap("Повторить");
+        EXPECT_FALSE(app.shows("OrdersFailed"));
+        EXPECT_TRUE(app.sees("Заказ №" + number));
+        app.back();
+        app.tap("HomeTab");
+    }
 
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"color":"none"}]})");
-    app.tap("HomeTab");
     app.tap("Мои заказы");
     app.tap("Заказ №7");
     EXPECT_TRUE(app.sees("Повторить заказ"));

@@ -19,5 +19,5 @@ Screen {
         Field { id: order; name: "OrderNumberField"; icon: "receipt_long"; placeholderKey: "Support/Order" }
         Field { id: comment; name: "MessageField"; multiline: true; height: 160; placeholderKey: "Support/Comment" }
     }
-    BottomAction { key: "Support/Send"; onClicked: support.Send() }
+    BottomAction { key: "Support/Send"; busy: support.isSending; onClicked: support.Send() }
 }

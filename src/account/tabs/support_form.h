@@ -9,10 +9,17 @@ class SupportScript : public Component {
     QML_ELEMENT
     SCENE_REF(InputField, inputOrder)
     SCENE_REF(InputField, inputComment)
+    /// The form waits for the server, so that a message which is not taken keeps what the customer wrote.
+    SCENE_STATE(bool, isSending)
 public:
     Q_INVOKABLE void PressBack();
     Q_INVOKABLE void Send();
 
 protected:
     void onShown() override;
+
+private:
+    void sent(int opening, bool isTaken);
+
+    int m_opening = 0;
 };

@@ -42,7 +42,15 @@ Screen {
 
     Header { id: header; titleKey: "Profile/Orders"; onBack: orders.Close() }
     Spinner { active: orders.loading; anchors.centerIn: parent }
-    EmptyState { active: !orders.loading && rows.count === 0; icon: "receipt_long"; titleKey: "Orders/Empty"; hintKey: "Orders/EmptyHint" }
+    EmptyState { name: "NoOrders"; active: !orders.loading && !orders.failed && rows.count === 0; icon: "receipt_long"; titleKey: "Orders/Empty"; hintKey: "Orders/EmptyHint" }
+    EmptyState {
+        name: "OrdersFailed"
+        active: orders.failed
+        icon: "cloud_off"
+        titleKey: "Orders/Failed"
+        hintKey: "Errors/CheckAndRetry"
+        ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: orders.LoadData() }
+    }
     ScrollView {
         id: view
         active: rows.count > 0

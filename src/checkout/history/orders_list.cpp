@@ -61,6 +61,7 @@ void OrdersList::Close()
 void OrdersList::LoadData()
 {
     loading = true;
+    failed = false;
     rows->clear();
     scrollOrders->SetPosition(0, 0);
     const int load = ++m_lastLoad;
@@ -71,6 +72,7 @@ void OrdersList::LoadData()
             showError(localised("Vantrel/FailOrderList",
                                 "Не удалось получить список заказов. Пожалуйста попробуйте еще раз"));
         showOrders(answer.error ? QList<GetOrderResponceData>() : answer.orders);
+        failed = answer.error;
     };
     server()
         .get(ordersPath)
@@ -78,7 +80,12 @@ void OrdersList::LoadData()
         .unlessCustomerChanged()
         .unreadableFails()
         .then<OrdersResponce>(this, take)
-        .failed([this] { loading = false; });
+        .failed([this, load] {
+            if (load != m_lastLoad)
+                return;
+            loading = false;
+            failed = true;
+        });
 }
 
 void OrdersList::showOrders(const QList<GetOrderResponceData>& orders)

@@ -32,6 +32,8 @@ class OrdersList : public Component {
     SCENE_REF(ScrollAdvanced, scrollOrders)
     SCENE_REF(OrderPanel, orderPanel)
     SCENE_STATE(bool, loading)
+    /// The list could not be had, which says nothing about whether there are orders.
+    SCENE_STATE(bool, failed)
 public:
     Q_INVOKABLE void Open();
     /// Opens the list, then that order's details once the list has it.
