@@ -317,6 +317,8 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
     // The window has closed, and the card shows the new mark, before the answer comes.
     app.backEnd.fail("SetFavoritePlate.php");
     const PlateRef plate = hub().GetPlateRefByID(102);
+    ASSERT_TRUE(plate);
+    ASSERT_TRUE(card());
     plate->isFavorite = true;
     card()->Reinit();
     FavouriteMarks::instance().send(plate, 102);
@@ -328,6 +330,7 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
     app.tap("Пепперони");
     app.tap("Favourite");
     app.back();
+    ASSERT_TRUE(card());
     EXPECT_TRUE(card()->isFavorite) << "a mark that the server took stays";
 }
 
