@@ -3,13 +3,14 @@
 #include "platform/network/cleartext.h"
 
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace {
-constexpr int timeLimitMs = 15'000;
 constexpr qint64 largestDownload = 4 << 20;
 } // namespace
 
-TileCache::TileCache(qsizetype capacityInBytes) : m_pictures(capacityInBytes)
+TileCache::TileCache(qsizetype capacityInBytes, std::chrono::milliseconds silence)
+    : m_pictures(capacityInBytes), m_silence(silence)
 {
     m_decoders.setMaxThreadCount(2);
 }
@@ -83,13 +84,15 @@ void TileCache::download(TileId tile)
     if (!m_network) {
         m_network = std::make_unique<QNetworkAccessManager>();
         m_network->setAutoDeleteReplies(true);
-        m_network->setTransferTimeout(timeLimitMs);
+        m_network->setTransferTimeout(int(m_silence.count()));
     }
     QNetworkRequest request(m_source.address(tile));
     // Qt would follow a redirect from this machine to plain http anywhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = m_network->get(request);
     m_loads.insert(tile, std::make_shared<Load>(reply));
+    // A server that trickles a byte now and then would otherwise hold the map's connections for ever.
+    QTimer::singleShot(4 * m_silence, reply, &QNetworkReply::abort);
 
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& to) {
         if (isPermittedRedirect(reply->url(), to))

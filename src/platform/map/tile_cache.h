@@ -10,11 +10,15 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <chrono>
+
 /// Downloads the tiles that a map wants, decodes them off the main thread and keeps the most recently used.
 class TileCache : public QObject {
     Q_OBJECT
 public:
-    explicit TileCache(qsizetype capacityInBytes = 48 << 20);
+    /// A download ends after `silence` without a byte, and after four times that in all.
+    explicit TileCache(qsizetype capacityInBytes = 48 << 20,
+                       std::chrono::milliseconds silence = std::chrono::seconds(15));
     ~TileCache() override;
 
     /// Another source empties the cache.
@@ -52,4 +56,5 @@ private:
     std::optional<PendingWork> m_scheduled;
     std::unique_ptr<QNetworkAccessManager> m_network; ///< Made at first use: many runs never show a map.
     QThreadPool m_decoders;
+    std::chrono::milliseconds m_silence;
 };

@@ -206,6 +206,30 @@ TEST_F(TileMapTest, TheCacheForgetsTheLeastRecentlyUsedTile)
     EXPECT_FALSE(cache.find({5, 2, 0}).isNull());
 }
 
+TEST_F(TileMapTest, ATileThatTricklesGivesUpItsConnectionInTime)
+{
+    // A byte at a time, each well within the limit on silence: the whole would take ten minutes.
+    RawHttpServer trickling([](QTcpSocket& socket, const QByteArray&) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 30000\r\n\r\n");
+        auto* drip = new QTimer(&socket);
+        QObject::connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+        drip->start(20);
+    });
+    TileCache cache(48 << 20, std::chrono::milliseconds(500));
+    TileSource source = provider.source();
+    source.addressTemplate = trickling.url("/day/{z}/{x}/{y}");
+    cache.setSource(source);
+    cache.want({{5, 0, 0}});
+    // Only a download that has been given up is made anew.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            cache.retryFailed();
+            cache.want({{5, 0, 0}});
+            return trickling.requests.size() == 2;
+        },
+        std::chrono::seconds(10)));
+}
+
 TEST_F(TileMapTest, ADragCarriesThePlaceAlongAndOnlyAFlickSlidesOn)
 {
     QSignalSpy presses(&map, &TileMap::pressed), releases(&map, &TileMap::released);
