@@ -2,6 +2,7 @@
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
 #include "journeys/payment_steps.h"
+#include "journeys/steps.h"
 
 #include <QDirIterator>
 
@@ -120,11 +121,7 @@ TEST_F(OnlinePayment, APaymentThatCannotBeConfirmedNamesTheOrderAndIsCheckedAgai
     EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty());
     app.screenshot("payment-unconfirmed");
 
-    const QList<std::pair<const char*, std::function<void()>>> faults{
-        {"dropped", [&] { app.backEnd.drop(path); }},
-        {"not JSON", [&] { app.backEnd.replace(path, "<html>Bad gateway"); }},
-        {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
-    };
+    const QList<SpoiledAnswer> faults = spoiledAnswers(app, path, {Spoil::Dropped, Spoil::NotJson, Spoil::Refused});
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();

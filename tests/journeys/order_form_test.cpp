@@ -277,11 +277,8 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWitho
     const QString lost = "Не удалось узнать, принят ли заказ. Прежде чем заказывать снова, посмотрите его в истории "
                          "заказов.";
     // A dropped order has been placed; the other two have not.
-    const QList<std::pair<const char*, std::function<void()>>> losses{
-        {"error status", [this] { app.backEnd.fail("CreateOrder.php"); }},
-        {"not JSON", [this] { app.backEnd.replace("CreateOrder.php", "<html>Bad gateway"); }},
-        {"dropped", [this] { app.backEnd.drop("CreateOrder.php"); }},
-    };
+    const QList<SpoiledAnswer> losses =
+        spoiledAnswers(app, "CreateOrder.php", {Spoil::ErrorStatus, Spoil::NotJson, Spoil::Dropped});
     for (const auto& [loss, spoil] : losses) {
         SCOPED_TRACE(loss);
         open(cash);

@@ -47,12 +47,7 @@ TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
     app.tap("Быстро");
     app.type("RatingComment", "Горячая");
     const QString path = "RateOrder.php";
-    const QList<std::pair<const char*, std::function<void()>>> faults{
-        {"error status", [&] { app.backEnd.fail(path); }},
-        {"dropped", [&] { app.backEnd.drop(path); }},
-        {"not JSON", [&] { app.backEnd.replace(path, "<html>Bad gateway"); }},
-        {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
-    };
+    const QList<SpoiledAnswer> faults = spoiledAnswers(app, path);
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();

@@ -3,6 +3,37 @@
 #include "support/app.h"
 #include "support/qr_picture.h"
 
+/// A way in which the answers to one request fail the customer, until the back end restores them.
+struct SpoiledAnswer {
+    const char* name;
+    std::function<void()> spoil;
+};
+enum class Spoil { ErrorStatus, Dropped, NotJson, Refused };
+
+inline QList<SpoiledAnswer> spoiledAnswers(App& app, const QString& path,
+                                           std::initializer_list<Spoil> ways = {Spoil::ErrorStatus, Spoil::Dropped,
+                                                                                Spoil::NotJson, Spoil::Refused})
+{
+    QList<SpoiledAnswer> answers;
+    for (const Spoil way : ways) {
+        switch (way) {
+        case Spoil::ErrorStatus:
+            answers.append({"error status", [&app, path] { app.backEnd.fail(path); }});
+            break;
+        case Spoil::Dropped:
+            answers.append({"dropped", [&app, path] { app.backEnd.drop(path); }});
+            break;
+        case Spoil::NotJson:
+            answers.append({"not JSON", [&app, path] { app.backEnd.replace(path, "<html>Bad gateway"); }});
+            break;
+        case Spoil::Refused:
+            answers.append({"refused", [&app, path] { app.backEnd.replace(path, R"({"error":true})"); }});
+            break;
+        }
+    }
+    return answers;
+}
+
 /// Takes the steps as a customer would and returns the first that could not be taken, which after a fault is no
 /// failure. A step is a thing to tap, "field=text" to type, or "<" for Back. A message pop-up with "ОК" (or "OK") is
 /// closed on the way.

@@ -3,6 +3,7 @@
 #include "checkout/bill/table_code.h"
 #include "checkout/cart/cart_manager.h"
 #include "journeys/payment_steps.h"
+#include "journeys/steps.h"
 #include "support/qr_picture.h"
 
 #include <QJsonDocument>
@@ -252,11 +253,8 @@ TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
     const QString lost = "Не удалось узнать, прошла ли оплата. Отсканируйте счёт снова: он покажет, что осталось "
                          "оплатить.";
     // The dropped payment has gone through; the other two have not.
-    const QList<std::pair<const char*, std::function<void()>>> losses{
-        {"error status", [&] { app.backEnd.fail("createPayment"); }},
-        {"not JSON", [&] { app.backEnd.replace("createPayment", "<html>Bad gateway"); }},
-        {"dropped", [&] { app.backEnd.drop("createPayment"); }},
-    };
+    const QList<SpoiledAnswer> losses =
+        spoiledAnswers(app, "createPayment", {Spoil::ErrorStatus, Spoil::NotJson, Spoil::Dropped});
     for (qsizetype sent = 1; const auto& [loss, spoil] : losses) {
         SCOPED_TRACE(loss);
         spoil();

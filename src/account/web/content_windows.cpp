@@ -30,18 +30,7 @@ void WebViewWindow::PressBack()
 
 void WebViewWindow::onCreated()
 {
-    connect(webview, &WebView::loadFinished, this, [this] { loading = false; });
-    connect(webview, &WebView::loadFailed, this, [this] {
-        failed = loading.value();
-        loading = false;
-    });
-    connect(webview, &WebView::addressChanged, this, [this](const QUrl& address) { host = address.host(); });
-    connect(webview, &WebView::unencryptedRefused, this, [this](const QUrl& address) {
-        host = address.host();
-        loading = false;
-        failed = true;
-        unencrypted = true;
-    });
+    followPage(webview, this);
 }
 
 void ArticleWindow::Open(Node* parent, const QString& articleName, const QString& body, const QString& buttonTitle,

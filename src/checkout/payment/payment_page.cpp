@@ -50,18 +50,7 @@ void WebViewPayment::CloseWebView()
 void WebViewPayment::onCreated()
 {
     connect(webview, &WebView::intercepted, this, &WebViewPayment::intercept);
-    connect(webview, &WebView::loadFinished, this, [this] { loading = false; });
-    connect(webview, &WebView::loadFailed, this, [this] {
-        failed = loading.value();
-        loading = false;
-    });
-    connect(webview, &WebView::addressChanged, this, [this](const QUrl& address) { host = address.host(); });
-    connect(webview, &WebView::unencryptedRefused, this, [this](const QUrl& address) {
-        host = address.host();
-        loading = false;
-        failed = true;
-        unencrypted = true;
-    });
+    followPage(webview, this);
 }
 
 void WebViewPayment::onFocus(bool)

@@ -69,3 +69,22 @@ private:
     bool m_externalLinks = false;
     WebPage* m_page = nullptr;
 };
+
+/// Keeps the `loading`, `failed`, `host` and `unencrypted` states of a screen that shows a page in step with its view.
+template <class Screen>
+void followPage(WebView* view, Screen* screen)
+{
+    QObject::connect(view, &WebView::loadFinished, screen, [screen] { screen->loading = false; });
+    QObject::connect(view, &WebView::loadFailed, screen, [screen] {
+        screen->failed = screen->loading.value();
+        screen->loading = false;
+    });
+    QObject::connect(view, &WebView::addressChanged, screen,
+                     [screen](const QUrl& address) { screen->host = address.host(); });
+    QObject::connect(view, &WebView::unencryptedRefused, screen, [screen](const QUrl& address) {
+        screen->host = address.host();
+        screen->loading = false;
+        screen->failed = true;
+        screen->unencrypted = true;
+    });
+}
