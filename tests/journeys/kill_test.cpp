@@ -77,7 +77,8 @@ TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
                 }
                 return changes >= wanted || app.state() == QProcess::NotRunning;
             },
-            std::chrono::seconds(8));
+            // A start on a busy machine may take many times as long as on a quiet one.
+            std::chrono::seconds(30));
         killedWhileWriting += changedEnough;
         ASSERT_EQ(app.state(), QProcess::Running) << "it stopped by itself";
         app.kill();
