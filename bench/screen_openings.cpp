@@ -35,7 +35,17 @@ const Measurement openings("open", [] {
         app.tap("Back");
         reportOpenings(app, "cart", tap("CartTab"), [&app] { app.tap("HomeTab"); });
         app.tap("CartTab");
-        reportOpenings(app, "order_form", tap("OrderButton"), back);
+        // Over the least sum for an order.
+        app.tap("Plus");
+        reportOpenings(
+            app, "order_form",
+            [&app] {
+                app.tap("OrderButton");
+                // The cart may first remind of a gift.
+                if (app.sees("Пропустить"))
+                    app.tap("Пропустить");
+            },
+            back);
         app.tap("HomeTab");
         reportOpenings(
             app, "address_map", [&app] { GetUserLocation::instance()->Open({}, [](int) {}); app.settle(); }, back);
