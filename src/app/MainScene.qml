@@ -221,6 +221,7 @@ Node {
             }
             OnDemand {
                 id: orderForm
+                whenIdle: true
                 OrderFormSheet {
                     cart: cartTab.made().window
                     payTypes: payTypeSheet.made().script
