@@ -155,8 +155,8 @@ bool json::read(Scalar value, Refusal& field)
         const QString word = text.toLower();
         field.set = !text.isEmpty() && word != u"0" && word != u"false";
         // Only a short sentence is the server's word to the customer; a dump, markup or a bare flag is not.
-        const bool isSentence = text.size() <= Refusal::longestText && !text.contains(u'<') && !text.contains(u'{')
-                                && word != u"1" && word != u"true";
+        const bool isSentence = text.size() <= Refusal::longestText && !text.contains(u'<') && !text.contains(u'{') &&
+                                word != u"1" && word != u"true";
         if (field.set && isSentence)
             field.text = text;
         break;
