@@ -5,6 +5,7 @@
 #include "places/places_app.h"
 #include "places/reservation/reservation_window.h"
 #include "places/restaurants/restaurants_list.h"
+#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -143,6 +144,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.drag(days, days - QPointF(0, 50));
         app.screenshot("reservation-time-" + brand);
         app.tap("ChooseSlot");
+        EXPECT_EQ(app.textOf("ReservationTimeText"), "Завтра в 10:00");
         app.type("Wishes", "У окна");
         app.tap("Забронировать");
         EXPECT_THAT(lastRequest(app, booking).fields,
@@ -150,6 +152,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
                                 Pair("Comment", "У окна"), Pair("Date", "2026-03-11 10:00"),
                                 Pair("OrganisationID", "3")));
         EXPECT_TRUE(app.sees("Бронирование №"));
+        EXPECT_TRUE(app.sees("Завтра в 10:00"));
         app.screenshot("reservation-booked-" + brand);
         app.tap("Готово");
         EXPECT_EQ(PressBackManager::entryCount(), 0);
@@ -170,12 +173,28 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     open<ReservationWindow>(app);
     chooseFirstSlot(app);
     app.type("Guests", "2");
-    for (const QByteArray answer : {R"({"error": true})", "<html>"}) {
+    // Refused in any words, or "booked" without a number: nothing was booked, and the form is there to try again.
+    for (const auto& [answer, message] : std::to_array<std::pair<QByteArray, QString>>({
+             {R"({"error": true})", "Не удалось забронировать столик"},
+             {R"({"error": "Нет свободных столов"})", "Нет свободных столов"},
+             {R"({"error": false})", "Не удалось забронировать столик"},
+             {R"({"error": false, "reservationID": 0})", "Не удалось забронировать столик"},
+         })) {
+        SCOPED_TRACE(answer.toStdString());
         app.backEnd.replace(booking, answer);
         app.tap("Забронировать");
-        ASSERT_FALSE(app.message().isEmpty());
+        EXPECT_TRUE(app.message().startsWith(message)) << app.message().toStdString();
         app.back();
+        EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
+        EXPECT_FALSE(ReservationWindow::instance()->sending.value());
     }
+    // Refused before it was carried out: the customer may simply send again.
+    app.backEnd.fail(booking, 404);
+    app.tap("Забронировать");
+    app.back();
+    EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
+    EXPECT_FALSE(ReservationWindow::instance()->sending.value());
+    app.backEnd.restore(booking);
 
     app.tap("ReservationPlace");
     app.tap("Бистро Экспресс");
@@ -185,7 +204,39 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.tap("Закрыть");
     app.tap("Забронировать");
     EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
-    EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 5);
+}
+
+TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAsked)
+{
+    for (const char* brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        for (const SpoiledAnswer& lost : spoiledAnswers(app, booking, {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
+            SCOPED_TRACE(std::string(brand) + " " + lost.name);
+            open<ReservationWindow>(app);
+            chooseFirstSlot(app);
+            app.type("Guests", "2");
+            lost.spoil();
+            app.tap("Забронировать");
+            // The demo numbers its places' phones so.
+            const QString phone = "+7900555010" + lastRequest(app, booking).field("OrganisationID");
+            EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
+            EXPECT_TRUE(app.sees(phone));
+            EXPECT_FALSE(app.shows("Забронировать")) << "a second tap would book a second table";
+            app.screenshot(QString("reservation-unconfirmed-") + brand);
+            app.tap("CallPlace");
+            EXPECT_EQ(app.opener.opened.value(app.opener.opened.size() - 1), "tel://" + phone);
+            ASSERT_EQ(app.backEnd.requests(booking).size(), 1);
+
+            app.backEnd.restore(booking);
+            app.tap("Отправить ещё раз");
+            EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
+            EXPECT_TRUE(app.sees("Бронирование №"));
+            app.backEnd.forgetRequests();
+            app.back();
+        }
+    }
 }
 
 TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
