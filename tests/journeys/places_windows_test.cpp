@@ -278,9 +278,11 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     open<ReservationWindow>(app);
     app.tap("Забронировать");
     ASSERT_TRUE(ReservationWindow::instance()->lacksGuests.value());
+    EXPECT_TRUE(app.sees("Укажите число гостей") && app.sees("Выберите время"));
     // A mark goes with its fault, not at the next press.
     app.type("Guests", "4");
     EXPECT_FALSE(ReservationWindow::instance()->lacksGuests.value());
+    EXPECT_FALSE(app.shows("Укажите число гостей"));
     app.type("Wishes", "У окна");
     EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
     app.back();

@@ -213,10 +213,13 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     app.tap("Зарегистрироваться");
     EXPECT_EQ(frames(), (std::array{true, true, true, true}));
     app.screenshot("registration-faults");
+    EXPECT_TRUE(app.sees("Укажите имя") && app.sees("Укажите адрес почты"));
     // Each frame goes with its fault, not at the next press.
     app.type("NameField", "Ольга");
     app.type("EmailField", "Olga@example");
     EXPECT_EQ(frames(), (std::array{false, true, true, true}));
+    EXPECT_FALSE(app.shows("Укажите имя"));
+    EXPECT_TRUE(app.sees("Неверный адрес почты"));
     fillRegistrationForm(app);
     EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");

@@ -68,12 +68,13 @@ Screen {
                         }
                         Icon { name: "Expand"; x: parent.width - 36; anchors.verticalCenter: parent.verticalCenter; icon: "expand_more"; color: Theme.textSecondary }
                     }
-                    Field { id: guests; name: "Guests"; icon: "people"; content: InputField.Digits; placeholderKey: "Reservation/Guests"; invalid: booking.lacksGuests }
+                    Caption { name: "ReservationTimeFault"; active: booking.lacksDate; x: 4; width: parent.width - 8; key: "Faults/Time"; color: Theme.error }
+                    Field { id: guests; name: "Guests"; icon: "people"; content: InputField.Digits; placeholderKey: "Reservation/Guests"; invalid: booking.lacksGuests; faultKey: "Faults/Guests" }
                 }
                 Card {
                     SectionText { key: "Reservation/Contacts" }
-                    Field { id: guestName; name: "GuestName"; icon: "person"; placeholderKey: "Reservation/Name"; invalid: booking.lacksName }
-                    Field { id: phone; name: "GuestPhone"; icon: "call"; placeholderKey: "Reservation/Phone"; invalid: booking.lacksPhone }
+                    Field { id: guestName; name: "GuestName"; icon: "person"; placeholderKey: "Reservation/Name"; invalid: booking.lacksName; faultKey: "Faults/Name" }
+                    Field { id: phone; name: "GuestPhone"; icon: "call"; placeholderKey: "Reservation/Phone"; invalid: booking.lacksPhone; faultKey: "Faults/Phone" }
                     Field { id: comment; name: "Wishes"; multiline: true; placeholderKey: "Reservation/Comment" }
                 }
             }
