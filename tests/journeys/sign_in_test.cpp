@@ -402,3 +402,16 @@ TEST(Registration, TheYearGridOpensNoEmptyBandAtItsEndsWhenPulledPastThem)
         EXPECT_LE(pulled(-150).bottom, atTheLast) << "pulled up past this year";
     }
 }
+
+TEST_F(SignIn, DigitsTypedAsTheCodeScreenComesInAreKept)
+{
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode.left(2));
+    // Coming into view again, as the screen may while the customer types, wipes nothing.
+    auto* layer = qobject_cast<Node*>(app.node("CodeScreen")->parentItem());
+    ASSERT_TRUE(layer);
+    layer->setActive(false);
+    layer->setActive(true);
+    app.typeText(demo::smsCode.mid(2));
+    EXPECT_EQ(app.backEnd.requests("LogIn.php").value(0).field("Code"), demo::smsCode);
+}
