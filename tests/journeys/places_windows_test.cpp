@@ -130,6 +130,8 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.tap("ReservationPlace");
         if (brand == "cafe")
             app.tap("BrandTile");
+        app.tap("Выбрать");
+        EXPECT_TRUE(app.showsScreen("ReservationPlaceSheet")) << "nothing is chosen yet";
         app.tap("в парке");
         app.screenshot("reservation-places-" + brand);
         app.tap("Выбрать");
@@ -237,6 +239,29 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
             app.back();
         }
     }
+}
+
+TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.backEnd.hold(booking);
+    const QPointF button = Stage::centreOf(app.find("Забронировать"));
+    app.tap("Забронировать");
+    EXPECT_FALSE(app.sees("Забронировать")) << "the button is busy";
+    app.tapAt(button);
+    EXPECT_EQ(app.backEnd.heldCount(booking), 1);
+
+    // Left and opened again: the answer of the earlier form is not this one's.
+    app.back();
+    open<ReservationWindow>(app);
+    app.backEnd.release(booking);
+    app.settle();
+    EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
+    EXPECT_TRUE(app.sees("Забронировать"));
 }
 
 TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
