@@ -2,6 +2,7 @@
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
 #include "places/address/saved_addresses.h"
+#include "places/choice/places_data.h"
 #include "places/places_app.h"
 #include "places/reservation/reservation_window.h"
 #include "places/restaurants/restaurants_list.h"
@@ -239,6 +240,25 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
             app.back();
         }
     }
+}
+
+TEST(Reservation, ABookingLostAtAPlaceWhosePhoneIsUnknownLeadsToTheListOfPlaces)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.replace(LoadAddressesScript::organisationsPath, R"({"error": false, "data": []})");
+    app.start();
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.backEnd.drop(booking);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+    EXPECT_FALSE(app.shows("CallPlace"));
+    app.tap("ShowPlaces");
+    EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
+    app.tap("Back");
+    EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
 }
 
 TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)
