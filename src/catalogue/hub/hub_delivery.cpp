@@ -247,8 +247,11 @@ void HubDelivery::nameFromPlaces()
     const auto place = std::ranges::find(places->data, DeliveryChoice::organisationId(), &organisationsResponceArr::id);
     if (place == places->data.end())
         return;
-    DeliveryChoice::setAddressName(place->name);
-    DeliveryChoice::setCityName(place->city);
+    // The first choice, made for the customer, names the place by its street address, which no language changes.
+    if (!place->name.isEmpty() && DeliveryChoice::addressName() != place->address)
+        DeliveryChoice::setAddressName(place->name);
+    if (!place->city.isEmpty())
+        DeliveryChoice::setCityName(place->city);
 }
 
 void HubDelivery::showHub(bool isShown)
