@@ -71,6 +71,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.tap("Получить код");
     EXPECT_TRUE(app.shows("примите соглашение"));
     EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
+    EXPECT_TRUE(app.sees("10 цифр после +7"));
+    app.screenshot("sign-in-phone-fault");
     // The frame goes once the number is whole, and comes back at the next press when it is not.
     app.type("PhoneField", "9001234567");
     EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
