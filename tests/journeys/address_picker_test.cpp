@@ -89,6 +89,7 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
         app.type("Floor", " ");
         app.tap("OrderHere");
         app.screenshot("picker-incomplete-" + brand);
+        EXPECT_TRUE(app.sees("Укажите этаж") && app.sees("Укажите квартиру")) << "a fault is said in words";
         app.type("Apartment", "12 ");
         app.type("Entrance", "3");
         EXPECT_FALSE(app.find("Apartment")->property("invalid").toBool()) << "a mark goes with its fault";
@@ -204,8 +205,7 @@ TEST_F(AddressPicker, SearchWaitsForTheTypingToEndAndTakesOneServedAddressAtATim
     const QString underPin = app.textOf("PinAddress");
     app.tap("PinAddress");
     EXPECT_EQ(lastRequest(app, searching).field("Input"), underPin);
-    app.tap("Clear");
-    // Each piece is followed by a pause of less than a second.
+    // The address stands marked, so that typing replaces it. Each piece is followed by a pause of less than a second.
     for (const QString letters : {"Да", "чн", "ая"})
         app.typeText(letters);
     EXPECT_EQ(app.backEnd.requests(searching).size(), 1);

@@ -35,6 +35,17 @@ void loseOrder(App& app)
     app.backEnd.fail("CreateOrder.php");
 }
 
+void forgetContacts(App& app)
+{
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        cart["lastOrderName"] = "";
+        cart["lastOrderEmail"] = "";
+    });
+}
+
+const QStringList booking{"InfoTab", "Забронировать стол"};
+const QStringList registration{"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234"};
+
 const Stop stops[] = {
     {"home", {}, "c"},
     {"menu", {}},
@@ -57,6 +68,7 @@ const Stop stops[] = {
     {"order-result", orderForm + QStringList{"PlaceOrder"}, "bs"},
     {"order-unconfirmed", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, failOrderDetails},
     {"order-answer-lost", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, loseOrder},
+    {"order-form-faults", orderForm + QStringList{"PlaceOrder"}, "bs", false, forgetContacts},
     {"cutlery", fillCart + QStringList{"OrderButton"}, "c"},
     {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить"}, "c"},
     {"order-form-cafe", cafeOrderForm, "c"},
@@ -70,11 +82,18 @@ const Stop stops[] = {
     {"pick-up", {"DeliveryHeader", "PickUpTab"}, "bc"},
     {"address-picker", {"DeliveryHeader", "DeliveryTab", "Добавить"}, "b"},
     {"address-search", {"DeliveryHeader", "DeliveryTab", "Добавить", "PinAddress"}, "b"},
+    {"address-faults", {"DeliveryHeader", "DeliveryTab", "Добавить", "OrderHere"}, "b"},
     {"profile", {"ProfileTab"}},
     {"info", {"InfoTab"}},
     {"restaurants", {"InfoTab", "Restaurants"}},
     {"reservation", {"InfoTab", "Забронировать стол"}},
     {"reservation-time", {"InfoTab", "Забронировать стол", "ReservationTime"}},
+    {"reservation-faults", booking + QStringList{"Забронировать"}},
+    {"reservation-unconfirmed",
+     booking + QStringList{"ReservationTime", "ChooseSlot", "Guests=2", "Забронировать"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.drop("CreateReservation.php"); }},
     {"reservation-failed",
      {"InfoTab", "Забронировать стол", "ОК"},
      "bcs",
@@ -156,6 +175,8 @@ const Stop stops[] = {
      "bcs",
      true,
      {},
+     "RegistrationScreen"},
+    {"registration-faults", registration + QStringList{"EmailField=olga@", "Зарегистрироваться"}, "bcs", true, {},
      "RegistrationScreen"},
     {"calendar-years",
      {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "BirthdayField",

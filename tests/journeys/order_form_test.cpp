@@ -200,6 +200,8 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
     app.tap("PlaceOrder");
     ASSERT_TRUE(app.find("OrderEmail"));
     EXPECT_TRUE(app.find("OrderEmail")->property("invalid").toBool());
+    EXPECT_TRUE(app.sees("Укажите адрес почты"));
+    EXPECT_FALSE(app.shows("Укажите имя"));
     app.back();
     EXPECT_FALSE(app.showsScreen("NewCardScreen"));
 

@@ -71,6 +71,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.tap("Получить код");
     EXPECT_TRUE(app.shows("примите соглашение"));
     EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
+    EXPECT_TRUE(app.sees("10 цифр после +7"));
+    app.screenshot("sign-in-phone-fault");
     // The frame goes once the number is whole, and comes back at the next press when it is not.
     app.type("PhoneField", "9001234567");
     EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
@@ -213,10 +215,13 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     app.tap("Зарегистрироваться");
     EXPECT_EQ(frames(), (std::array{true, true, true, true}));
     app.screenshot("registration-faults");
+    EXPECT_TRUE(app.sees("Укажите имя") && app.sees("Укажите адрес почты"));
     // Each frame goes with its fault, not at the next press.
     app.type("NameField", "Ольга");
     app.type("EmailField", "Olga@example");
     EXPECT_EQ(frames(), (std::array{false, true, true, true}));
+    EXPECT_FALSE(app.shows("Укажите имя"));
+    EXPECT_TRUE(app.sees("Неверный адрес почты"));
     fillRegistrationForm(app);
     EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");
@@ -398,4 +403,17 @@ TEST(Registration, TheYearGridOpensNoEmptyBandAtItsEndsWhenPulledPastThem)
         const qsizetype atTheLast = bands().bottom;
         EXPECT_LE(pulled(-150).bottom, atTheLast) << "pulled up past this year";
     }
+}
+
+TEST_F(SignIn, DigitsTypedAsTheCodeScreenComesInAreKept)
+{
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode.left(2));
+    // Coming into view again, as the screen may while the customer types, wipes nothing.
+    auto* layer = qobject_cast<Node*>(app.node("CodeScreen")->parentItem());
+    ASSERT_TRUE(layer);
+    layer->setActive(false);
+    layer->setActive(true);
+    app.typeText(demo::smsCode.mid(2));
+    EXPECT_EQ(app.backEnd.requests("LogIn.php").value(0).field("Code"), demo::smsCode);
 }

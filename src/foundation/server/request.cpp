@@ -38,6 +38,20 @@ QString errorTextOf(const HttpAnswer& answer)
     }
 }
 
+/// Whether the server may have carried the request out although no usable answer came.
+bool mayHaveArrived(const HttpAnswer& answer)
+{
+    switch (answer.failure) {
+    case HttpFailure::TimedOut:
+    case HttpFailure::Interrupted:
+        return true;
+    case HttpFailure::Status:
+        return answer.status >= 500;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QByteArray JsonValidator::Validate(QByteArray text)
@@ -138,6 +152,12 @@ Request& Request::unlessCustomerChanged()
     return *this;
 }
 
+Request& Request::lost(std::function<void()> handle)
+{
+    m_handlers.lost = std::move(handle);
+    return *this;
+}
+
 void Request::Handlers::handle(const HttpAnswer& answer) const
 {
     if (customer && customer != AuthScript::GetToken())
@@ -147,6 +167,8 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
         refuse();
     } else if (!answer.ok) {
         qCInfo(appLog).noquote() << path << "failed with status" << answer.status;
+        if (lost && mayHaveArrived(answer))
+            return lost();
         const bool quotesBody = failureShowsBody && answer.failure == HttpFailure::Status && !answer.body.isEmpty();
         fail(quotesBody ? QString::fromUtf8(answer.body) : errorTextOf(answer));
     } else if (read && !read(JsonValidator::Validate(answer.body))) {
@@ -158,6 +180,8 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
 
 void Request::Handlers::refuse() const
 {
+    if (lost)
+        return lost();
     if (unreadable)
         unreadable();
     if (unreadableFails)

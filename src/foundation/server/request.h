@@ -67,6 +67,10 @@ public:
     Request& unreadableFails();
     /// No callback runs when the customer has signed in or out meanwhile.
     Request& unlessCustomerChanged();
+    /// Runs, in place of the standard message and of `failed`, when the request reached the server but its answer was
+    /// lost: the connection broke, the server was too slow or failed, or what came was no answer. What it asked may
+    /// have been done.
+    Request& lost(std::function<void()> handle);
 
 private:
     struct Handlers {
@@ -80,6 +84,7 @@ private:
         std::function<bool(const QByteArray&)> read;
         std::function<void(const QString&)> failed;
         std::function<void()> unreadable;
+        std::function<void()> lost;
         std::optional<QString> customer;
         bool showsMessage = true;
         bool failureShowsBody = false;
