@@ -639,14 +639,16 @@ TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
         std::optional<QString> token;
         QStringList made;
     };
-    // Next to the menu: its dish window and the cart (with the gift sheet that the cart follows), and in the cafe its
-    // home screen and the pages of its advanced stories, which take the menu's stories.
-    const QStringList bistro{"CartScreen", "DishScreen", "GiftSheet"};
+    // Next to the menu: its dish window, the cart and the order form, with the sheets that these follow, and in the
+    // cafe its home screen and the pages of its advanced stories, which take the menu's stories.
+    const QStringList orderFlow{"CartScreen", "GiftSheet", "OrderDetailsSheet", "OrderFormSheet", "OrderResultScreen",
+                                "PayTypeSheet"};
+    const QStringList bistro = QStringList{"DishScreen"} + orderFlow;
     const Start starts[] = {
         {"bistro", {}, bistro},
         {"bistro", demo::customerToken, bistro},
         {"shop", demo::customerToken, bistro},
-        {"cafe", demo::customerToken, {"CartScreen", "DishSheet", "FavouritesScreen", "GiftSheet", "HomeScreen", "StoryMenuScreen"}},
+        {"cafe", demo::customerToken, QStringList{"DishSheet", "FavouritesScreen", "HomeScreen", "StoryMenuScreen"} + orderFlow},
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(std::string(start.brand) + (start.token ? " customer" : " guest"));
@@ -657,6 +659,8 @@ TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
             if (holder->ifMade())
                 made.append(holder->screenName());
         made.sort();
-        EXPECT_EQ(made, start.made);
+        QStringList expected = start.made;
+        expected.sort();
+        EXPECT_EQ(made, expected);
     }
 }
