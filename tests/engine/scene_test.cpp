@@ -261,6 +261,7 @@ TEST_F(SceneTest, AScreenWantedSoonIsMadeOverFramesOnceAskedForAndOnceWhenUsedMe
     EXPECT_FALSE(madeNode("soon")) << "it waits until the app has shown what it shows first";
 
     scene().startIdleMaking();
+    stage.wait(0.5);
     stage.frames(1);
     stage.back();
     ASSERT_TRUE(madeNode("soon"));

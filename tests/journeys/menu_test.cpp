@@ -654,6 +654,7 @@ TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
         SCOPED_TRACE(std::string(start.brand) + (start.token ? " customer" : " guest"));
         App app({.brand = start.brand, .token = start.token});
         app.start();
+        app.wait(2);
         QStringList made;
         for (OnDemand* holder : scene().screensOnDemand())
             if (holder->ifMade())

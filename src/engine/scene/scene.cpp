@@ -319,7 +319,7 @@ void Scene::makeOneWhenIdle()
         else
             m_quietIncubation.reset();
     }
-    if (!m_idleMaking || m_incubation || m_quietIncubation)
+    if (!m_idleMaking || m_clock.time() < m_idleFrom || m_incubation || m_quietIncubation)
         return;
     for (qsizetype i = 0; i < m_onDemand.size(); ++i)
         if (OnDemand* holder = m_onDemand[i]; holder && holder->whenIdle && !holder->ifMade() && !holder->isMaking()) {

@@ -73,9 +73,14 @@ public:
     QList<OnDemand*> screensOnDemand() const;
     /// Makes the screen on demand whose root has that name; null when there is none.
     Node* makeScreenNamed(const QString& name);
-    /// From now on makes the screens on demand that asked to be made while the app is idle, one after another and a
-    /// slice of each in every frame.
-    void startIdleMaking() { m_idleMaking = true; }
+    /// Half a second from now begins making the screens on demand that asked to be made while the app is idle, one
+    /// after another and a slice of each in every frame, so that what has just come on screen draws its first frames
+    /// first.
+    void startIdleMaking()
+    {
+        m_idleMaking = true;
+        m_idleFrom = m_clock.time() + 0.5;
+    }
 
 signals:
     /// The device's Back key went down.
@@ -135,6 +140,7 @@ private:
     bool m_clearing = false;
     bool m_hasFocus = true;
     bool m_idleMaking = false;
+    double m_idleFrom = 0;
 };
 
 /// Whether there is a scene now.
