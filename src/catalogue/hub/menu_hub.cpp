@@ -127,8 +127,11 @@ void MainMenuScript::onMade()
     connect(&m_source, &CatalogueSource::loadStarted, this, &MainMenuScript::OnLoadMenuFromJson);
     connect(&m_source, &CatalogueSource::replaced, this, &MainMenuScript::applyCatalogue);
     connect(&m_source, &CatalogueSource::confirmed, this, &MainMenuScript::showList);
-    connect(&m_source, &CatalogueSource::failed, this, [this] { state = Failed; });
-    // A list that is on screen stays; the spinner alone would turn for ever.
+    // A list that is on screen stays, the stored one too; the spinner alone would turn for ever.
+    connect(&m_source, &CatalogueSource::failed, this, [this] {
+        if (state == Loading && !m_source.isReading())
+            state = Failed;
+    });
     connect(&m_source, &CatalogueSource::unreadable, this, [this] {
         if (state != Loading || m_source.isReading())
             return;
