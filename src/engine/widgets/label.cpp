@@ -4,6 +4,9 @@
 #include "engine/text/localisation.h"
 #include "engine/text/rich_text.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
 #include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
@@ -113,7 +116,11 @@ void Label::showText()
         m_item->setText({});
         m_item->setTextFormat(format);
     }
-    m_item->setText(rich ? richText::toHtml(m_text, m_item->font().pixelSize()) : m_text);
+    if (rich)
+        m_item->setFont(m_styled);
+    else
+        fitWords();
+    m_item->setText(rich ? richText::toHtml(m_text, m_styled.pixelSize()) : m_text);
 }
 
 void Label::applyStyle()
@@ -126,6 +133,7 @@ void Label::applyStyle()
     font.setStrikeOut(m_strikeout);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    m_styled = font;
     m_item->setFont(font);
     m_item->setHAlign(QQuickText::HAlignment(m_align));
     m_item->setLineHeight(m_lineHeight);
@@ -141,10 +149,50 @@ void Label::fitToLabel()
 {
     if (QQuickItemPrivate::get(this)->widthValid()) {
         m_item->setWidth(width());
-        m_item->setWrapMode(m_maxLines == 1 ? QQuickText::NoWrap : QQuickText::Wrap);
+        fitWords();
     }
     const qreal spare = height() - m_item->implicitHeight();
     m_item->setY(m_verticalAlign == Qt::AlignVCenter  ? std::round(spare / 2)
                  : m_verticalAlign == Qt::AlignBottom ? spare
                                                       : 0);
+}
+
+void Label::fitWords()
+{
+    if (!isComponentComplete() || !QQuickItemPrivate::get(this)->widthValid())
+        return;
+    auto wrap = m_maxLines == 1 ? QQuickText::NoWrap : QQuickText::WordWrap;
+    QFont font = m_styled;
+    const int size = m_styled.pixelSize();
+    if (wrap == QQuickText::WordWrap && !m_shrinks && m_item->textFormat() == QQuickText::PlainText && size > 0) {
+        static const QRegularExpression blanks("\\s+");
+        const QFontMetricsF metrics(m_styled);
+        QString widest;
+        for (const QString& word : m_text.split(blanks, Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > metrics.horizontalAdvance(widest))
+                widest = word;
+        // The layout of the text takes a little more than the sum of the letters.
+        const qreal room = width() - 2;
+        // A label that takes its width from its text has none yet.
+        if (metrics.horizontalAdvance(widest) > room && width() >= 1) {
+            const int smallest = size * 7 / 10;
+            int fitting = size;
+            while (fitting > smallest && QFontMetricsF(font).horizontalAdvance(widest) > room)
+                font.setPixelSize(--fitting);
+            // Where even that is too wide, a break inside the word is better than a word over its neighbours.
+            if (QFontMetricsF(font).horizontalAdvance(widest) > room)
+                wrap = QQuickText::Wrap;
+        }
+    }
+    // Each is set only when it changes, since a new layout calls back here.
+    if (m_item->wrapMode() != wrap)
+        m_item->setWrapMode(wrap);
+    if (m_item->font() != font) {
+        m_item->setFont(font);
+        // A text that has been cut keeps the ellipsis made for the earlier size until it is set again.
+        if (const QString shown = m_item->text(); !shown.isEmpty()) {
+            m_item->setText({});
+            m_item->setText(shown);
+        }
+    }
 }
