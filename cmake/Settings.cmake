@@ -14,9 +14,10 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
+    # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need. Headers'
+    # times stay checked: a header edited while it compiled would otherwise be cached beside the older object.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Multimedia Positioning Sensors Test)

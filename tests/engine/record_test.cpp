@@ -9,7 +9,7 @@ struct Line {
 };
 
 struct Answer {
-    bool error = false;
+    Refusal error;
     int count = 7;
     double price = 0;
     QString text;
@@ -18,9 +18,9 @@ struct Answer {
     RECORD(error, count, price, text, lines, default_)
 };
 
-Answer read(const char* text)
+Answer read(const QByteArray& text)
 {
-    return json::parse<Answer>(QByteArray(text)).value();
+    return json::parse<Answer>(text).value();
 }
 
 struct Dish {
@@ -48,12 +48,47 @@ QString shown(const std::optional<T>& answer)
 }
 } // namespace
 
-TEST(Records, AnErrorInAnySpellingIsAnError)
+TEST(Records, AnErrorIsAnyValueButAPlainFalse)
 {
-    for (const char* text : {R"({"error":1})", R"({"error":"1"})", R"({"error":true})", R"({"error":"True"})"})
-        EXPECT_TRUE(read(text).error) << text;
-    for (const char* text : {R"({"error":0})", R"({"error":"0"})", R"({"error":null})", "{}"})
-        EXPECT_FALSE(read(text).error) << text;
+    struct Case {
+        QByteArray text;
+        bool refuses;
+        QString words;
+    };
+    const QString tooLong(Refusal::longestText + 1, u'x');
+    const Case cases[]{
+        {R"({"error":1})", true, {}},
+        {R"({"error":"1"})", true, {}},
+        {R"({"error":true})", true, {}},
+        {R"({"error":"True"})", true, {}},
+        {R"({"error":"  Нет свободных   столов "})", true, "Нет свободных столов"},
+        {R"({"error":{"code":7}})", true, {}},
+        {R"({"error":[]})", true, {}},
+        {R"({"error":-1})", true, {}},
+        {R"({"error":"<b>Fatal</b> at line 3"})", true, {}},
+        {QString(R"({"error":"%1"})").arg(tooLong).toUtf8(), true, {}},
+        {R"({"error":0})", false, {}},
+        {R"({"error":"0"})", false, {}},
+        {R"({"error":"False"})", false, {}},
+        {R"({"error":false})", false, {}},
+        {R"({"error":""})", false, {}},
+        {R"({"error":"  "})", false, {}},
+        {R"({"error":null})", false, {}},
+        {"{}", false, {}},
+    };
+    for (const Case& each : cases) {
+        const QByteArray& text = each.text;
+        const Answer straight = read(text);
+        EXPECT_EQ(bool(straight.error), each.refuses) << each.text.constData();
+        EXPECT_EQ(straight.error.text, each.words) << each.text.constData();
+        // A record read from a parsed document follows the same rule.
+        Answer fromDocument;
+        json::read(QJsonValue(json::parseObject(text).value()), fromDocument);
+        EXPECT_EQ(bool(fromDocument.error), each.refuses) << each.text.constData();
+        EXPECT_EQ(fromDocument.error.text, each.words) << each.text.constData();
+    }
+    EXPECT_EQ(read(R"({"error":"Платёж отклонён"})").error.wordsOr("Ошибка"), "Платёж отклонён");
+    EXPECT_EQ(read(R"({"error":true})").error.wordsOr("Ошибка"), "Ошибка");
 }
 
 TEST(Records, NumbersAndTextsStandInForEachOther)

@@ -63,8 +63,9 @@ QJsonValue spoilt(const QJsonValue& value, int depth = 0)
 {
     if (value.isObject() && depth != 1 && depth < 3) {
         QJsonObject object = value.toObject();
-        for (QJsonValueRef field : object)
-            field = spoilt(field, depth + 1);
+        for (auto field = object.begin(); field != object.end(); ++field)
+            // Any `error` but a plain false is a refusal, so a no stays a no, in another kind.
+            *field = field.key() == u"error" && !field->toBool() ? QJsonValue(0) : spoilt(*field, depth + 1);
         return object;
     }
     if (value.isArray() && depth == 1) {

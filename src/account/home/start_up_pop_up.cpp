@@ -7,7 +7,7 @@
 #include "platform/system/opener.h"
 
 struct StartupMessage {
-    bool error = false;
+    Refusal error;
     QString latestVersionAndroid;
     QString latestVersionIOS;
     bool isShowUpdateMessage = false;

@@ -13,7 +13,7 @@ struct UserInfoContactsResponce {
 
 /// The brand's contacts and articles. An article is a web address, or its text with "<br>" for line breaks.
 struct UserInfoResponce {
-    bool error = false;
+    Refusal error;
     QString bonuses;
     QString deliveryAndPayment;
     QString privacyPolicy;

@@ -11,7 +11,7 @@
 
 namespace {
 struct ReferalResponce {
-    bool error = false;
+    Refusal error;
     QString referalCode;
     QString bonusScore;
     QString referalBonuses;

@@ -171,7 +171,7 @@ struct ResponceGetCatalog {
 };
 
 struct ResponceGetFavoritePlates {
-    bool error = false;
+    Refusal error;
     QList<PlateRef> plates;
     RECORD(error, plates)
 };

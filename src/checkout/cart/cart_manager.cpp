@@ -154,7 +154,7 @@ void CartManager::take(const CartServerResponce& answer)
 {
     cartData = std::make_shared<CartServerResponce>(answer);
     // A refusal is no cart either.
-    m_isStale = answer.error;
+    m_isStale = bool(answer.error);
     if (!answer.error && answer.plates.isEmpty())
         service<Preferences>().remove(orderedOrganisationKey);
     showCart();

@@ -95,7 +95,7 @@ struct CartServerResponcePromocode {
     int minPrice = 0;
     bool isHave = false;
     bool isMaxLimit = false;
-    bool error = false;
+    Refusal error;
     RECORD(minPrice, isHave, isMaxLimit, error)
 };
 
@@ -103,7 +103,7 @@ struct CartServerResponcePromocode {
 struct CartServerResponce {
     /// When not 0, a total above it must be paid online.
     int onlyPayOnlineWhen = 0;
-    bool error = false;
+    Refusal error;
     /// "now" or "yyyy-MM-dd HH:mm".
     QString orderDateTime;
     QString orderComment;

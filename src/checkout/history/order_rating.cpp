@@ -8,7 +8,7 @@
 
 namespace {
 struct RateOrdersResponce {
-    bool error = false;
+    Refusal error;
     QList<RateOrderResponce> orders;
     RECORD(error, orders)
 };

@@ -14,7 +14,7 @@ struct GetOrderResponcePlates {
 
 /// One order, in the list or as an answer of its own.
 struct GetOrderResponceData {
-    bool error = false;
+    Refusal error;
     int orderID = 0;
     QString status;
     QString color;
@@ -40,7 +40,7 @@ struct GetOrderResponceData {
 };
 
 struct OrdersResponce {
-    bool error = false;
+    Refusal error;
     QList<GetOrderResponceData> orders;
     RECORD(error, orders)
 };

@@ -72,7 +72,7 @@ void OrdersList::LoadData()
             showError(localised("Vantrel/FailOrderList",
                                 "Не удалось получить список заказов. Пожалуйста попробуйте еще раз"));
         showOrders(answer.error ? QList<GetOrderResponceData>() : answer.orders);
-        failed = answer.error;
+        failed = bool(answer.error);
     };
     server()
         .get(ordersPath)

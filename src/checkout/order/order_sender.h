@@ -6,7 +6,7 @@
 
 /// The server's answer to an order.
 struct CreateOrderResponce {
-    bool error = false;
+    Refusal error;
     bool canOrder = false;
     int orderID = 0;
     bool isNeedToPay = false;

@@ -8,14 +8,14 @@ class QObject;
 
 /// Whether an order is paid.
 struct CheckOrderPaymentResponce {
-    bool error = false;
+    Refusal error;
     bool isPaid = false;
     RECORD(error, isPaid)
 };
 
 /// Where to pay an unpaid order again.
 struct CreateOrderPaymentResponce {
-    bool error = false;
+    Refusal error;
     QString url;
     RECORD(error, url)
 };

@@ -12,7 +12,7 @@ using cardResponce = CartServerResponceSavedCard;
 
 /// The customer's cards, and the merchant's identifier at the card provider.
 struct cardsResponce {
-    bool error = false;
+    Refusal error;
     QString publicId;
     QList<cardResponce> data;
     RECORD(error, publicId, data)

@@ -132,6 +132,7 @@ json::Scalar json::TextReader::scalar()
     case '{':
     case '[':
         skip();
+        value.kind = Scalar::Kind::Nested;
         break;
     case '"':
         if (readString(&value.text, nullptr))

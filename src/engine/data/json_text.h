@@ -7,8 +7,8 @@ namespace json {
 
 /// A JSON value that is not an object or array, as the lenient reader sees it.
 struct Scalar {
-    /// `Other` is null, a missing value, an object or an array.
-    enum class Kind { Other, Flag, Number, Text };
+    /// `Other` is null or a missing value; `Nested` an object or an array.
+    enum class Kind { Other, Flag, Number, Text, Nested };
     Kind kind = Kind::Other;
     bool flag = false;
     double number = 0;

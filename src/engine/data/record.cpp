@@ -78,6 +78,8 @@ json::Scalar json::scalarOf(const QJsonValue& value)
         return {Scalar::Kind::Number, false, value.toDouble()};
     if (value.isString())
         return {Scalar::Kind::Text, false, 0, value.toString()};
+    if (value.isObject() || value.isArray())
+        return {Scalar::Kind::Nested};
     return {};
 }
 
@@ -127,7 +129,48 @@ bool json::read(Scalar value, QString& field)
         field = value.flag ? "true" : "false";
         return true;
     case Scalar::Kind::Other:
+    case Scalar::Kind::Nested:
         return false;
     }
     return false;
+}
+
+bool json::read(Scalar value, Refusal& field)
+{
+    field = {};
+    switch (value.kind) {
+    case Scalar::Kind::Other:
+        break;
+    case Scalar::Kind::Flag:
+        field.set = value.flag;
+        break;
+    case Scalar::Kind::Number:
+        field.set = value.number != 0;
+        break;
+    case Scalar::Kind::Nested:
+        field.set = true;
+        break;
+    case Scalar::Kind::Text: {
+        const QString text = value.text.simplified();
+        const QString word = text.toLower();
+        field.set = !text.isEmpty() && word != u"0" && word != u"false";
+        // Only a short sentence is the server's word to the customer; a dump, markup or a bare flag is not.
+        const bool isSentence = text.size() <= Refusal::longestText && !text.contains(u'<') && !text.contains(u'{') &&
+                                word != u"1" && word != u"true";
+        if (field.set && isSentence)
+            field.text = text;
+        break;
+    }
+    }
+    return true;
+}
+
+bool json::read(const QJsonValue& value, Refusal& field)
+{
+    return read(scalarOf(value), field);
+}
+
+bool json::read(TextReader& text, Refusal& field)
+{
+    return read(text.scalar(), field);
 }

@@ -34,6 +34,21 @@
         return std::tie(__VA_ARGS__);                                                                                  \
     }
 
+/// An answer's `error`. Loosely typed back ends word a refusal as a text as readily as `true`, so anything but a plain
+/// false (false, 0, "0", "false", null, an empty text or no key at all) refuses: a default that read as success
+/// would report a failure as success.
+struct Refusal {
+    static constexpr int longestText = 200;
+
+    bool set = false;
+    /// The server's words, when it sent a short plain sentence; empty otherwise.
+    QString text;
+
+    explicit operator bool() const { return set; }
+    /// The server's words, or the caller's own where it sent none.
+    QString wordsOr(const QString& fallback) const { return text.isEmpty() ? fallback : text; }
+};
+
 /// Reading is lenient: a number or flag sent as text is taken, and the reverse. `null` and a value of the wrong shape
 /// leave the field as it was, and are left out of lists.
 namespace json {
@@ -64,6 +79,9 @@ bool read(Scalar value, qint64& field);
 bool read(Scalar value, float& field);
 bool read(Scalar value, double& field);
 bool read(Scalar value, QString& field);
+bool read(Scalar value, Refusal& field);
+bool read(const QJsonValue& value, Refusal& field);
+bool read(TextReader& text, Refusal& field);
 Scalar scalarOf(const QJsonValue& value);
 
 template <Plain T>
@@ -237,6 +255,8 @@ QJsonValue write(const T& field)
         for (const auto& item : field)
             array.append(write(item));
         return array;
+    } else if constexpr (std::is_same_v<T, Refusal>) {
+        return field.text.isEmpty() ? QJsonValue(field.set) : QJsonValue(field.text);
     } else if constexpr (requires { *field; }) {
         return field ? write(*field) : QJsonValue();
     } else {

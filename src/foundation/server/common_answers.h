@@ -4,7 +4,7 @@
 
 /// The answer of most requests that change something.
 struct DefaultServerResponce {
-    bool error = false;
+    Refusal error;
     bool success = false;
     QString message;
     QString url;
@@ -21,7 +21,7 @@ struct DefaultResponce {
 
 /// The answer of the sign-in requests and of saving the last address.
 struct NewApiDefaultResponce {
-    bool error = false;
+    Refusal error;
     bool success = false;
     QString token;
     bool isHaveAccount = false;

@@ -38,7 +38,7 @@ struct UserDataResponce {
     QString lastCityName;
     bool isShowStorieOnStart = false;
     int storieID = 0;
-    bool error = false;
+    Refusal error;
     QList<UserDataResponceStoriesSeen> storiesSeen;
     QList<UserDataResponceBrand> brands;
     QList<UserDataResponceNotifications> notifications;

@@ -71,7 +71,7 @@ struct OrganizatioPolygonResponce {
 struct OrganizationResponce {
     static constexpr auto path = "NewApi/User/GetOrganisationByAddress.php";
 
-    bool error = false;
+    Refusal error;
     bool success = false;
     QList<OrganizatioPolygonResponce> polygons;
     /// Why it is not served.

@@ -50,7 +50,7 @@ struct organisationsResponceArr {
 };
 
 struct organisationsResponce {
-    bool error = false;
+    Refusal error;
     QList<organisationsResponceArr> data;
     RECORD(error, data)
 };
@@ -81,7 +81,7 @@ struct userDeliveryResponceArr {
 };
 
 struct userDeliveryResponce {
-    bool error = false;
+    Refusal error;
     QList<userDeliveryResponceArr> data;
     RECORD(error, data)
 };

@@ -21,7 +21,7 @@ struct ReservationsLastDataAllowedOrg {
 
 /// What the booking form starts from; the answer to a booking has only `error` and `reservationID`.
 struct ReservationsLastData {
-    bool error = false;
+    Refusal error;
     QString phone;
     QString name;
     QList<ReservationsLastDataAllowedOrg> allowedOrganisations;

@@ -17,7 +17,7 @@ struct OrganisationResponce {
 };
 
 struct AllOrganisationsResponce {
-    bool error = false;
+    Refusal error;
     QList<OrganisationResponce> organisations;
     RECORD(error, organisations)
 };
