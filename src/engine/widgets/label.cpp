@@ -20,7 +20,7 @@ Label::Label(QQuickItem* parent) : Graphic(parent), m_item(new QQuickText(this))
         m_item->setLinkColor(color());
     });
     connect(m_item, &QQuickItem::implicitWidthChanged, this, [this] {
-        setImplicitWidth(std::ceil(m_item->implicitWidth()));
+        setImplicitWidth(std::ceil(naturalWidth()));
         fitToLabel();
     });
     connect(m_item, &QQuickItem::implicitHeightChanged, this, [this] {
@@ -88,7 +88,7 @@ void Label::componentComplete()
     Graphic::componentComplete();
     applyStyle();
     static_cast<QQmlParserStatus*>(m_item)->componentComplete();
-    setImplicitSize(std::ceil(m_item->implicitWidth()), m_item->implicitHeight());
+    setImplicitSize(std::ceil(naturalWidth()), m_item->implicitHeight());
 }
 
 void Label::geometryChange(const QRectF& now, const QRectF& before)
@@ -155,6 +155,18 @@ void Label::fitToLabel()
     m_item->setY(m_verticalAlign == Qt::AlignVCenter  ? std::round(spare / 2)
                  : m_verticalAlign == Qt::AlignBottom ? spare
                                                       : 0);
+}
+
+qreal Label::naturalWidth() const
+{
+    if (m_item->font() == m_styled)
+        return m_item->implicitWidth();
+    // As wide as at its own size, or a width taken from it would shrink it again and again.
+    const QFontMetricsF metrics(m_styled);
+    qreal widest = 0;
+    for (const QString& line : m_text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 void Label::fitWords()

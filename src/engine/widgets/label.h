@@ -63,6 +63,7 @@ private:
     void fitToLabel();
     /// The font of `m_item`, made smaller where a word would not fit on a line.
     void fitWords();
+    qreal naturalWidth() const;
 
     QQuickText* m_item;
     QString m_text;
