@@ -4,6 +4,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "journeys/payment_steps.h"
+#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -179,6 +180,55 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
+}
+
+TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSaysWhatBecameOfIt)
+{
+    const QString title = "Заказ №" + place(2, 5);
+    openList();
+    const QString path = "CheckOrderPaymentStatus.php";
+    const QList<SpoiledAnswer> faults = spoiledAnswers(app, path);
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        app.tap(title);
+        spoil();
+        app.tap("PayAgain");
+        app.back();
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        EXPECT_EQ(app.textOf("OrderTitle"), title);
+        EXPECT_TRUE(app.sees("PaymentUnconfirmed"));
+        EXPECT_FALSE(app.shows("PayAgain")) << "the page may have taken the money";
+        app.scrollTo("Не подтверждено");
+        EXPECT_TRUE(app.sees("Не подтверждено"));
+        app.screenshot("order-unconfirmed");
+
+        app.backEnd.restore(path);
+        app.tap("CheckAgain");
+        EXPECT_EQ(app.message(), "Заказ не оплачен");
+        app.tap("ОК");
+        EXPECT_TRUE(app.sees("PayAgain"));
+        EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+        EXPECT_FALSE(app.shows("CheckAgain"));
+        app.back();
+    }
+
+    // Paid on the page, though the check did not say so: the order, opened again, is asked for.
+    app.backEnd.drop(path);
+    app.tap(title);
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("CheckAgain"));
+    app.back();
+    app.backEnd.forgetRequests();
+    app.tap(title);
+    EXPECT_THAT(app.backEnd.requests("GetOrderData.php"), SizeIs(1));
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    app.scrollTo("Оплачено");
+    EXPECT_TRUE(app.sees("Оплачено"));
 }
 
 TEST(LongOrder, KeepsItsButtonsInReachOnASmallScreen)

@@ -298,10 +298,16 @@ TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
     app.tap("CheckAgain");
     app.back();
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    // A refusal says nothing of the payment either.
+    app.backEnd.replace("checkPayment", R"({"error":"Нет связи с банком","status":0})");
+    app.tap("CheckAgain");
+    EXPECT_EQ(app.message(), "Нет связи с банком");
+    app.back();
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
     app.backEnd.restore("checkPayment");
     app.tap("CheckAgain");
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт оплачен");
-    EXPECT_EQ(sent(app, "checkPayment").size(), 3);
+    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
     EXPECT_EQ(sent(app, "createPayment").size(), 1);
 }
 

@@ -1,6 +1,8 @@
 #include "checkout/bill/bill_connector.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
+#include "foundation/shell/message_pop_up.h"
 
 namespace {
 constexpr auto billType = "crm_order";
@@ -68,6 +70,12 @@ void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::functi
         .field("Type", billType)
         .unreadableFails()
         .then<CheckOrderResponse>(owner,
-                                  [callback](const CheckOrderResponse& answer) { tell(callback, answer.status); })
+                                  [callback, failedCallback](const CheckOrderResponse& answer) {
+                                      if (!answer.error)
+                                          return tell(callback, answer.status);
+                                      showError(answer.error.wordsOr(
+                                          localised("Bill/CheckRefused", "Не удалось узнать, оплачен ли счёт")));
+                                      tell(failedCallback);
+                                  })
         .failed([failedCallback] { tell(failedCallback); });
 }
