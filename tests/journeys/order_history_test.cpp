@@ -89,10 +89,14 @@ TEST_F(OrderHistory, ACompletedOrderShowsTheBonusesItEarnedInAnyLanguage)
     app.screenshot("order-completed-english");
     app.scrollTo("Bonuses earned");
     EXPECT_TRUE(app.sees("Bonuses earned")) << qPrintable(app.texts().join('|'));
-    // What came with the dishes: the pizza's drink, the chosen gift and the sauce.
+    // What came with the dishes: the pizza's drink, the chosen gift and the sauce, each free.
     for (const QString line : {"1 x Berry drink", "1 x Glazed doughnut", "1 x Cheese sauce"}) {
         app.scrollTo(line);
         EXPECT_TRUE(app.shows(line)) << line.toStdString();
+        Node* label = app.find(line);
+        const OrderPlate* plate = label ? label->componentInParents<OrderPlate>() : nullptr;
+        ASSERT_TRUE(plate) << line.toStdString();
+        EXPECT_EQ(plate->priceText.value(), "Free") << line.toStdString();
     }
     app.screenshot("order-completed-gifts");
 }

@@ -22,7 +22,8 @@ void OrderPlate::Init(const GetOrderResponcePlates& plate)
 {
     titleText = QString::number(plate.count) + " x " + plate.name;
     massText = plate.mass;
-    priceText = moneyText(plate.price);
+    // What came free (a gift, a sauce within the free ones) reads as the cart and the options write it.
+    priceText = plate.price == 0 ? localised("Vantrel/NoPay", "Бесплатно") : moneyText(plate.price);
     pictureUrl = plate.thumbnailPicture;
 }
 
