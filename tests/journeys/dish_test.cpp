@@ -334,6 +334,30 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
     EXPECT_TRUE(card()->isFavorite) << "a mark that the server took stays";
 }
 
+TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
+{
+    const auto marked = [this] {
+        const Node* mark = app.find("Favourite");
+        return mark && mark->property("marked").toBool();
+    };
+    const bool wasFavourite = record(102).isFavorite;
+    app.backEnd.drop("SetFavoritePlate.php");
+    app.tap("Пепперони");
+    app.tap("Favourite");
+    EXPECT_NE(app.message(), "");
+    app.tap("ОК");
+    EXPECT_THAT(app.backEnd.requests("GetFavoritePlates.php"), testing::SizeIs(1));
+    EXPECT_NE(record(102).isFavorite, wasFavourite) << "the server has stored it";
+    EXPECT_NE(marked(), wasFavourite);
+
+    // Where the favourites cannot be had either, nothing says that it was stored.
+    app.backEnd.fail("GetFavoritePlates.php");
+    app.tap("Favourite");
+    app.tap("ОК");
+    EXPECT_NE(record(102).isFavorite, wasFavourite);
+    EXPECT_NE(marked(), wasFavourite);
+}
+
 TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
 {
     app.preferences().set("zelkOrderedOrg", 102);
