@@ -4,6 +4,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
+#include "journeys/sign_in_steps.h"
 #include "support/app.h"
 
 using testing::ElementsAre;
@@ -403,6 +404,36 @@ TEST_F(GuestsDish, LeadsToSignInBeforeAnythingIsSent)
     }
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(sent("SetFavoritePlate.php"), IsEmpty());
+}
+
+TEST_F(GuestsDish, FindsTheDishWindowWhereItWasAfterSigningInOrLeavingTheSignIn)
+{
+    open(104);
+    const QString title = app.textOf("DishTitle");
+    ASSERT_FALSE(title.isEmpty());
+
+    app.tap("AddToCart");
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    app.back();
+    EXPECT_TRUE(app.sees("DishTitle"));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+
+    app.tap("Favourite");
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+    EXPECT_FALSE(AuthScript::isGuest());
+    EXPECT_THAT(sent(), IsEmpty()) << "nothing is added unasked";
+    app.back();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+
+    // Signing out later leads nowhere but the phone screen.
+    AuthScript::instance()->DeleteAccount();
+    AuthScript::instance()->OpenMainWindow();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("DishScreen"));
 }
 
 TEST_F(SlidingDish, ItsButtonWalksBackThroughDishesAndTheBackKeyClosesThemAll)

@@ -105,6 +105,17 @@ void MainMenuScript::OpenPlate(int targetID)
     openDish(GetPlateRefByID(targetID), node(), [this] { OpenMenuWithoutReload(); });
 }
 
+void MainMenuScript::OpenPlateWhenListed(int targetID)
+{
+    if (homeWindowScreen && homeWindowScreen->isActive()) {
+        OpenFromHomeScreen();
+        homeWindowScreen->hide();
+    }
+    m_dishToOpen = targetID;
+    if (state == Listed && !m_source.isReading())
+        OpenPlate(std::exchange(m_dishToOpen, 0));
+}
+
 void MainMenuScript::OpenSubCategory(int targetID, const QString& title)
 {
     subCategories->OpenSubCategory(title, catalogue().listedUnder(targetID));
@@ -171,6 +182,8 @@ void MainMenuScript::showList()
 {
     state = catalogue().readyCategoriesDatabase().isEmpty() ? Empty : Listed;
     refreshCards();
+    if (m_dishToOpen != 0 && state == Listed && !m_source.isReading() && isShown())
+        OpenPlate(std::exchange(m_dishToOpen, 0));
     if (auto* cart = findInScene<DishCart>())
         cart->GetCartData();
 }
