@@ -235,6 +235,98 @@ TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSays
     EXPECT_TRUE(app.sees("Оплачено"));
 }
 
+TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBack)
+{
+    const QString title = "Заказ №" + place(2, 5);
+    openList();
+    app.tap(title);
+    const auto busy = [this](const QString& button) { return app.find(button)->property("busy").toBool(); };
+
+    app.backEnd.hold("CreateOrderPayment.php");
+    app.tap("PayAgain");
+    EXPECT_TRUE(busy("PayAgain"));
+    app.backEnd.release("CreateOrderPayment.php");
+    app.settle();
+    ASSERT_TRUE(app.showsScreen("PaymentScreen"));
+    app.backEnd.drop("CheckOrderPaymentStatus.php");
+    app.back();
+    app.tap("ОК");
+    app.backEnd.restore("CheckOrderPaymentStatus.php");
+    app.backEnd.hold("CheckOrderPaymentStatus.php");
+    app.tap("CheckAgain");
+    EXPECT_TRUE(busy("CheckAgain"));
+    app.backEnd.release("CheckOrderPaymentStatus.php");
+    app.settle();
+    app.tap("ОК");
+    EXPECT_FALSE(app.shows("CheckAgain"));
+
+    const QList<SpoiledAnswer> faults =
+        spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        app.tap("PayAgain");
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+        EXPECT_TRUE(app.sees("PayAgain"));
+        EXPECT_FALSE(busy("PayAgain"));
+    }
+}
+
+TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
+{
+    place(0);
+    app.backEnd.hold("GetOrdersData.php");
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7}]})");
+    openList();
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":8}]})");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.backEnd.releaseOne("GetOrdersData.php", 1);
+    app.settle();
+    app.backEnd.release("GetOrdersData.php");
+    app.settle();
+    EXPECT_TRUE(app.sees("Заказ №8"));
+    EXPECT_FALSE(app.shows("Заказ №7"));
+
+    // A payment asked for one order is not opened over another.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2},{"orderID":8,"payType":2}]})");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.backEnd.replace("CreateOrderPayment.php", R"({"url":"https://pay.invalid/7"})");
+    app.backEnd.hold("CreateOrderPayment.php");
+    app.tap("Заказ №7");
+    app.tap("PayAgain");
+    app.back();
+    app.tap("Заказ №8");
+    app.backEnd.release("CreateOrderPayment.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8 не оплачен!");
+}
+
+TEST_F(OrderHistory, TheMenusStripShowsTheFirstFourOrdersAndKeepsTheSlotsThatALaterAnswerLeaves)
+{
+    QByteArray orders;
+    for (const char* picture : {"a", "b", "c", "d", "e"})
+        orders += QByteArray(orders.isEmpty() ? "" : ",") + R"({"plates":[{"thumbnailPicture":")" + picture + R"("}]})";
+    auto* strip = findInScene<CatalogOrders>();
+    ASSERT_TRUE(strip);
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + orders + "]}");
+    strip->LoadData();
+    app.settle();
+    EXPECT_EQ(strip->pictures.value(), QStringList({"a", "b", "c", "d"}));
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"plates":[{"thumbnailPicture":"x"}]},{"plates":[]}]})");
+    strip->LoadData();
+    app.settle();
+    EXPECT_EQ(strip->pictures.value(), QStringList({"x", "", "c", "d"}));
+    app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"plates":[{"thumbnailPicture":"y"}]}]})");
+    strip->LoadData();
+    app.settle();
+    EXPECT_EQ(strip->pictures.value(), QStringList({"x", "", "c", "d"}));
+}
+
 TEST(LongOrder, KeepsItsButtonsInReachOnASmallScreen)
 {
     App app({.token = demo::customerToken, .windowSize = {375, 667}});
