@@ -3,10 +3,10 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
+#include "journeys/steps.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
 #include "platform/network/http_limits.h"
-#include "journeys/steps.h"
 #include "support/app.h"
 #include "support/contrast.h"
 

@@ -40,16 +40,16 @@ void FavouriteMarks::askServer(const PlateRef& plate, int plateID, int number)
         .silent()
         .unreadableFails()
         .unlessCustomerChanged()
-        .then<ResponceGetFavoritePlates>(this,
-                                         [this, plate, plateID, number](const ResponceGetFavoritePlates& answer) {
-                                             if (answer.error)
-                                                 return settle(plate, number, false);
-                                             const bool isFavourite =
-                                                 std::ranges::any_of(answer.plates, [&](const PlateRef& listed) {
-                                                     return listed && (listed->id == plateID || listed->id == plate->id);
-                                                 });
-                                             follow(plate, number, isFavourite);
-                                         })
+        .then<ResponceGetFavoritePlates>(
+            this,
+            [this, plate, plateID, number](const ResponceGetFavoritePlates& answer) {
+                if (answer.error)
+                    return settle(plate, number, false);
+                const bool isFavourite = std::ranges::any_of(answer.plates, [&](const PlateRef& listed) {
+                    return listed && (listed->id == plateID || listed->id == plate->id);
+                });
+                follow(plate, number, isFavourite);
+            })
         .failed([this, plate, number] { settle(plate, number, false); });
 }
 

@@ -69,13 +69,13 @@ void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::functi
         .field("OrderID", checkOrderID)
         .field("Type", billType)
         .unreadableFails()
-        .then<CheckOrderResponse>(owner,
-                                  [callback, failedCallback](const CheckOrderResponse& answer) {
-                                      if (!answer.error)
-                                          return tell(callback, answer.status);
-                                      showError(answer.error.wordsOr(
-                                          localised("Bill/CheckRefused", "Не удалось узнать, оплачен ли счёт")));
-                                      tell(failedCallback);
-                                  })
+        .then<CheckOrderResponse>(
+            owner,
+            [callback, failedCallback](const CheckOrderResponse& answer) {
+                if (!answer.error)
+                    return tell(callback, answer.status);
+                showError(answer.error.wordsOr(localised("Bill/CheckRefused", "Не удалось узнать, оплачен ли счёт")));
+                tell(failedCallback);
+            })
         .failed([failedCallback] { tell(failedCallback); });
 }

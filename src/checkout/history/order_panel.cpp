@@ -7,8 +7,8 @@
 #include "engine/text/localisation.h"
 #include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
-#include "foundation/shell/message_pop_up.h"
 #include "foundation/server/token_store.h"
+#include "foundation/shell/message_pop_up.h"
 #include "foundation/shell/tab_bar.h"
 
 namespace {

@@ -20,8 +20,8 @@ void CardCreationScript::Next()
 {
     waiting = true;
     m_waitLimit.stop();
-    m_waitLimit = after(std::chrono::duration<double>(service<HttpClient>().timeLimit()).count(),
-                        [this] { giveUpWaiting(); });
+    m_waitLimit =
+        after(std::chrono::duration<double>(service<HttpClient>().timeLimit()).count(), [this] { giveUpWaiting(); });
     const QString date = cardDateInput->text();
     CryptogramGenerator::GenerateCryptogram(cardCVVInput->text(), cardNumberInput->text(), date.left(2), date.mid(2, 2),
                                             m_publicId, std::bind_front(&CardCreationScript::accept, this),
