@@ -311,6 +311,23 @@ TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
     EXPECT_EQ(sent(app, "createPayment").size(), 1);
 }
 
+TEST(TableBill, AnApplePayPaymentWhoseCheckIsLostIsCheckedAgain)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.backEnd.replace("createPayment", R"({"url":"page"})");
+    app.backEnd.drop("checkPayment");
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    EXPECT_TRUE(app.sees("CheckAgain"));
+    EXPECT_EQ(sent(app, "checkPayment").size(), 1) << "a lost check is not taken for an unpaid bill";
+    EXPECT_EQ(sent(app, "createPayment").size(), 1);
+}
+
 TEST(TableBill, ABillWithoutANumberIsRefusedBeforeAnythingIsCharged)
 {
     App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
