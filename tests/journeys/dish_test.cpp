@@ -436,6 +436,24 @@ TEST_F(GuestsDish, FindsTheDishWindowWhereItWasAfterSigningInOrLeavingTheSignIn)
     EXPECT_FALSE(app.showsScreen("DishScreen"));
 }
 
+TEST(GuestsSlidingDish, IsFoundOverTheMenuAfterSigningInThoughTheTabOpensOnTheHomeScreen)
+{
+    App app({.brand = "cafe", .token = demo::guestToken});
+    app.start();
+    MainMenuScript::instance()->OpenPlateWhenListed(104);
+    app.settle();
+    const QString title = app.textOf("DishTitle");
+    ASSERT_FALSE(title.isEmpty());
+    app.tap("AddToCart");
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+    EXPECT_FALSE(app.showsScreen("HomeScreen"));
+}
+
 TEST_F(SlidingDish, ItsButtonWalksBackThroughDishesAndTheBackKeyClosesThemAll)
 {
     open(101);
