@@ -124,13 +124,19 @@ void OrderPanel::setUnconfirmed(int orderID, bool unconfirmed)
         m_unconfirmed.remove(orderID);
 }
 
-void OrderPanel::onCreated()
+void OrderPanel::onMade()
 {
-    connect(sheet, &ExpandingPanelMovement::OnClosePanel, this, &OrderPanel::CloseObject);
+    Setting::onMade();
+    // Marks may come before the sheet is first shown.
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         m_unconfirmed.clear();
         m_paidByCheck.clear();
     });
+}
+
+void OrderPanel::onCreated()
+{
+    connect(sheet, &ExpandingPanelMovement::OnClosePanel, this, &OrderPanel::CloseObject);
 }
 
 void OrderPanel::Open(const QString& status, const QList<GetOrderResponcePlates>& lines)

@@ -73,6 +73,7 @@ signals:
     void paid();
 
 protected:
+    void onMade() override;
     void onCreated() override;
 
 private:
