@@ -127,10 +127,20 @@ TEST_F(Account, PageHeaderNamesTheHostOfThePageShown)
 TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
 {
     open("InfoTab");
-    app.backEnd.fail("SetNotificationsSeen.php");
-    app.tap("Уведомления");
-    app.tap("ОК");
-    app.back();
+    EXPECT_EQ(app.textOf("NotificationsCount"), "2") << "only those not yet seen";
+    const auto failures = {R"({"error":"Попробуйте позже"})", R"({"error":1})", "<html>Bad gateway", "500"};
+    for (const QString failure : failures) {
+        SCOPED_TRACE(failure.toStdString());
+        if (failure == "500")
+            app.backEnd.fail("SetNotificationsSeen.php");
+        else
+            app.backEnd.replace("SetNotificationsSeen.php", failure.toUtf8());
+        app.tap("Уведомления");
+        if (failure == "500")
+            app.tap("ОК");
+        app.back();
+        EXPECT_EQ(app.textOf("NotificationsCount"), "2");
+    }
     app.backEnd.restore("SetNotificationsSeen.php");
     app.tap("Уведомления");
     app.screenshot("notifications");
@@ -139,6 +149,7 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").last().header("lang"), "ru")
         << "the notifications are the customer's to read";
     app.back();
+    EXPECT_FALSE(app.shows("NotificationsCount")) << "no badge, not a 0";
     app.tap("Уведомления");
     EXPECT_FALSE(app.shows("Новые"));
 }
@@ -162,12 +173,21 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
         EXPECT_TRUE(app.showsScreen("SupportScreen"));
         EXPECT_EQ(app.textOf("MessageField"), "Cold");
     }
+    // The server's own words for its refusal are shown in place of the form's.
+    app.backEnd.replace("SendSupportMessage.php", R"({"error":"Заказ №17 не найден"})");
+    app.tap("Отправить");
+    EXPECT_EQ(app.message(), "Заказ №17 не найден");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("MessageField"), "Cold");
+
     app.backEnd.restore("SendSupportMessage.php");
     app.backEnd.forgetRequests();
     app.tap("Отправить");
     EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").value(0).body, "OrderNumber=17&Comment=Cold");
     EXPECT_FALSE(app.showsScreen("SupportScreen"));
-    EXPECT_EQ(app.message(), "");
+    EXPECT_EQ(app.message(), "Мы ответим вам, как только прочитаем его.");
+    app.screenshot("support-sent");
+    app.tap("ОК");
 
     // An answer that comes after the customer has left leaves the next form alone.
     app.backEnd.hold("SendSupportMessage.php");

@@ -115,7 +115,9 @@ void EnterPhone::CheckPhone(const QString& phone, Road road, std::optional<GeoPo
         request.field("Lattitude", coordinateText(position->latitude))
             .field("Longitude", coordinateText(position->longitude));
     request.then<NewApiDefaultResponce>(visit(), [this, phone, road](const NewApiDefaultResponce& answer) {
-        if (!answer.isInArea)
+        if (answer.error)
+            fail(::refusalText(answer, retryText()));
+        else if (!answer.isInArea)
             refuseArea(answer.outOfAreaMessage, answer.outOfAreaTitle);
         else if (road == Road::Sms)
             sendFirstCode(phone, answer.isHaveAccount);
