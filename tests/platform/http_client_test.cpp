@@ -166,6 +166,10 @@ TEST_F(Http, AnswerThatTricklesEndsInTime)
     };
     client.emplace(2s);
     EXPECT_EQ(send(order()).failure, HttpFailure::TimedOut);
+    // A download's whole limit runs in real time, with no frames to count it.
+    client.emplace(200ms);
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::TimedOut);
+    EXPECT_TRUE(cacheEntries().isEmpty());
 }
 
 TEST_F(Http, SelfSignedServerIsRefused)
