@@ -152,6 +152,19 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     EXPECT_FALSE(app.shows("NotificationsCount")) << "no badge, not a 0";
     app.tap("Уведомления");
     EXPECT_FALSE(app.shows("Новые"));
+    app.back();
+
+    for (const auto& [unseen, shown] : {std::pair(99, "99"), std::pair(100, "99+")}) {
+        app.backEnd.edit("GetAccountInfo.php", [unseen](QJsonObject& user) {
+            QJsonArray notifications{QJsonObject{{"text", "Прочитано"}, {"isSeen", true}}};
+            for (int each = 0; each < unseen; ++each)
+                notifications.append(QJsonObject{{"text", "Новое"}, {"isSeen", false}});
+            user["notifications"] = notifications;
+        });
+        Constaints::instance()->LoadUserData();
+        app.settle();
+        EXPECT_EQ(app.textOf("NotificationsCount"), shown);
+    }
 }
 
 TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
@@ -220,6 +233,7 @@ TEST_F(Account, AReferralCodeThatCouldNotBeHadOffersARetryAndOnlyACodeOnScreenIs
     constexpr auto path = "GetReferal.php";
     const auto spoils = std::to_array<std::pair<const char*, std::function<void()>>>({
         {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+        {"without a code", [&] { app.backEnd.replace(path, R"({"referalCode":" ","bonusScore":"100"})"); }},
         {"failed", [&] { app.backEnd.fail(path); }},
         {"dropped", [&] { app.backEnd.drop(path); }},
         {"not JSON", [&] { app.backEnd.replace(path, "<html>"); }},

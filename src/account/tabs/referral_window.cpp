@@ -72,7 +72,8 @@ void ReferalWindow::LoadData()
                                [this, isCurrent, fail](const auto& answer) {
                                    if (!isCurrent())
                                        return;
-                                   if (answer.error) {
+                                   // A code is what the window is for: an answer without one says nothing.
+                                   if (answer.error || answer.referalCode.trimmed().isEmpty()) {
                                        fail();
                                        return showRefusal(answer, localised("Referral/FailedMessage",
                                                                             "Не удалось получить реферальный "
