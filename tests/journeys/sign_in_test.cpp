@@ -154,6 +154,9 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     for (const auto& [answer, message] :
          {std::pair(R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})",
                     "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"isSuccess":true,"isInArea":true,"token":"","urlToBot":"https://t.me/x"})",
+                    "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"error":"Бот недоступен","isSuccess":true,"isInArea":true,"token":"t"})", "Бот недоступен"),
           std::pair(R"({"isSuccess":true,"isInArea":false,"urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
                     R"("outOfAreaMessage":"Мы здесь не работаем"})",
                     "Мы здесь не работаем")}) {
