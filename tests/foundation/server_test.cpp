@@ -149,6 +149,11 @@ TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
     app.backEnd.replace(bonusPath, R"({"bonuses":"12.5"})");
     EXPECT_EQ(askTwice(), 1);
     EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 12.5);
+    for (const char* answer : {R"({"error":"Нет карты","bonuses":5})", R"({"cardLink":"https://card.example"})"}) {
+        app.backEnd.replace(bonusPath, answer);
+        EXPECT_EQ(askTwice(), 1) << answer;
+        EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 12.5) << "a balance that was not named";
+    }
 
     app.backEnd.replace("GetRivezodirData.php", R"({"bonuses":3})");
     Constaints::instance()->LoadBonusesData();

@@ -1,6 +1,7 @@
 #include "account/tabs/loyalty_card.h"
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
+#include "engine/text/rich_text.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
@@ -99,6 +100,16 @@ TEST_F(Account, OnlyAWebAddressOpensAsAPageAndLinksGoToTheBrowser)
     app.tapAt(body->mapToScene({200, 8}));
     app.tapAt(body->mapToScene({20, 8}));
     EXPECT_THAT(app.opener.opened, ElementsAre("https://terms.example"));
+}
+
+TEST_F(Account, AnArticleThatAsksForAHugeSizeGetsATitlesSize)
+{
+    app.backEnd.replace(contactsPath, R"({"deliveryAndPayment":"<size=300>Доставка бесплатно</size>"})");
+    open("InfoTab");
+    app.tap("Доставка и оплата");
+    app.screenshot("article-huge-size");
+    // The two words share a line of a title's height, rather than a letter taking the screen.
+    EXPECT_LT(app.find("ArticleBody")->height(), 2 * richText::largestTitle);
 }
 
 TEST_F(Account, PageHeaderNamesTheHostOfThePageShown)
