@@ -143,6 +143,19 @@ const Stop stops[] = {
      [](App& app) { app.backEnd.fail("GetReferal.php"); },
      "ReferralFailed"},
     {"message", {"ProfileTab", "Удалить аккаунт"}},
+    {"request-failed",
+     {"ProfileTab", "Мои заказы"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.fail("GetOrdersData.php"); },
+     "MessagePopUp"},
+    {"cards-failed",
+     {"ProfileTab", "Мои карты", "ОК"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.replace("cardGet.php", R"({"error":true})"); },
+     "CardsFailed"},
+    {"support-sent", {"InfoTab", "Поддержка", "MessageField=?", "Отправить"}, "bcs", false, {}, "MessagePopUp"},
     {"scanner", {"ScanTab"}, "b"},
     {"bill", {"ScanTab"}, "b", false, holdBillBeforeCamera, "BillSheet"},
     {"bill-answer-lost",
@@ -153,6 +166,15 @@ const Stop stops[] = {
          holdBillBeforeCamera(app);
          app.backEnd.fail("createPayment");
      }},
+    {"bill-not-found",
+     {"ScanTab"},
+     "b",
+     false,
+     [](App& app) {
+         holdBillBeforeCamera(app);
+         app.backEnd.replace("getordercrm", R"({"error":1})");
+     },
+     "MessagePopUp"},
     {"rating", {}, "bcs", false, offerRating},
     {"rating-not-sent",
      {"Star5", "Оценить", "ОК"},
