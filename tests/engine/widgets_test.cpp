@@ -77,6 +77,21 @@ TEST(RichText, OnlyItsOwnTagsAreMarkup)
     EXPECT_FALSE(html.contains("<img"));
 }
 
+TEST(RichText, SizeTagsGrowNoLargerThanATitleOrTheLabel)
+{
+    const std::tuple<const char*, int, int> cases[]{{"<size=300>a</size>", 15, richText::largestTitle},
+                                                    {"<size=24>a</size>", 15, 24},
+                                                    {"<size=25>a</size>", 15, 24},
+                                                    {"<size=300%>a</size>", 15, 24},
+                                                    {"<size=130%>a</size>", 40, 40},
+                                                    {"<size=50%>a</size>", 15, 8},
+                                                    {"<size=0>a</size>", 15, 1},
+                                                    {"<size=18.4>a</size>", 15, 18}};
+    for (const auto& [text, labelSize, shown] : cases)
+        EXPECT_TRUE(richText::toHtml(text, labelSize).contains(QString("font-size:%1px;").arg(shown)))
+            << text << " in a label of " << labelSize;
+}
+
 TEST_F(Widgets, LabelMeasuresWrapsAndReportsLinks)
 {
     stage.load(R"(Node {

@@ -89,6 +89,7 @@ TEST(FirstAddress, ANewCustomerIsRefusedOutsideTheZoneThenFindsAnAddressAndGetsI
         app.type("Floor", " ");
         app.tap("OrderHere");
         app.screenshot("picker-incomplete-" + brand);
+        EXPECT_TRUE(app.sees("Укажите этаж") && app.sees("Укажите квартиру")) << "a fault is said in words";
         app.type("Apartment", "12 ");
         app.type("Entrance", "3");
         EXPECT_FALSE(app.find("Apartment")->property("invalid").toBool()) << "a mark goes with its fault";
@@ -186,8 +187,17 @@ TEST_F(AddressPicker, ARefusedSaveCanBeRepeatedAndOneThatIsLeftIsListedButNotCho
     const QString chosen = DeliveryChoice::addressName();
     const QString added = app.textOf("PinAddress");
     app.tap("Частный дом");
-    app.backEnd.replace(saving, "{}");
-    app.tap("OrderHere");
+    const QString notSaved = "Не удалось сохранить адрес. Попробуйте ещё раз.";
+    // A save that names no address is none.
+    for (const auto& [answer, message] : {std::pair("{}", notSaved), std::pair(R"({"success":true})", notSaved),
+                                          std::pair(R"({"error":"Адрес вне зоны доставки","success":true,"id":5})",
+                                                    QString("Адрес вне зоны доставки"))}) {
+        app.backEnd.replace(saving, answer);
+        app.tap("OrderHere");
+        EXPECT_EQ(app.message(), message) << answer;
+        app.tap("ОК");
+        EXPECT_EQ(DeliveryChoice::addressName(), chosen);
+    }
     app.backEnd.restore(saving);
     app.backEnd.hold(saving);
     app.tap("OrderHere");
@@ -204,8 +214,7 @@ TEST_F(AddressPicker, SearchWaitsForTheTypingToEndAndTakesOneServedAddressAtATim
     const QString underPin = app.textOf("PinAddress");
     app.tap("PinAddress");
     EXPECT_EQ(lastRequest(app, searching).field("Input"), underPin);
-    app.tap("Clear");
-    // Each piece is followed by a pause of less than a second.
+    // The address stands marked, so that typing replaces it. Each piece is followed by a pause of less than a second.
     for (const QString letters : {"Да", "чн", "ая"})
         app.typeText(letters);
     EXPECT_EQ(app.backEnd.requests(searching).size(), 1);

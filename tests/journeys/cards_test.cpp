@@ -49,6 +49,40 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
     EXPECT_FALSE(app.showsScreen("CardsScreen"));
 }
 
+TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
+{
+    const auto spoils = std::to_array<std::pair<const char*, QByteArray>>(
+        {{"refused", R"({"error":"Сервис карт недоступен"})"}, {"not JSON", "<html>"}});
+    for (const auto& [what, answer] : spoils) {
+        SCOPED_TRACE(what);
+        app.back();
+        app.backEnd.replace("cardGet.php", answer);
+        app.tap("Мои карты");
+        if (!app.message().isEmpty()) {
+            EXPECT_EQ(app.message(),
+                      std::string(what) == "refused" ? "Сервис карт недоступен" : localised("Errors/Unreadable"));
+            app.tap("ОК");
+        }
+        EXPECT_TRUE(app.shows("CardsFailed"));
+        EXPECT_FALSE(app.shows("Сохранённых карт нет")) << "the server has not said so";
+    }
+    app.backEnd.restore("cardGet.php");
+    app.tap("Повторить");
+    EXPECT_FALSE(app.shows("CardsFailed"));
+    app.screenshot("cards-after-retry");
+
+    for (const QByteArray& answer : {QByteArray(R"({"error":1})"), QByteArray()}) {
+        if (answer.isEmpty())
+            app.backEnd.fail("cardDelete.php");
+        else
+            app.backEnd.replace("cardDelete.php", answer);
+        app.tap("•••• 4444");
+        app.tap("Да");
+        app.tap("ОК");
+        EXPECT_TRUE(app.shows("•••• 4444")) << "the card is still there";
+    }
+}
+
 TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheButtonBack)
 {
     app.screenshot("saved-cards-dark");

@@ -422,4 +422,15 @@ TEST(PickUpChoice, TheHeaderNamesTheChosenPlaceInTheChosenLanguage)
     localisation().setLanguage("Kazakh");
     app.settle();
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Садоваядағы дүкен");
+
+    // The account keeps the name in the language it was chosen in; the places are already known.
+    app.backEnd.edit("GetAccountInfo.php", [](QJsonObject& user) { user["lastAddressName"] = "Лавка на Садовой"; });
+    localisation().setLanguage("English");
+    app.settle();
+    app.backEnd.forgetRequests();
+    app.tap("ProfileTab");
+    app.tap("HomeTab");
+    app.settle();
+    ASSERT_FALSE(app.backEnd.requests("GetAccountInfo.php").isEmpty());
+    EXPECT_EQ(app.textOf("DeliveryAddress"), "Shop on Sadovaya");
 }

@@ -47,6 +47,17 @@ void loseHistoryCheck(App& app)
     app.backEnd.fail("CheckOrderPaymentStatus.php");
 }
 
+void forgetContacts(App& app)
+{
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        cart["lastOrderName"] = "";
+        cart["lastOrderEmail"] = "";
+    });
+}
+
+const QStringList booking{"InfoTab", "Забронировать стол"};
+const QStringList registration{"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234"};
+
 const Stop stops[] = {
     {"home", {}, "c"},
     {"menu", {}},
@@ -69,6 +80,7 @@ const Stop stops[] = {
     {"order-result", orderForm + QStringList{"PlaceOrder"}, "bs"},
     {"order-unconfirmed", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, failOrderDetails},
     {"order-answer-lost", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, loseOrder},
+    {"order-form-faults", orderForm + QStringList{"PlaceOrder"}, "bs", false, forgetContacts},
     {"cutlery", fillCart + QStringList{"OrderButton"}, "c"},
     {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить"}, "c"},
     {"order-form-cafe", cafeOrderForm, "c"},
@@ -82,11 +94,18 @@ const Stop stops[] = {
     {"pick-up", {"DeliveryHeader", "PickUpTab"}, "bc"},
     {"address-picker", {"DeliveryHeader", "DeliveryTab", "Добавить"}, "b"},
     {"address-search", {"DeliveryHeader", "DeliveryTab", "Добавить", "PinAddress"}, "b"},
+    {"address-faults", {"DeliveryHeader", "DeliveryTab", "Добавить", "OrderHere"}, "b"},
     {"profile", {"ProfileTab"}},
     {"info", {"InfoTab"}},
     {"restaurants", {"InfoTab", "Restaurants"}},
     {"reservation", {"InfoTab", "Забронировать стол"}},
     {"reservation-time", {"InfoTab", "Забронировать стол", "ReservationTime"}},
+    {"reservation-faults", booking + QStringList{"Забронировать"}},
+    {"reservation-unconfirmed",
+     booking + QStringList{"ReservationTime", "ChooseSlot", "Guests=2", "Забронировать"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.drop("CreateReservation.php"); }},
     {"reservation-failed",
      {"InfoTab", "Забронировать стол", "ОК"},
      "bcs",
@@ -142,6 +161,19 @@ const Stop stops[] = {
      [](App& app) { app.backEnd.fail("GetReferal.php"); },
      "ReferralFailed"},
     {"message", {"ProfileTab", "Удалить аккаунт"}},
+    {"request-failed",
+     {"ProfileTab", "Мои заказы"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.fail("GetOrdersData.php"); },
+     "MessagePopUp"},
+    {"cards-failed",
+     {"ProfileTab", "Мои карты", "ОК"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.replace("cardGet.php", R"({"error":true})"); },
+     "CardsFailed"},
+    {"support-sent", {"InfoTab", "Поддержка", "MessageField=?", "Отправить"}, "bcs", false, {}, "MessagePopUp"},
     {"scanner", {"ScanTab"}, "b"},
     {"bill", {"ScanTab"}, "b", false, holdBillBeforeCamera, "BillSheet"},
     {"bill-answer-lost",
@@ -152,6 +184,15 @@ const Stop stops[] = {
          holdBillBeforeCamera(app);
          app.backEnd.fail("createPayment");
      }},
+    {"bill-not-found",
+     {"ScanTab"},
+     "b",
+     false,
+     [](App& app) {
+         holdBillBeforeCamera(app);
+         app.backEnd.replace("getordercrm", R"({"error":1})");
+     },
+     "MessagePopUp"},
     {"rating", {}, "bcs", false, offerRating},
     {"rating-not-sent",
      {"Star5", "Оценить", "ОК"},
@@ -174,6 +215,8 @@ const Stop stops[] = {
      "bcs",
      true,
      {},
+     "RegistrationScreen"},
+    {"registration-faults", registration + QStringList{"EmailField=olga@", "Зарегистрироваться"}, "bcs", true, {},
      "RegistrationScreen"},
     {"calendar-years",
      {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "BirthdayField",

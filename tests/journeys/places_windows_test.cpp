@@ -2,9 +2,11 @@
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
 #include "places/address/saved_addresses.h"
+#include "places/choice/places_data.h"
 #include "places/places_app.h"
 #include "places/reservation/reservation_window.h"
 #include "places/restaurants/restaurants_list.h"
+#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -129,6 +131,8 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.tap("ReservationPlace");
         if (brand == "cafe")
             app.tap("BrandTile");
+        app.tap("Выбрать");
+        EXPECT_TRUE(app.showsScreen("ReservationPlaceSheet")) << "nothing is chosen yet";
         app.tap("в парке");
         app.screenshot("reservation-places-" + brand);
         app.tap("Выбрать");
@@ -143,6 +147,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.drag(days, days - QPointF(0, 50));
         app.screenshot("reservation-time-" + brand);
         app.tap("ChooseSlot");
+        EXPECT_EQ(app.textOf("ReservationTimeText"), "Завтра в 10:00");
         app.type("Wishes", "У окна");
         app.tap("Забронировать");
         EXPECT_THAT(lastRequest(app, booking).fields,
@@ -150,6 +155,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
                                 Pair("Comment", "У окна"), Pair("Date", "2026-03-11 10:00"),
                                 Pair("OrganisationID", "3")));
         EXPECT_TRUE(app.sees("Бронирование №"));
+        EXPECT_TRUE(app.sees("Завтра в 10:00"));
         app.screenshot("reservation-booked-" + brand);
         app.tap("Готово");
         EXPECT_EQ(PressBackManager::entryCount(), 0);
@@ -170,12 +176,28 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     open<ReservationWindow>(app);
     chooseFirstSlot(app);
     app.type("Guests", "2");
-    for (const QByteArray answer : {R"({"error": true})", "<html>"}) {
+    // Refused in any words, or "booked" without a number: nothing was booked, and the form is there to try again.
+    for (const auto& [answer, message] : std::to_array<std::pair<QByteArray, QString>>({
+             {R"({"error": true})", "Не удалось забронировать столик"},
+             {R"({"error": "Нет свободных столов"})", "Нет свободных столов"},
+             {R"({"error": false})", "Не удалось забронировать столик"},
+             {R"({"error": false, "reservationID": 0})", "Не удалось забронировать столик"},
+         })) {
+        SCOPED_TRACE(answer.toStdString());
         app.backEnd.replace(booking, answer);
         app.tap("Забронировать");
-        ASSERT_FALSE(app.message().isEmpty());
+        EXPECT_TRUE(app.message().startsWith(message)) << app.message().toStdString();
         app.back();
+        EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
+        EXPECT_FALSE(ReservationWindow::instance()->sending.value());
     }
+    // Refused before it was carried out: the customer may simply send again.
+    app.backEnd.fail(booking, 404);
+    app.tap("Забронировать");
+    app.back();
+    EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
+    EXPECT_FALSE(ReservationWindow::instance()->sending.value());
+    app.backEnd.restore(booking);
 
     app.tap("ReservationPlace");
     app.tap("Бистро Экспресс");
@@ -185,7 +207,81 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.tap("Закрыть");
     app.tap("Забронировать");
     EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
-    EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 5);
+}
+
+TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAsked)
+{
+    for (const char* brand : {"bistro", "cafe"}) {
+        App app(customerOf(brand));
+        app.start();
+        for (const SpoiledAnswer& lost : spoiledAnswers(app, booking, {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
+            SCOPED_TRACE(std::string(brand) + " " + lost.name);
+            open<ReservationWindow>(app);
+            chooseFirstSlot(app);
+            app.type("Guests", "2");
+            lost.spoil();
+            app.tap("Забронировать");
+            // The demo numbers its places' phones so.
+            const QString phone = "+7900555010" + lastRequest(app, booking).field("OrganisationID");
+            EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
+            EXPECT_TRUE(app.sees(phone));
+            EXPECT_FALSE(app.shows("Забронировать")) << "a second tap would book a second table";
+            app.screenshot(QString("reservation-unconfirmed-") + brand);
+            app.tap("CallPlace");
+            EXPECT_EQ(app.opener.opened.value(app.opener.opened.size() - 1), "tel://" + phone);
+            ASSERT_EQ(app.backEnd.requests(booking).size(), 1);
+
+            app.backEnd.restore(booking);
+            app.tap("Отправить ещё раз");
+            EXPECT_EQ(app.backEnd.requests(booking).size(), 2);
+            EXPECT_TRUE(app.sees("Бронирование №"));
+            app.backEnd.forgetRequests();
+            app.back();
+        }
+    }
+}
+
+TEST(Reservation, ABookingLostAtAPlaceWhosePhoneIsUnknownLeadsToTheListOfPlaces)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.replace(LoadAddressesScript::organisationsPath, R"({"error": false, "data": []})");
+    app.start();
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.backEnd.drop(booking);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+    EXPECT_FALSE(app.shows("CallPlace"));
+    app.tap("ShowPlaces");
+    EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
+    app.tap("Back");
+    EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+}
+
+TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.backEnd.hold(booking);
+    const QPointF button = Stage::centreOf(app.find("Забронировать"));
+    app.tap("Забронировать");
+    EXPECT_FALSE(app.sees("Забронировать")) << "the button is busy";
+    app.tapAt(button);
+    EXPECT_EQ(app.backEnd.heldCount(booking), 1);
+
+    // Left and opened again: the answer of the earlier form is not this one's.
+    app.back();
+    open<ReservationWindow>(app);
+    app.backEnd.release(booking);
+    app.settle();
+    EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
+    EXPECT_TRUE(app.sees("Забронировать"));
 }
 
 TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
@@ -227,9 +323,11 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     open<ReservationWindow>(app);
     app.tap("Забронировать");
     ASSERT_TRUE(ReservationWindow::instance()->lacksGuests.value());
+    EXPECT_TRUE(app.sees("Укажите число гостей") && app.sees("Выберите время"));
     // A mark goes with its fault, not at the next press.
     app.type("Guests", "4");
     EXPECT_FALSE(ReservationWindow::instance()->lacksGuests.value());
+    EXPECT_FALSE(app.shows("Укажите число гостей"));
     app.type("Wishes", "У окна");
     EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
     app.back();

@@ -71,6 +71,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.tap("Получить код");
     EXPECT_TRUE(app.shows("примите соглашение"));
     EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
+    EXPECT_TRUE(app.sees("10 цифр после +7"));
+    app.screenshot("sign-in-phone-fault");
     // The frame goes once the number is whole, and comes back at the next press when it is not.
     app.type("PhoneField", "9001234567");
     EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
@@ -116,6 +118,7 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     // An answer without the flag is outside the area, and one that does not say why asks to try again.
     for (const auto& [answer, message] :
          {std::pair(R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})", "Мы здесь не работаем"),
+          std::pair(R"({"error":"Номер заблокирован","isInArea":true,"isHaveAccount":true})", "Номер заблокирован"),
           std::pair("{}", "Пожалуйста, попробуйте еще раз")}) {
         app.backEnd.replace("CheckPhone.php", answer);
         askForCode(app, "9001234567");
@@ -134,8 +137,14 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     }
 
     app.backEnd.restore("SendCode.php");
-    app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
+    app.backEnd.replace("LogIn.php", R"({"error":"Код устарел","token":"t"})");
     askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    EXPECT_EQ(app.message(), "Код устарел");
+    app.tap("ОК");
+    EXPECT_TRUE(AuthScript::isGuest());
+
+    app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
     app.typeText(demo::smsCode);
     EXPECT_NE(app.message(), "");
     EXPECT_TRUE(AuthScript::isGuest());
@@ -147,6 +156,9 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     for (const auto& [answer, message] :
          {std::pair(R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})",
                     "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"isSuccess":true,"isInArea":true,"token":"","urlToBot":"https://t.me/x"})",
+                    "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"error":"Бот недоступен","isSuccess":true,"isInArea":true,"token":"t"})", "Бот недоступен"),
           std::pair(R"({"isSuccess":true,"isInArea":false,"urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
                     R"("outOfAreaMessage":"Мы здесь не работаем"})",
                     "Мы здесь не работаем")}) {
@@ -213,10 +225,13 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     app.tap("Зарегистрироваться");
     EXPECT_EQ(frames(), (std::array{true, true, true, true}));
     app.screenshot("registration-faults");
+    EXPECT_TRUE(app.sees("Укажите имя") && app.sees("Укажите адрес почты"));
     // Each frame goes with its fault, not at the next press.
     app.type("NameField", "Ольга");
     app.type("EmailField", "Olga@example");
     EXPECT_EQ(frames(), (std::array{false, true, true, true}));
+    EXPECT_FALSE(app.shows("Укажите имя"));
+    EXPECT_TRUE(app.sees("Неверный адрес почты"));
     fillRegistrationForm(app);
     EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");
@@ -336,8 +351,9 @@ TEST(Registration, EmailRule)
 TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
 {
     for (const auto& [language, signIn, getCode, retry] :
-         {std::tuple{"Kazakh", "Кіру", "Код алу", "Қайталап көріңіз"},
-          std::tuple{"English", "Sign in", "Get a code", "Please try again"}}) {
+         {std::tuple{"Kazakh", "Кіру", "Код алу", "Сервер сұрауды орындай алмады. Сәл кейінірек қайталап көріңіз."},
+          std::tuple{"English", "Sign in", "Get a code",
+                     "The server could not carry out the request. Please try again in a moment."}}) {
         SCOPED_TRACE(language);
         App app;
         app.preferences().set("Language", language);
@@ -398,4 +414,17 @@ TEST(Registration, TheYearGridOpensNoEmptyBandAtItsEndsWhenPulledPastThem)
         const qsizetype atTheLast = bands().bottom;
         EXPECT_LE(pulled(-150).bottom, atTheLast) << "pulled up past this year";
     }
+}
+
+TEST_F(SignIn, DigitsTypedAsTheCodeScreenComesInAreKept)
+{
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode.left(2));
+    // Coming into view again, as the screen may while the customer types, wipes nothing.
+    auto* layer = qobject_cast<Node*>(app.node("CodeScreen")->parentItem());
+    ASSERT_TRUE(layer);
+    layer->setActive(false);
+    layer->setActive(true);
+    app.typeText(demo::smsCode.mid(2));
+    EXPECT_EQ(app.backEnd.requests("LogIn.php").value(0).field("Code"), demo::smsCode);
 }

@@ -35,8 +35,9 @@ Screen {
                 font: Theme.rowFont
                 placeholder: "(900) 000-00-00"
                 invalid: step.incorrectBorder
+                faultKey: "Faults/PhoneDigits"
                 onSubmitted: step.PressNext()
-                RowText { x: 18; anchors.verticalCenter: parent.verticalCenter; text: "+7" }
+                RowText { x: 18; y: (phone.box - height) / 2; text: "+7" }
             }
             CheckBox { id: consent; name: "Consent"; key: "SignIn/Consent"; invalid: step.incorrectToggle }
             Caption { active: step.incorrectToggle && !consent.isOn; width: parent.width; key: "SignIn/ConsentNeeded"; color: Theme.error }

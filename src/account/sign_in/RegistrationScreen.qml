@@ -32,17 +32,17 @@ Screen {
                 spacing: 12
 
                 BodyText { width: parent.width; key: "EnterData/Hint"; color: Theme.textSecondary }
-                Field { id: firstName; name: "NameField"; placeholderKey: "EnterData/Name"; invalid: step.incorrectNameBorder }
-                Field { id: middleName; name: "MiddleNameField"; placeholderKey: "EnterData/MiddleName"; invalid: step.incorrectMiddleBorder }
+                Field { id: firstName; name: "NameField"; placeholderKey: "EnterData/Name"; invalid: step.incorrectNameBorder; faultKey: "Faults/Name" }
+                Field { id: middleName; name: "MiddleNameField"; placeholderKey: "EnterData/MiddleName"; invalid: step.incorrectMiddleBorder; faultKey: "Faults/MiddleName" }
                 Field { id: lastName; name: "LastNameField"; placeholderKey: "EnterData/LastName" }
                 Button {
                     name: "BirthdayField"
                     width: parent.width
-                    height: 52
+                    height: birthdayField.height
                     onClicked: birthday.SelectDate()
-                    Field { enabled: false; icon: "cake"; text: birthday.text; placeholderKey: "EnterData/Birthday"; invalid: step.incorrectDateBorder }
+                    Field { id: birthdayField; enabled: false; icon: "cake"; text: birthday.text; placeholderKey: "EnterData/Birthday"; invalid: step.incorrectDateBorder; faultKey: "Faults/Birthday" }
                 }
-                Field { id: email; name: "EmailField"; icon: "mail"; content: InputField.Email; placeholderKey: "EnterData/Email"; invalid: step.incorrectEmailBorder }
+                Field { id: email; name: "EmailField"; icon: "mail"; content: InputField.Email; placeholderKey: "EnterData/Email"; invalid: step.incorrectEmailBorder; faultKey: text ? "Faults/WrongEmail" : "Faults/Email" }
                 Field { id: referral; name: "ReferralField"; icon: "redeem"; placeholderKey: "EnterData/Referral" }
                 Column {
                     width: parent.width

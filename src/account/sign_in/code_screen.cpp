@@ -10,7 +10,11 @@ constexpr int codeLength = 4;
 
 void EnterCode::OpenWindow(const QString& number, bool isHaveAccount, const QString& shown)
 {
+    // Emptied here rather than whenever the screen is shown, so that digits typed as it comes in are kept.
+    incorrectBorder = false;
+    inputCode->setText({});
     node()->show();
+    inputCode->select();
     phoneNumber = number;
     shownNumber = shown.isEmpty() ? number : shown;
     m_isHaveAccount = isHaveAccount;
@@ -56,8 +60,6 @@ void EnterCode::onCreated()
 void EnterCode::onShown()
 {
     SignInStep::onShown();
-    incorrectBorder = false;
-    inputCode->setText({});
     inputCode->select();
 }
 

@@ -23,7 +23,7 @@ void FavouriteMarks::send(const PlateRef& plate, int plateID)
         .then<DefaultServerResponce>(this,
                                      [this, plate, number](const DefaultServerResponce& answer) {
                                          if (answer.error)
-                                             showNoAccountError();
+                                             showNoAccountError(answer);
                                          settle(plate, number, !answer.error);
                                      })
         .failed([this, plate, plateID, number] { askServer(plate, plateID, number); });

@@ -59,10 +59,10 @@ void HubDelivery::SaveLastDeliveryData(std::function<void()> callback)
 
 void HubDelivery::sendChoice(std::function<void()> callback)
 {
-    const auto finish = [this, callback = std::move(callback)](bool isSaved) {
+    const auto finish = [this, callback = std::move(callback)](bool isSaved, const QString& failure) {
         ++m_savesAnswered;
         if (!isSaved)
-            showError(localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз"));
+            showError(failure);
         if (callback)
             callback();
     };
@@ -73,9 +73,14 @@ void HubDelivery::sendChoice(std::function<void()> callback)
         .field("LastAddressID", DeliveryChoice::addressId())
         .field("LastAddressOrgID", DeliveryChoice::organisationId())
         .field("LastAddressName", DeliveryChoice::addressName())
-        .then<NewApiDefaultResponce>(this, [finish](const auto& answer) { finish(answer.success && !answer.error); })
+        .then<NewApiDefaultResponce>(
+            this,
+            [finish](const auto& answer) {
+                finish(answer.success && !answer.error,
+                       refusalText(answer, localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз")));
+            })
         .unreadableFails()
-        .failedWith([finish](const QString&) { finish(false); });
+        .failedWith([finish](const QString& failure) { finish(false, failure); });
 }
 
 void HubDelivery::SaveAddress(int targetID, bool toAddress)
@@ -145,7 +150,7 @@ void HubDelivery::onMade()
     connect(hub, &MainMenuScript::reloading, this, &HubDelivery::restoreChoice);
     connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
     connect(LoadAddressesScript::instance(), &LoadAddressesScript::organisationsChanged, this,
-            &HubDelivery::nameChosenPlace);
+            &HubDelivery::fillHeader);
     m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
@@ -230,15 +235,16 @@ void HubDelivery::fillHeader()
 {
     if (!DeliveryChoice::hasType())
         return;
+    nameFromPlaces();
     isDelivery = DeliveryChoice::type() == DeliveryChoice::Delivery;
     deliveryType = isDelivery ? localised("Comon/Delivery", "Доставка") : ModGetValue::GetRestourantForm2();
     addressText = DeliveryChoice::addressName();
     cityText = DeliveryChoice::cityName();
 }
 
-/// The name kept with a pick-up choice is in the language it was chosen in; the list of places is in the one now
-/// chosen.
-void HubDelivery::nameChosenPlace()
+/// The name kept with a pick-up choice, by the device or in the account, is in the language it was chosen in; the list
+/// of places is in the one now chosen.
+void HubDelivery::nameFromPlaces()
 {
     const std::optional<organisationsResponce>& places = LoadAddressesScript::instance()->dataOrganisations;
     if (DeliveryChoice::type() != DeliveryChoice::PickUp || !places)
@@ -246,9 +252,11 @@ void HubDelivery::nameChosenPlace()
     const auto place = std::ranges::find(places->data, DeliveryChoice::organisationId(), &organisationsResponceArr::id);
     if (place == places->data.end())
         return;
-    DeliveryChoice::setAddressName(place->name);
-    DeliveryChoice::setCityName(place->city);
-    fillHeader();
+    // The first choice, made for the customer, names the place by its street address, which no language changes.
+    if (!place->name.isEmpty() && DeliveryChoice::addressName() != place->address)
+        DeliveryChoice::setAddressName(place->name);
+    if (!place->city.isEmpty())
+        DeliveryChoice::setCityName(place->city);
 }
 
 void HubDelivery::showHub(bool isShown)

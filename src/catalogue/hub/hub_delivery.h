@@ -38,7 +38,7 @@ private:
     void keepGuestsChoice();
     void openChosenMenu();
     void fillHeader();
-    void nameChosenPlace();
+    void nameFromPlaces();
     void showHub(bool isShown);
     void returnFromMap(int chosenId);
 

@@ -24,8 +24,9 @@ void ApiConnector::CRMGetOrder(QObject* owner, QRDataType dataType, const QStrin
     if (dataType == QRDataType::withTableID)
         request.field("table_id", tableId);
     const auto take = [successCalback, errorDataCallback](const GetOrderCrmResponse& bill) {
-        if (bill.error == 1)
-            tell(errorDataCallback, bill.message.isEmpty() ? QString("Unknown error") : bill.message);
+        if (bill.error)
+            tell(errorDataCallback,
+                 refusalText(bill, localised("Bill/NotFound", "Счёт не найден. Отсканируйте код ещё раз.")));
         else
             tell(successCalback, bill);
     };
@@ -50,10 +51,11 @@ void ApiConnector::CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNe
         .field("transactionId", transactionID)
         .unreadableFails()
         .then<CreatePaymentResponse>(owner, [=](const CreatePaymentResponse& answer) {
-            if (!answer.url.isEmpty())
+            if (answer.error)
+                tell(errorCallback,
+                     refusalText(answer, localised("Bill/PayRefused", "Платёж не прошёл. Попробуйте ещё раз.")));
+            else if (!answer.url.isEmpty())
                 tell(successCallbackUrl, answer.url);
-            else if (answer.error != 0)
-                tell(errorCallback, answer.message);
             else
                 tell(successCallback);
         });

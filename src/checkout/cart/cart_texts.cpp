@@ -8,11 +8,10 @@
 namespace {
 QString chosenTimeText(const QString& orderDateTime)
 {
-    const QList<DatetimeDayData> days =
-        groupIntoDays({{orderDateTime}}, scene().clock().now().date(), DayNames::Localised);
-    if (days.isEmpty())
+    const QString text = slotText(orderDateTime, scene().clock().now().date());
+    if (text.isEmpty())
         return orderDateTime.isEmpty() ? localised("Vantrel/ASAP") : orderDateTime;
-    return days.first().dayName + ' ' + localised("Comon/in", "в") + ' ' + days.first().times.first().timeName;
+    return text;
 }
 
 QString dishWord(int count)

@@ -70,15 +70,13 @@ void OrderPanel::RepeatOrder()
 {
     isRepeating = true;
     const auto take = [this](const DefaultServerResponce& answer) {
-        if (answer.success) {
+        if (answer.success && !answer.error) {
             CartManager::instance()->GetCartData([this] { showRepeatedCart(); });
             return;
         }
         isRepeating = false;
-        if (answer.error)
-            showNoAccountError();
-        else
-            showError(localised("Vantrel/CantRepeat", "Не удалось повторить заказ"));
+        showRefusal(answer,
+                    answer.error ? noAccountText() : localised("Vantrel/CantRepeat", "Не удалось повторить заказ"));
     };
     server()
         .post("NewApi/Orders/RepeatOrder.php")
@@ -98,7 +96,9 @@ void OrderPanel::PayForOrder()
             return;
         isPaying = false;
         if (answer.error)
-            showNoAccountError();
+            showNoAccountError(answer);
+        else if (answer.url.isEmpty())
+            showError(localised("Order/NoPayPage", "Не удалось открыть оплату заказа. Попробуйте ещё раз."));
         else
             WebViewPayment::instance()->OpenWebView(answer.url, [this, orderID](int) { checkPayment(orderID); });
     };

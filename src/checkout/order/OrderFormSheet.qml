@@ -52,9 +52,9 @@ PaymentSheet {
                 BodyText { active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryDetailsText; color: Theme.textSecondary }
                 BodyText { active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryTimeText; color: Theme.textSecondary }
             }
-            Field { id: nameField; name: "OrderName"; icon: "person_outline"; placeholderKey: "Reservation/Name"; invalid: order.marksEmptyFields && !text }
-            Field { id: phoneField; name: "OrderPhone"; icon: "phone"; placeholderKey: "Reservation/Phone"; invalid: order.marksEmptyFields && !text }
-            Field { id: emailField; name: "OrderEmail"; icon: "mail_outline"; placeholderKey: "CreateOrder/Email"; content: InputField.Email; invalid: order.marksEmptyFields && !text }
+            Field { id: nameField; name: "OrderName"; icon: "person_outline"; placeholderKey: "Reservation/Name"; invalid: order.marksEmptyFields && !text; faultKey: "Faults/Name" }
+            Field { id: phoneField; name: "OrderPhone"; icon: "phone"; placeholderKey: "Reservation/Phone"; invalid: order.marksEmptyFields && !text; faultKey: "Faults/Phone" }
+            Field { id: emailField; name: "OrderEmail"; icon: "mail_outline"; placeholderKey: "CreateOrder/Email"; content: InputField.Email; invalid: order.marksEmptyFields && !text; faultKey: "Faults/Email" }
             Column { topPadding: 8; Caption { key: "Vantrel/PaymentType" } }
             ListRow {
                 name: "PayType"

@@ -42,7 +42,7 @@ void ConfirmAndPayOrderScript::onMade()
 void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
 {
     if (answer.error) {
-        showNoAccountError();
+        showNoAccountError(answer);
         createOrderPanel->isSending = false;
         return;
     }
@@ -63,10 +63,14 @@ void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
         }
     }
 
+    // Taken without its number, the order cannot be named, followed or paid: the history tells whether it went.
+    if (answer.orderID <= 0)
+        return loseAnswer();
     lastOrder = answer.orderID;
     createOrderPanel->Close();
     orderCreatedWindow->Open();
-    if (answer.isNeedToPay) {
+    // Without a page to pay on, the order's details offer the payment.
+    if (answer.isNeedToPay && !answer.payLink.isEmpty()) {
         PayForOrder(answer.orderID, answer.payLink);
     } else {
         if (answer.isReccurent && !answer.isPaidReccurent)
@@ -113,8 +117,10 @@ void ConfirmAndPayOrderScript::OpenOrder(int orderID)
 
 void ConfirmAndPayOrderScript::showOrder(int orderID, const GetOrderResponceData& order)
 {
-    if (order.error) {
-        showNoAccountError();
+    // An answer about another order, or none, does not describe this one.
+    if (order.error || order.orderID != orderID) {
+        if (order.error)
+            showNoAccountError(order);
         showUnloaded(orderID);
         return;
     }

@@ -7,15 +7,14 @@ Screen {
     name: "NewCardScreen"
     color: Theme.surface
 
-    // A field for digits between its title and its complaint.
+    // A field for digits under its title.
     component CardField: Column {
         property alias titleKey: title.key
-        property alias errorKey: complaint.key
+        property alias errorKey: field.faultKey
         readonly property alias field: field
         spacing: 4
         Caption { id: title; x: 4 }
         Field { id: field; content: InputField.Digits }
-        Caption { id: complaint; active: field.invalid; x: 4; width: parent.width - 8; color: Theme.error }
     }
 
     CardCreationScript { id: form; cardNumberInput: number.field; cardDateInput: date.field; cardCVVInput: code.field }

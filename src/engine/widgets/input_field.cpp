@@ -111,6 +111,12 @@ void InputField::deselect()
     m_editor->setFocus(false);
 }
 
+void InputField::selectAll()
+{
+    select();
+    m_editor->selectAll();
+}
+
 void InputField::setCaretColors(const QColor& caret, const QColor& selection)
 {
     m_caretColor = caret;
@@ -182,7 +188,7 @@ void InputField::applyStyle()
         input->setWrapMode(m_multiline ? QQuickTextInput::Wrap : QQuickTextInput::NoWrap);
         const qreal top = m_multiline ? m_verticalPadding : 0;
         input->setPosition({m_leftPadding, top});
-        input->setSize({width() - m_leftPadding - m_rightPadding, height() - 2 * top});
+        input->setSize({width() - m_leftPadding - m_rightPadding, height() - m_bottomInset - 2 * top});
     }
     m_editor->setOpacity(m_decorator ? 0 : 1);
     m_decorated->setVisible(m_decorator != nullptr);

@@ -41,6 +41,8 @@ class InputField : public Graphic, public PointerHandler {
     Q_PROPERTY(qreal rightPadding MEMBER m_rightPadding NOTIFY styleChanged)
     /// Only a multiline field has it; a single line is centred.
     Q_PROPERTY(qreal verticalPadding MEMBER m_verticalPadding NOTIFY styleChanged)
+    /// Room under the text's box for what goes with the field, such as a line about what is wrong with it.
+    Q_PROPERTY(qreal bottomInset MEMBER m_bottomInset NOTIFY styleChanged)
     Q_PROPERTY(LiveDecorationFilter* decorator MEMBER m_decorator NOTIFY styleChanged)
     SCENE_STATE(bool, interactable, true)
     /// Can be selected, but not changed.
@@ -59,6 +61,8 @@ public:
     bool isSelected() const { return m_selected; }
     Q_INVOKABLE void select();
     Q_INVOKABLE void deselect();
+    /// Selects the field with its whole text marked, so that what is typed replaces it.
+    Q_INVOKABLE void selectAll();
     void setCaretColors(const QColor& caret, const QColor& selection);
 
     int pointerKinds() const override { return Click; }
@@ -100,6 +104,7 @@ private:
     qreal m_leftPadding = 0;
     qreal m_rightPadding = 0;
     qreal m_verticalPadding = 0;
+    qreal m_bottomInset = 0;
     bool m_multiline = false;
     bool m_selected = false;
     QPropertyNotifier m_readOnlyWatch;

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+/// What a customer reads of a failed request: what did not happen, and whether trying again may help. The detail,
+/// such as a status, goes to the log.
+QString failureText(HttpFailure failure);
+
 struct JsonValidator {
     /// The UTF-8 text without the byte-order marks at its start and end.
     static QByteArray Validate(QByteArray text);
@@ -67,6 +71,10 @@ public:
     Request& unreadableFails();
     /// No callback runs when the customer has signed in or out meanwhile.
     Request& unlessCustomerChanged();
+    /// Runs, in place of the standard message and of `failed`, when the request reached the server but its answer was
+    /// lost: the connection broke, the server was too slow or failed, or what came was no answer. What it asked may
+    /// have been done.
+    Request& lost(std::function<void()> handle);
 
 private:
     struct Handlers {
@@ -80,6 +88,7 @@ private:
         std::function<bool(const QByteArray&)> read;
         std::function<void(const QString&)> failed;
         std::function<void()> unreadable;
+        std::function<void()> lost;
         std::optional<QString> customer;
         bool showsMessage = true;
         bool failureShowsBody = false;

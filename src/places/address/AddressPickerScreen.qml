@@ -139,14 +139,15 @@ MapScreen {
 
                 active: !form.isPrivateHouse
                 width: parent.width
-                height: 52
+                height: details.height
 
                 Row {
+                    id: details
                     spacing: 8
 
-                    Detail { id: apartment; name: "Apartment"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Apartment"; invalid: form.lacksApt }
-                    Detail { id: entrance; name: "Entrance"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Entrance"; invalid: form.lacksEntrance }
-                    Detail { id: floor; name: "Floor"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Floor"; invalid: form.lacksFloor }
+                    Detail { id: apartment; name: "Apartment"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Apartment"; invalid: form.lacksApt; faultKey: "Faults/Apartment" }
+                    Detail { id: entrance; name: "Entrance"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Entrance"; invalid: form.lacksEntrance; faultKey: "Faults/Entrance" }
+                    Detail { id: floor; name: "Floor"; panel: sheet.movement; width: flat.third; placeholderKey: "Places/Floor"; invalid: form.lacksFloor; faultKey: "Faults/Floor" }
                 }
             }
             Row {

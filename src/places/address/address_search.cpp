@@ -28,7 +28,8 @@ void AutocompleteAddress::OpenAutocomplete(const QString& currentAddress)
     node()->show();
     PressBackManager::OpenWindow(this, [this] { Close(); });
     input->setText(currentAddress);
-    input->select();
+    // What is typed replaces the address rather than follows it.
+    input->selectAll();
     loading = true;
     CheckPlaces();
 }

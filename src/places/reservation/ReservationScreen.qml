@@ -58,7 +58,7 @@ Screen {
 
                         Panel { anchors.fill: parent; color: Theme.field; borderColor: booking.lacksDate ? Theme.error : "transparent" }
                         Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 22; icon: "event"; color: Theme.textSecondary }
-                        BodyText { x: 46; anchors.verticalCenter: parent.verticalCenter; active: !!text; text: booking.reservationDate }
+                        BodyText { name: "ReservationTimeText"; x: 46; anchors.verticalCenter: parent.verticalCenter; active: !!text; text: booking.dateTimeText }
                         BodyText {
                             x: 46
                             anchors.verticalCenter: parent.verticalCenter
@@ -68,12 +68,13 @@ Screen {
                         }
                         Icon { name: "Expand"; x: parent.width - 36; anchors.verticalCenter: parent.verticalCenter; icon: "expand_more"; color: Theme.textSecondary }
                     }
-                    Field { id: guests; name: "Guests"; icon: "people"; content: InputField.Digits; placeholderKey: "Reservation/Guests"; invalid: booking.lacksGuests }
+                    Caption { name: "ReservationTimeFault"; active: booking.lacksDate; x: 4; width: parent.width - 8; key: "Faults/Time"; color: Theme.error }
+                    Field { id: guests; name: "Guests"; icon: "people"; content: InputField.Digits; placeholderKey: "Reservation/Guests"; invalid: booking.lacksGuests; faultKey: "Faults/Guests" }
                 }
                 Card {
                     SectionText { key: "Reservation/Contacts" }
-                    Field { id: guestName; name: "GuestName"; icon: "person"; placeholderKey: "Reservation/Name"; invalid: booking.lacksName }
-                    Field { id: phone; name: "GuestPhone"; icon: "call"; placeholderKey: "Reservation/Phone"; invalid: booking.lacksPhone }
+                    Field { id: guestName; name: "GuestName"; icon: "person"; placeholderKey: "Reservation/Name"; invalid: booking.lacksName; faultKey: "Faults/Name" }
+                    Field { id: phone; name: "GuestPhone"; icon: "call"; placeholderKey: "Reservation/Phone"; invalid: booking.lacksPhone; faultKey: "Faults/Phone" }
                     Field { id: comment; name: "Wishes"; multiline: true; placeholderKey: "Reservation/Comment" }
                 }
             }
@@ -95,7 +96,28 @@ Screen {
         active: booking.stage === ReservationWindow.Booked
         anchors.fill: parent
 
-        EmptyState { icon: "event_available"; title: booking.reservationTitle; hint: booking.orgNameText + "\n" + booking.reservationDate }
+        EmptyState { icon: "event_available"; title: booking.reservationTitle; hint: booking.orgNameText + "\n" + booking.dateTimeText }
         BottomAction { key: "DeliveryPanel/Ready"; onClicked: booking.Close() }
+    }
+    Node {
+        name: "ReservationUnconfirmed"
+        active: booking.stage === ReservationWindow.Unconfirmed
+        anchors.fill: parent
+
+        EmptyState {
+            icon: "help_outline"
+            titleKey: "Reservation/Unconfirmed"
+            hint: booking.unconfirmedText
+            // Away from the main action, so that a hurried second tap does not book twice.
+            ActionButton { name: "SendAgain"; kind: ActionButton.Plain; key: "Reservation/SendAgain"; onClicked: booking.SendAgain() }
+        }
+        BottomAction { name: "CallPlace"; active: !!booking.placePhone; icon: "call"; key: "Reservation/Call"; onClicked: booking.CallPlace() }
+        BottomAction {
+            name: "ShowPlaces"
+            active: !booking.placePhone
+            icon: "storefront"
+            label.data: TextSetPattern { pattern: "{form1}" }
+            onClicked: booking.ShowPlaces()
+        }
     }
 }

@@ -6,11 +6,17 @@
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
+#include "places/choice/places_data.h"
+#include "places/restaurants/restaurants_list.h"
+#include "platform/system/opener.h"
 
 void ReservationWindow::Open()
 {
     node()->show();
     PressBackManager::OpenWindow(this, [this] { Close(); });
+    // Its phone, should a booking's answer be lost.
+    if (LoadAddressesScript* places = LoadAddressesScript::instance())
+        places->LoadData();
     LoadData();
 }
 
@@ -27,6 +33,7 @@ void ReservationWindow::SelectDateTime()
         offered.append({slot.datetime});
     dateTimeScript->OpenDateTimeSelector(offered, DayNames::Localised, [this](const DatetimeTimeData& time) {
         reservationDate = time.datetime;
+        describeDate();
         lacksDate = false;
     });
 }
@@ -40,7 +47,32 @@ void ReservationWindow::ReserveTable()
     if (!isComplete)
         return;
 
+    send();
+}
+
+void ReservationWindow::SendAgain()
+{
+    if (stage != Unconfirmed)
+        return;
+    stage = Form;
+    send();
+}
+
+void ReservationWindow::CallPlace()
+{
+    if (!placePhone.value().isEmpty())
+        service<Opener>().open("tel://" + placePhone.value());
+}
+
+void ReservationWindow::ShowPlaces()
+{
+    AllOrganisationsScript::instance()->Open(node());
+}
+
+void ReservationWindow::send()
+{
     sending = true;
+    const auto isCurrent = [this, load = m_load] { return load == m_load; };
     server()
         .post("NewApi/Reservations/CreateReservation.php")
         .field("Name", inputName->text())
@@ -50,9 +82,20 @@ void ReservationWindow::ReserveTable()
         .field("Date", reservationDate.value())
         .field("OrganisationID", m_place.id)
         .unlessCustomerChanged()
-        .then<ReservationsLastData>(this, [this](const auto& answer) { showOutcome(answer); })
+        .then<ReservationsLastData>(this,
+                                    [this, isCurrent](const auto& answer) {
+                                        if (isCurrent())
+                                            showOutcome(answer);
+                                    })
+        .lost([this, isCurrent] {
+            if (isCurrent())
+                loseAnswer();
+        })
         .unreadableFails()
-        .failed([this] { sending = false; });
+        .failed([this, isCurrent] {
+            if (isCurrent())
+                sending = false;
+        });
 }
 
 void ReservationWindow::onMade()
@@ -65,6 +108,7 @@ void ReservationWindow::onMade()
             if (!input->text().isEmpty())
                 *mark = false;
         });
+    connect(&localisation(), &Localisation::languageChanged, this, &ReservationWindow::describeDate);
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         inputName->setText({});
         inputPhone->setText({});
@@ -75,6 +119,7 @@ void ReservationWindow::LoadData()
 {
     stage = Loading;
     sending = false;
+    ++m_load;
     scroll->SetPosition(0, 0);
     for (QProperty<bool>* mark : {&lacksPhone, &lacksName, &lacksGuests, &lacksDate})
         *mark = false;
@@ -85,7 +130,7 @@ void ReservationWindow::LoadData()
     selectRestourant->SetOrganisationsData({});
 
     // The answer to an earlier opening would overwrite what has been typed since.
-    const auto isCurrent = [this, load = ++m_load] { return load == m_load; };
+    const auto isCurrent = [this, load = m_load] { return load == m_load; };
     server()
         .get("NewApi/Reservations/GetLastData.php")
         .withLanguage()
@@ -132,6 +177,7 @@ void ReservationWindow::takePlace(const ReservationsLastDataAllowedOrg& place)
     orgNameText = place.name;
     orgAddressText = place.address;
     reservationDate = QString();
+    describeDate();
 }
 
 bool ReservationWindow::checkForm()
@@ -146,10 +192,38 @@ bool ReservationWindow::checkForm()
 void ReservationWindow::showOutcome(const ReservationsLastData& answer)
 {
     sending = false;
-    if (answer.error)
-        return showError(
-            localised("ReservateTable/FailBooking", "Не удалось забронировать столик. Пожалуйста попробуйте еще раз"));
+    // Without its number a booking cannot be named, nor found again by the place.
+    if (answer.error || answer.reservationID <= 0)
+        return showError(answer.error.wordsOr(localised(
+            "ReservateTable/FailBooking", "Не удалось забронировать столик. Пожалуйста попробуйте еще раз")));
     reservationTitle = formatted(localised("ReservateTable/BookingOk", "Бронирование №{0} создано"),
                                  {QString::number(answer.reservationID)});
     stage = Booked;
+}
+
+/// The server may have booked the table; sending again at once could book a second one.
+void ReservationWindow::loseAnswer()
+{
+    sending = false;
+    placePhone = QString();
+    if (const LoadAddressesScript* places = LoadAddressesScript::instance(); places && places->dataOrganisations) {
+        const QList<organisationsResponceArr>& known = places->dataOrganisations->data;
+        if (const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id); place != known.end())
+            placePhone = place->phone.trimmed();
+    }
+    unconfirmedText =
+        placePhone.value().isEmpty()
+            ? localised("Reservation/AnswerLostNoPhone",
+                        "Ответ сервера не дошёл, и столик мог быть забронирован. Прежде чем отправлять снова, "
+                        "уточните бронь по телефону заведения.")
+            : formatted(localised("Reservation/AnswerLost",
+                                  "Ответ сервера не дошёл, и столик мог быть забронирован. Прежде чем отправлять "
+                                  "снова, уточните бронь по телефону {0}."),
+                        {placePhone.value()});
+    stage = Unconfirmed;
+}
+
+void ReservationWindow::describeDate()
+{
+    dateTimeText = slotText(reservationDate.value(), scene().clock().now().date());
 }

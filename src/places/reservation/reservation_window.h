@@ -11,7 +11,8 @@ class ReservationWindow : public Component {
     SCENE_SINGLETON(ReservationWindow)
 
 public:
-    enum Stage { Loading, Unavailable, Form, Booked };
+    /// `Unconfirmed`: the booking went out and its answer was lost, so it may have been made.
+    enum Stage { Loading, Unavailable, Form, Booked, Unconfirmed };
     Q_ENUM(Stage)
 
     SCENE_REF(InputField, inputPhone)
@@ -27,7 +28,13 @@ public:
     SCENE_STATE(QString, orgAddressText)
     /// The chosen slot as the server sent it; empty when there is none.
     SCENE_STATE(QString, reservationDate)
+    /// The chosen slot as the app writes a time.
+    SCENE_STATE(QString, dateTimeText)
     SCENE_STATE(QString, reservationTitle)
+    /// Why the booking may have been made, and how to make sure.
+    SCENE_STATE(QString, unconfirmedText)
+    /// The chosen place's, where it is known.
+    SCENE_STATE(QString, placePhone)
     SCENE_STATE(bool, lacksPhone)
     SCENE_STATE(bool, lacksName)
     SCENE_STATE(bool, lacksGuests)
@@ -38,6 +45,11 @@ public:
     Q_INVOKABLE void SelectRestourant() { selectRestourant->Open(); }
     Q_INVOKABLE void SelectDateTime();
     Q_INVOKABLE void ReserveTable();
+    /// Sends the booking whose answer was lost once more, as the customer asked after being told.
+    Q_INVOKABLE void SendAgain();
+    Q_INVOKABLE void CallPlace();
+    /// The list of places, with their phones, over this screen.
+    Q_INVOKABLE void ShowPlaces();
     /// Empties the form and asks the server for its proposal; also the retry of a screen that could not load.
     Q_INVOKABLE void LoadData();
 
@@ -50,7 +62,10 @@ private:
     void takePlace(const ReservationsLastDataAllowedOrg& place);
     /// Marks the required fields that are empty, and tells whether there is none.
     bool checkForm();
+    void send();
     void showOutcome(const ReservationsLastData& answer);
+    void loseAnswer();
+    void describeDate();
 
     QList<ReservationsLastDataAllowedOrg> m_places;
     ReservationsLastDataAllowedOrg m_place;

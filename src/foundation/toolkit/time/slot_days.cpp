@@ -43,3 +43,11 @@ QList<DatetimeDayData> groupIntoDays(const QList<TimeSlot>& offered, QDate today
     }
     return days;
 }
+
+QString slotText(const QString& datetime, QDate today)
+{
+    const QList<DatetimeDayData> days = groupIntoDays({{datetime}}, today, DayNames::Localised);
+    if (days.isEmpty())
+        return {};
+    return days.first().dayName + ' ' + localised("Comon/in", "в") + ' ' + days.first().times.first().timeName;
+}

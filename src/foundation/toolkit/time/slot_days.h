@@ -29,5 +29,8 @@ struct DatetimeDayData {
 
 enum class DayNames { Localised, Russian };
 
+/// A slot as the app writes a time everywhere: "Сегодня в 10:00", "3 марта в 10:00"; empty when it cannot be read.
+QString slotText(const QString& datetime, QDate today);
+
 /// Gathers neighbouring slots of one date into a day, keeping their order. A slot that cannot be read is left out.
 QList<DatetimeDayData> groupIntoDays(const QList<TimeSlot>& offered, QDate today, DayNames names);
