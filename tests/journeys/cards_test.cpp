@@ -127,6 +127,34 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     EXPECT_TRUE(app.sees("Добавить карту"));
 }
 
+TEST_F(SavedCards, APageThatDoesNotAnswerIsGivenUpAfterAsLongAsARequestAndChargesNothing)
+{
+    app.backEnd.hold("checkout.js");
+    app.tap("Добавить карту");
+    app.type("CardNumberField", goodCard);
+    app.type("CardDateField", "0939");
+    app.type("CardCodeField", "737");
+    app.tap("CardNext");
+    ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
+    const Node* next = app.find("CardNext");
+    ASSERT_TRUE(next);
+    app.wait(29);
+    EXPECT_TRUE(next->property("busy").toBool());
+    EXPECT_EQ(app.message(), "");
+    app.wait(2);
+    EXPECT_EQ(app.message(), "Не удалось проверить карту. Попробуйте ещё раз.");
+    app.tap("ОК");
+    EXPECT_FALSE(next->property("busy").toBool());
+    EXPECT_TRUE(next->property("interactable").toBool());
+
+    app.backEnd.release("checkout.js");
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("NewCardScreen"));
+    EXPECT_THAT(app.backEnd.requests("cardAdd.php"), IsEmpty()) << "the card was not checked";
+    enterCard(app, goodCard);
+    EXPECT_EQ(app.backEnd.requests("cardAdd.php").size(), 1);
+}
+
 TEST_F(SavedCards, HostileValuesReachTheProviderAsPlainText)
 {
     app.backEnd.replace("checkout.js", R"(window.Checkout = class {

@@ -3,6 +3,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
+#include "journeys/steps.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
 #include "platform/network/http_limits.h"
@@ -309,6 +310,28 @@ TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain
         app.tap("Повторить");
         EXPECT_TRUE(app.sees("Маргарита"));
         EXPECT_EQ(app.backEnd.requests(catalogPath).last().header("lang"), "ru");
+    }
+}
+
+TEST_F(Menu, AMenuOnScreenStaysWhenALaterLoadOfItFails)
+{
+    app.start();
+    const QList<SpoiledAnswer> faults =
+        spoiledAnswers(app, catalogPath, {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        // The stored menu shows while the server is slow to answer.
+        app.backEnd.hold(catalogPath);
+        reopenTab();
+        EXPECT_TRUE(app.sees("Маргарита"));
+        app.backEnd.release(catalogPath);
+        app.settle();
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_FALSE(app.shows("MenuFailed"));
+        app.backEnd.restore(catalogPath);
     }
 }
 

@@ -326,10 +326,33 @@ TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
     app.tap("CheckAgain");
     app.back();
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    // A refusal says nothing of the payment either.
+    app.backEnd.replace("checkPayment", R"({"error":"Нет связи с банком","status":0})");
+    app.tap("CheckAgain");
+    EXPECT_EQ(app.message(), "Нет связи с банком");
+    app.back();
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
     app.backEnd.restore("checkPayment");
     app.tap("CheckAgain");
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт оплачен");
-    EXPECT_EQ(sent(app, "checkPayment").size(), 3);
+    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
+    EXPECT_EQ(sent(app, "createPayment").size(), 1);
+}
+
+TEST(TableBill, AnApplePayPaymentWhoseCheckIsLostIsCheckedAgain)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.backEnd.replace("createPayment", R"({"url":"page"})");
+    app.backEnd.drop("checkPayment");
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    EXPECT_TRUE(app.sees("CheckAgain"));
+    EXPECT_EQ(sent(app, "checkPayment").size(), 1) << "a lost check is not taken for an unpaid bill";
     EXPECT_EQ(sent(app, "createPayment").size(), 1);
 }
 

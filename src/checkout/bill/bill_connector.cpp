@@ -2,6 +2,7 @@
 
 #include "engine/text/localisation.h"
 #include "foundation/server/request.h"
+#include "foundation/shell/message_pop_up.h"
 
 namespace {
 constexpr auto billType = "crm_order";
@@ -70,7 +71,13 @@ void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::functi
         .field("OrderID", checkOrderID)
         .field("Type", billType)
         .unreadableFails()
-        .then<CheckOrderResponse>(owner,
-                                  [callback](const CheckOrderResponse& answer) { tell(callback, answer.status); })
+        .then<CheckOrderResponse>(
+            owner,
+            [callback, failedCallback](const CheckOrderResponse& answer) {
+                if (!answer.error)
+                    return tell(callback, answer.status);
+                showError(answer.error.wordsOr(localised("Bill/CheckRefused", "Не удалось узнать, оплачен ли счёт")));
+                tell(failedCallback);
+            })
         .failed([failedCallback] { tell(failedCallback); });
 }

@@ -75,5 +75,7 @@ struct CreatePaymentResponse {
 struct CheckOrderResponse {
     /// 1 is paid.
     int status = 0;
-    RECORD(status)
+    /// The server would not say, which tells nothing about the payment.
+    Refusal error;
+    RECORD(status, error)
 };

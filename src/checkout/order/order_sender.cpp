@@ -89,14 +89,18 @@ void ConfirmAndPayOrderScript::PayForOrder(int orderID, const QString& payLink)
 void ConfirmAndPayOrderScript::CheckPayment(int orderID, int count)
 {
     const auto unconfirmed = [this, orderID] {
+        orderPanel->setUnconfirmed(orderID, true);
         showUnknown(orderID,
                     localised("CreateOrder/PaymentUnconfirmed",
                               "Его оплату пока не удалось подтвердить. Проверьте ещё раз или найдите заказ "
                               "в истории заказов."),
                     [this, orderID] { CheckPayment(orderID, 1); });
     };
-    checkOrderPayment(
-        this, orderID, count, [this, orderID](bool) { OpenOrder(orderID); }, unconfirmed);
+    const auto answered = [this, orderID](bool) {
+        orderPanel->setUnconfirmed(orderID, false);
+        OpenOrder(orderID);
+    };
+    checkOrderPayment(this, orderID, count, answered, unconfirmed);
 }
 
 void ConfirmAndPayOrderScript::OpenOrder(int orderID)
