@@ -56,6 +56,7 @@ TEST(Records, AnErrorIsAnyValueButAPlainFalse)
         QString words;
     };
     const QString tooLong(Refusal::longestText + 1, u'x');
+    const QString longest(Refusal::longestText, u'я');
     const Case cases[]{
         {R"({"error":1})", true, {}},
         {R"({"error":"1"})", true, {}},
@@ -67,6 +68,7 @@ TEST(Records, AnErrorIsAnyValueButAPlainFalse)
         {R"({"error":-1})", true, {}},
         {R"({"error":"<b>Fatal</b> at line 3"})", true, {}},
         {QString(R"({"error":"%1"})").arg(tooLong).toUtf8(), true, {}},
+        {QString(R"({"error":"%1"})").arg(longest).toUtf8(), true, longest},
         {R"({"error":0})", false, {}},
         {R"({"error":"0"})", false, {}},
         {R"({"error":"False"})", false, {}},
@@ -89,6 +91,25 @@ TEST(Records, AnErrorIsAnyValueButAPlainFalse)
     }
     EXPECT_EQ(read(R"({"error":"Платёж отклонён"})").error.wordsOr("Ошибка"), "Платёж отклонён");
     EXPECT_EQ(read(R"({"error":true})").error.wordsOr("Ошибка"), "Ошибка");
+}
+
+TEST(Records, ARefusalIsToldInTheServersWordsWhereItWroteAny)
+{
+    struct Refused {
+        Refusal error;
+        QString message;
+        RECORD(error, message)
+    };
+    const std::pair<const char*, const char*> cases[]{
+        {R"({"error":"Нет столов","message":"Позже"})", "Нет столов"},
+        {R"({"error":1,"message":" Карта   отклонена "})", "Карта отклонена"},
+        {R"({"error":1,"message":"<html>Bad gateway"})", "Своими словами"},
+        {R"({"error":1,"message":"1"})", "Своими словами"},
+        {R"({"error":true})", "Своими словами"}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(refusalText(json::parse<Refused>(QByteArray(text)).value(), "Своими словами"), shown) << text;
+    // A record without a message has the error's words alone.
+    EXPECT_EQ(refusalText(read(R"({"error":"Нет столов","text":"x"})"), "Своими словами"), "Нет столов");
 }
 
 TEST(Records, NumbersAndTextsStandInForEachOther)

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <private/qquickitem_p.h>
+#include <private/qquicktext_p.h>
 
 namespace {
 
@@ -76,6 +77,21 @@ TEST(RichText, OnlyItsOwnTagsAreMarkup)
     EXPECT_FALSE(html.contains("<img"));
 }
 
+TEST(RichText, SizeTagsGrowNoLargerThanATitleOrTheLabel)
+{
+    const std::tuple<const char*, int, int> cases[]{{"<size=300>a</size>", 15, richText::largestTitle},
+                                                    {"<size=24>a</size>", 15, 24},
+                                                    {"<size=25>a</size>", 15, 24},
+                                                    {"<size=300%>a</size>", 15, 24},
+                                                    {"<size=130%>a</size>", 40, 40},
+                                                    {"<size=50%>a</size>", 15, 8},
+                                                    {"<size=0>a</size>", 15, 1},
+                                                    {"<size=18.4>a</size>", 15, 18}};
+    for (const auto& [text, labelSize, shown] : cases)
+        EXPECT_TRUE(richText::toHtml(text, labelSize).contains(QString("font-size:%1px;").arg(shown)))
+            << text << " in a label of " << labelSize;
+}
+
 TEST_F(Widgets, LabelMeasuresWrapsAndReportsLinks)
 {
     stage.load(R"(Node {
@@ -83,12 +99,26 @@ TEST_F(Widgets, LabelMeasuresWrapsAndReportsLinks)
         Label { name: "spaced"; size: 16; text: "a<space=20>b" }
         Label { name: "wrapped"; size: 16; width: 60; text: "one two three four five six" }
         Label { name: "cut"; size: 16; width: 60; maxLines: 2; text: "one two three four five six" }
+        Label { name: "long word"; y: 200; size: 16; width: 100; text: "Саңырауқұлақты" }
+        Label { name: "long words"; y: 240; size: 16; width: 100; text: "Сыр кеспе мен нан" }
+        Label { name: "too long"; y: 280; size: 16; width: 40; text: "Саңырауқұлақты" }
         Label { name: "link"; y: 300; size: 16; text: "<link=\"https://a.b/?c=d&e\">terms</link>" } })");
     stage.frames();
     const qreal line = stage.node("short")->height();
     EXPECT_NEAR(stage.node("spaced")->width() - stage.node("short")->width(), 20, 2);
     EXPECT_GT(stage.node("wrapped")->height(), 2.5 * line);
     EXPECT_NEAR(stage.node("cut")->height(), 2 * line, 2);
+
+    // A word wider than its label is made smaller rather than broken.
+    const auto lines = [&](const QString& name) {
+        const auto* text = stage.node(name)->findChild<QQuickText*>();
+        return text ? text->lineCount() : 0;
+    };
+    EXPECT_EQ(lines("long word"), 1);
+    EXPECT_LT(stage.node("long word")->findChild<QQuickText*>()->font().pixelSize(), 16);
+    EXPECT_GE(lines("long words"), 2);
+    EXPECT_EQ(stage.node("long words")->findChild<QQuickText*>()->font().pixelSize(), 16);
+    EXPECT_GE(lines("too long"), 2) << "broken only where no size would hold it";
 
     const QSignalSpy links(stage.node("link")->component<Label>(), &Label::linkClicked);
     stage.tap("terms");

@@ -5,6 +5,7 @@
 #include "support/app.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -107,6 +108,31 @@ TEST_F(Requests, NoAnswerIsAFailureLikeAnErrorStatus)
     EXPECT_NE(app.message(), "");
 }
 
+TEST_F(Requests, AFailureIsToldInPlainWordsAndItsDetailIsLogged)
+{
+    app.backEnd.fail("Probe", 503);
+    EXPECT_EQ(outcome(), "failed");
+    EXPECT_EQ(app.message(), localised("Errors/Status"));
+    EXPECT_THAT(App::log().join('\n').toStdString(), HasSubstr("Probe failed: status 503"));
+
+    const HttpFailure failures[]{HttpFailure::BadRequest, HttpFailure::NoConnection, HttpFailure::TimedOut,
+                                 HttpFailure::Untrusted,  HttpFailure::Interrupted,  HttpFailure::TooLarge,
+                                 HttpFailure::Redirect,   HttpFailure::Status,       HttpFailure::Disk};
+    for (const char* language : {"Russian", "Kazakh", "English"}) {
+        localisation().setLanguage(language);
+        for (const HttpFailure failure : failures) {
+            const QString text = failureText(failure);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(text.contains(QRegularExpression("[0-9]|HTTP|JSON|[Ss]tatus|[Ee]rror")));
+            EXPECT_TRUE(text.endsWith('.'));
+        }
+        // A slow server is not a missing connection, and nothing that a customer could do is left unsaid.
+        EXPECT_NE(failureText(HttpFailure::TimedOut), failureText(HttpFailure::NoConnection));
+    }
+    localisation().setLanguage("Russian");
+    EXPECT_EQ(failureText(HttpFailure::TimedOut), "Сервер отвечает слишком долго. Попробуйте ещё раз чуть позже.");
+}
+
 TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
 {
     const auto askTwice = [this] {
@@ -123,6 +149,11 @@ TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
     app.backEnd.replace(bonusPath, R"({"bonuses":"12.5"})");
     EXPECT_EQ(askTwice(), 1);
     EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 12.5);
+    for (const char* answer : {R"({"error":"Нет карты","bonuses":5})", R"({"cardLink":"https://card.example"})"}) {
+        app.backEnd.replace(bonusPath, answer);
+        EXPECT_EQ(askTwice(), 1) << answer;
+        EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 12.5) << "a balance that was not named";
+    }
 
     app.backEnd.replace("GetRivezodirData.php", R"({"bonuses":3})");
     Constaints::instance()->LoadBonusesData();

@@ -1,6 +1,7 @@
 #include "account/tabs/loyalty_card.h"
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
+#include "engine/text/rich_text.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
@@ -101,6 +102,16 @@ TEST_F(Account, OnlyAWebAddressOpensAsAPageAndLinksGoToTheBrowser)
     EXPECT_THAT(app.opener.opened, ElementsAre("https://terms.example"));
 }
 
+TEST_F(Account, AnArticleThatAsksForAHugeSizeGetsATitlesSize)
+{
+    app.backEnd.replace(contactsPath, R"({"deliveryAndPayment":"<size=300>Доставка бесплатно</size>"})");
+    open("InfoTab");
+    app.tap("Доставка и оплата");
+    app.screenshot("article-huge-size");
+    // The two words share a line of a title's height, rather than a letter taking the screen.
+    EXPECT_LT(app.find("ArticleBody")->height(), 2 * richText::largestTitle);
+}
+
 TEST_F(Account, PageHeaderNamesTheHostOfThePageShown)
 {
     open("InfoTab");
@@ -127,10 +138,20 @@ TEST_F(Account, PageHeaderNamesTheHostOfThePageShown)
 TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
 {
     open("InfoTab");
-    app.backEnd.fail("SetNotificationsSeen.php");
-    app.tap("Уведомления");
-    app.tap("ОК");
-    app.back();
+    EXPECT_EQ(app.textOf("NotificationsCount"), "2") << "only those not yet seen";
+    const auto failures = {R"({"error":"Попробуйте позже"})", R"({"error":1})", "<html>Bad gateway", "500"};
+    for (const QString failure : failures) {
+        SCOPED_TRACE(failure.toStdString());
+        if (failure == "500")
+            app.backEnd.fail("SetNotificationsSeen.php");
+        else
+            app.backEnd.replace("SetNotificationsSeen.php", failure.toUtf8());
+        app.tap("Уведомления");
+        if (failure == "500")
+            app.tap("ОК");
+        app.back();
+        EXPECT_EQ(app.textOf("NotificationsCount"), "2");
+    }
     app.backEnd.restore("SetNotificationsSeen.php");
     app.tap("Уведомления");
     app.screenshot("notifications");
@@ -139,8 +160,22 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
     EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").last().header("lang"), "ru")
         << "the notifications are the customer's to read";
     app.back();
+    EXPECT_FALSE(app.shows("NotificationsCount")) << "no badge, not a 0";
     app.tap("Уведомления");
     EXPECT_FALSE(app.shows("Новые"));
+    app.back();
+
+    for (const auto& [unseen, shown] : {std::pair(99, "99"), std::pair(100, "99+")}) {
+        app.backEnd.edit("GetAccountInfo.php", [unseen](QJsonObject& user) {
+            QJsonArray notifications{QJsonObject{{"text", "Прочитано"}, {"isSeen", true}}};
+            for (int each = 0; each < unseen; ++each)
+                notifications.append(QJsonObject{{"text", "Новое"}, {"isSeen", false}});
+            user["notifications"] = notifications;
+        });
+        Constaints::instance()->LoadUserData();
+        app.settle();
+        EXPECT_EQ(app.textOf("NotificationsCount"), shown);
+    }
 }
 
 TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
@@ -162,12 +197,21 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
         EXPECT_TRUE(app.showsScreen("SupportScreen"));
         EXPECT_EQ(app.textOf("MessageField"), "Cold");
     }
+    // The server's own words for its refusal are shown in place of the form's.
+    app.backEnd.replace("SendSupportMessage.php", R"({"error":"Заказ №17 не найден"})");
+    app.tap("Отправить");
+    EXPECT_EQ(app.message(), "Заказ №17 не найден");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("MessageField"), "Cold");
+
     app.backEnd.restore("SendSupportMessage.php");
     app.backEnd.forgetRequests();
     app.tap("Отправить");
     EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").value(0).body, "OrderNumber=17&Comment=Cold");
     EXPECT_FALSE(app.showsScreen("SupportScreen"));
-    EXPECT_EQ(app.message(), "");
+    EXPECT_EQ(app.message(), "Мы ответим вам, как только прочитаем его.");
+    app.screenshot("support-sent");
+    app.tap("ОК");
 
     // An answer that comes after the customer has left leaves the next form alone.
     app.backEnd.hold("SendSupportMessage.php");
@@ -200,6 +244,7 @@ TEST_F(Account, AReferralCodeThatCouldNotBeHadOffersARetryAndOnlyACodeOnScreenIs
     constexpr auto path = "GetReferal.php";
     const auto spoils = std::to_array<std::pair<const char*, std::function<void()>>>({
         {"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+        {"without a code", [&] { app.backEnd.replace(path, R"({"referalCode":" ","bonusScore":"100"})"); }},
         {"failed", [&] { app.backEnd.fail(path); }},
         {"dropped", [&] { app.backEnd.drop(path); }},
         {"not JSON", [&] { app.backEnd.replace(path, "<html>"); }},

@@ -187,8 +187,17 @@ TEST_F(AddressPicker, ARefusedSaveCanBeRepeatedAndOneThatIsLeftIsListedButNotCho
     const QString chosen = DeliveryChoice::addressName();
     const QString added = app.textOf("PinAddress");
     app.tap("Частный дом");
-    app.backEnd.replace(saving, "{}");
-    app.tap("OrderHere");
+    const QString notSaved = "Не удалось сохранить адрес. Попробуйте ещё раз.";
+    // A save that names no address is none.
+    for (const auto& [answer, message] : {std::pair("{}", notSaved), std::pair(R"({"success":true})", notSaved),
+                                          std::pair(R"({"error":"Адрес вне зоны доставки","success":true,"id":5})",
+                                                    QString("Адрес вне зоны доставки"))}) {
+        app.backEnd.replace(saving, answer);
+        app.tap("OrderHere");
+        EXPECT_EQ(app.message(), message) << answer;
+        app.tap("ОК");
+        EXPECT_EQ(DeliveryChoice::addressName(), chosen);
+    }
     app.backEnd.restore(saving);
     app.backEnd.hold(saving);
     app.tap("OrderHere");

@@ -49,6 +49,40 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
     EXPECT_FALSE(app.showsScreen("CardsScreen"));
 }
 
+TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
+{
+    const auto spoils = std::to_array<std::pair<const char*, QByteArray>>(
+        {{"refused", R"({"error":"Сервис карт недоступен"})"}, {"not JSON", "<html>"}});
+    for (const auto& [what, answer] : spoils) {
+        SCOPED_TRACE(what);
+        app.back();
+        app.backEnd.replace("cardGet.php", answer);
+        app.tap("Мои карты");
+        if (!app.message().isEmpty()) {
+            EXPECT_EQ(app.message(),
+                      std::string(what) == "refused" ? "Сервис карт недоступен" : localised("Errors/Unreadable"));
+            app.tap("ОК");
+        }
+        EXPECT_TRUE(app.shows("CardsFailed"));
+        EXPECT_FALSE(app.shows("Сохранённых карт нет")) << "the server has not said so";
+    }
+    app.backEnd.restore("cardGet.php");
+    app.tap("Повторить");
+    EXPECT_FALSE(app.shows("CardsFailed"));
+    app.screenshot("cards-after-retry");
+
+    for (const QByteArray& answer : {QByteArray(R"({"error":1})"), QByteArray()}) {
+        if (answer.isEmpty())
+            app.backEnd.fail("cardDelete.php");
+        else
+            app.backEnd.replace("cardDelete.php", answer);
+        app.tap("•••• 4444");
+        app.tap("Да");
+        app.tap("ОК");
+        EXPECT_TRUE(app.shows("•••• 4444")) << "the card is still there";
+    }
+}
+
 TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheButtonBack)
 {
     app.screenshot("saved-cards-dark");
@@ -91,6 +125,34 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.back();
     EXPECT_EQ(app.backEnd.requests("cardGet.php").size(), 1) << "leaving the bank's page reloads the list too";
     EXPECT_TRUE(app.sees("Добавить карту"));
+}
+
+TEST_F(SavedCards, APageThatDoesNotAnswerIsGivenUpAfterAsLongAsARequestAndChargesNothing)
+{
+    app.backEnd.hold("checkout.js");
+    app.tap("Добавить карту");
+    app.type("CardNumberField", goodCard);
+    app.type("CardDateField", "0939");
+    app.type("CardCodeField", "737");
+    app.tap("CardNext");
+    ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
+    const Node* next = app.find("CardNext");
+    ASSERT_TRUE(next);
+    app.wait(29);
+    EXPECT_TRUE(next->property("busy").toBool());
+    EXPECT_EQ(app.message(), "");
+    app.wait(2);
+    EXPECT_EQ(app.message(), "Не удалось проверить карту. Попробуйте ещё раз.");
+    app.tap("ОК");
+    EXPECT_FALSE(next->property("busy").toBool());
+    EXPECT_TRUE(next->property("interactable").toBool());
+
+    app.backEnd.release("checkout.js");
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("NewCardScreen"));
+    EXPECT_THAT(app.backEnd.requests("cardAdd.php"), IsEmpty()) << "the card was not checked";
+    enterCard(app, goodCard);
+    EXPECT_EQ(app.backEnd.requests("cardAdd.php").size(), 1);
 }
 
 TEST_F(SavedCards, HostileValuesReachTheProviderAsPlainText)

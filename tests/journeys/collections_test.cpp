@@ -1,5 +1,6 @@
 #include "account/stories/menu_stories.h"
 #include "catalogue/collections/bonus_dishes.h"
+#include "catalogue/collections/favourites.h"
 #include "catalogue/collections/organisation_page.h"
 #include "catalogue/collections/story_menu.h"
 #include "catalogue/hub/menu_hub.h"
@@ -237,6 +238,25 @@ TEST(Favourites, OpenWithoutTheCatalogueAndSayWhenTheyCouldNotBeLoaded)
     app.tap("ОК");
     EXPECT_TRUE(app.shows("FavouritesFailed"));
     EXPECT_FALSE(app.shows("DishCard"));
+}
+
+TEST(Favourites, AnAnswerOvertakenByALaterLoadIsNotListed)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    const QString path = "GetFavoritePlates.php";
+    app.backEnd.hold(path);
+    app.backEnd.replace(path, R"({"plates":[{"id":102,"name":"Пепперони","values":[{"price":590}]}]})");
+    openFavourites(app);
+    app.backEnd.replace(path, R"({"plates":[{"id":104,"name":"Гавайская","values":[{"price":520}]}]})");
+    FavoritePlatesWindow::instance()->LoadData();
+    app.settle();
+    app.backEnd.releaseOne(path, 1);
+    app.settle();
+    app.backEnd.release(path);
+    app.settle();
+    EXPECT_TRUE(app.shows("Гавайская"));
+    EXPECT_FALSE(app.shows("Пепперони"));
 }
 
 TEST(BonusDishes, PointsAreSpentOnceOnAListLongerThanTheScreen)

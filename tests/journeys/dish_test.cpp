@@ -4,6 +4,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
+#include "journeys/sign_in_steps.h"
 #include "support/app.h"
 
 using testing::ElementsAre;
@@ -334,6 +335,30 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
     EXPECT_TRUE(card()->isFavorite) << "a mark that the server took stays";
 }
 
+TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
+{
+    const auto marked = [this] {
+        const Node* mark = app.find("Favourite");
+        return mark && mark->property("marked").toBool();
+    };
+    const bool wasFavourite = record(102).isFavorite;
+    app.backEnd.drop("SetFavoritePlate.php");
+    app.tap("Пепперони");
+    app.tap("Favourite");
+    EXPECT_NE(app.message(), "");
+    app.tap("ОК");
+    EXPECT_THAT(app.backEnd.requests("GetFavoritePlates.php"), testing::SizeIs(1));
+    EXPECT_NE(record(102).isFavorite, wasFavourite) << "the server has stored it";
+    EXPECT_NE(marked(), wasFavourite);
+
+    // Where the favourites cannot be had either, nothing says that it was stored.
+    app.backEnd.fail("GetFavoritePlates.php");
+    app.tap("Favourite");
+    app.tap("ОК");
+    EXPECT_NE(record(102).isFavorite, wasFavourite);
+    EXPECT_NE(marked(), wasFavourite);
+}
+
 TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
 {
     app.preferences().set("zelkOrderedOrg", 102);
@@ -379,6 +404,54 @@ TEST_F(GuestsDish, LeadsToSignInBeforeAnythingIsSent)
     }
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(sent("SetFavoritePlate.php"), IsEmpty());
+}
+
+TEST_F(GuestsDish, FindsTheDishWindowWhereItWasAfterSigningInOrLeavingTheSignIn)
+{
+    open(104);
+    const QString title = app.textOf("DishTitle");
+    ASSERT_FALSE(title.isEmpty());
+
+    app.tap("AddToCart");
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    app.back();
+    EXPECT_TRUE(app.sees("DishTitle"));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+
+    app.tap("Favourite");
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+    EXPECT_FALSE(AuthScript::isGuest());
+    EXPECT_THAT(sent(), IsEmpty()) << "nothing is added unasked";
+    app.back();
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+
+    // Signing out later leads nowhere but the phone screen.
+    AuthScript::instance()->DeleteAccount();
+    AuthScript::instance()->OpenMainWindow();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("DishScreen"));
+}
+
+TEST(GuestsSlidingDish, IsFoundOverTheMenuAfterSigningInThoughTheTabOpensOnTheHomeScreen)
+{
+    App app({.brand = "cafe", .token = demo::guestToken});
+    app.start();
+    MainMenuScript::instance()->OpenPlateWhenListed(104);
+    app.settle();
+    const QString title = app.textOf("DishTitle");
+    ASSERT_FALSE(title.isEmpty());
+    app.tap("AddToCart");
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
+    EXPECT_FALSE(app.showsScreen("HomeScreen"));
 }
 
 TEST_F(SlidingDish, ItsButtonWalksBackThroughDishesAndTheBackKeyClosesThemAll)

@@ -35,6 +35,18 @@ void loseOrder(App& app)
     app.backEnd.fail("CreateOrder.php");
 }
 
+/// An online order left unpaid, whose check after its payment page is lost.
+void loseHistoryCheck(App& app)
+{
+    const QByteArray order = R"({"orderID":1002,"status":"Ожидает оплаты","payType":2,"price":640,"salePrice":640,
+        "deliveryType":1,"deliveryAddress":"Почтовая улица, 84","orderDate":"now","dateCreated":"30.12.2026 10:00",
+        "plates":[{"name":"Маргарита","count":1,"price":640,"mass":"480 г"}]})";
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + order + "]}");
+    app.backEnd.replace("GetOrderData.php", order);
+    app.backEnd.replace("CreateOrderPayment.php", R"({"url":"https://pay.invalid/1002"})");
+    app.backEnd.fail("CheckOrderPaymentStatus.php");
+}
+
 void forgetContacts(App& app)
 {
     app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
@@ -127,6 +139,12 @@ const Stop stops[] = {
      "PageUnencrypted"},
     {"loyalty-card", {"ProfileTab", "ProfileBonuses"}},
     {"orders", {"ProfileTab", "Мои заказы"}},
+    {"order-unconfirmed-history",
+     {"ProfileTab", "Мои заказы", "Заказ №1002|Тапсырыс №1002|Order №1002", "PayAgain", "<", "ОК"},
+     "bcs",
+     false,
+     loseHistoryCheck,
+     "PaymentUnconfirmed"},
     {"orders-failed",
      {"ProfileTab", "Мои заказы", "ОК"},
      "bcs",
@@ -143,6 +161,19 @@ const Stop stops[] = {
      [](App& app) { app.backEnd.fail("GetReferal.php"); },
      "ReferralFailed"},
     {"message", {"ProfileTab", "Удалить аккаунт"}},
+    {"request-failed",
+     {"ProfileTab", "Мои заказы"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.fail("GetOrdersData.php"); },
+     "MessagePopUp"},
+    {"cards-failed",
+     {"ProfileTab", "Мои карты", "ОК"},
+     "bcs",
+     false,
+     [](App& app) { app.backEnd.replace("cardGet.php", R"({"error":true})"); },
+     "CardsFailed"},
+    {"support-sent", {"InfoTab", "Поддержка", "MessageField=?", "Отправить"}, "bcs", false, {}, "MessagePopUp"},
     {"scanner", {"ScanTab"}, "b"},
     {"bill", {"ScanTab"}, "b", false, holdBillBeforeCamera, "BillSheet"},
     {"bill-answer-lost",
@@ -153,6 +184,15 @@ const Stop stops[] = {
          holdBillBeforeCamera(app);
          app.backEnd.fail("createPayment");
      }},
+    {"bill-not-found",
+     {"ScanTab"},
+     "b",
+     false,
+     [](App& app) {
+         holdBillBeforeCamera(app);
+         app.backEnd.replace("getordercrm", R"({"error":1})");
+     },
+     "MessagePopUp"},
     {"rating", {}, "bcs", false, offerRating},
     {"rating-not-sent",
      {"Star5", "Оценить", "ОК"},

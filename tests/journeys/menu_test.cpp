@@ -4,6 +4,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
+#include "journeys/steps.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
 #include "platform/network/http_limits.h"
@@ -313,6 +314,28 @@ TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain
     }
 }
 
+TEST_F(Menu, AMenuOnScreenStaysWhenALaterLoadOfItFails)
+{
+    app.start();
+    const QList<SpoiledAnswer> faults =
+        spoiledAnswers(app, catalogPath, {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        // The stored menu shows while the server is slow to answer.
+        app.backEnd.hold(catalogPath);
+        reopenTab();
+        EXPECT_TRUE(app.sees("Маргарита"));
+        app.backEnd.release(catalogPath);
+        app.settle();
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        EXPECT_TRUE(app.sees("Маргарита"));
+        EXPECT_FALSE(app.shows("MenuFailed"));
+        app.backEnd.restore(catalogPath);
+    }
+}
+
 TEST_F(Menu, OversizedMenuThatAnEarlierVersionCachedIsNeitherReadNorKept)
 {
     app.start();
@@ -465,20 +488,23 @@ TEST_F(Menu, AChosenAddressOrPlaceBecomesTheChoiceAndItsOrganisationsMenu)
 TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
 {
     constexpr auto saving = "SaveLastAddress.php";
-    const std::pair<int, std::function<void()>> spoilings[] = {
-        {1, [&] { app.backEnd.fail(saving); }},
-        {3, [&] { app.backEnd.replace(saving, R"({"success": false})"); }},
-        {4, [&] { app.backEnd.replace(saving, R"({"success": true, "error": true})"); }},
-        {2, [&] { app.backEnd.replace(saving, "<html>"); }},
+    const QString retry = "Пожалуйста, попробуйте еще раз";
+    const std::tuple<int, std::function<void()>, QString> spoilings[] = {
+        {1, [&] { app.backEnd.fail(saving); }, localised("Errors/Status")},
+        {3, [&] { app.backEnd.replace(saving, R"({"success": false})"); }, retry},
+        {4, [&] { app.backEnd.replace(saving, R"({"success": true, "error": true})"); }, retry},
+        {1, [&] { app.backEnd.replace(saving, R"({"success": true, "error": "Адрес не сохранён"})"); },
+         "Адрес не сохранён"},
+        {2, [&] { app.backEnd.replace(saving, "<html>"); }, localised("Errors/Unreadable")},
     };
     app.start();
-    for (const auto& [place, spoil] : spoilings) {
+    for (const auto& [place, spoil, message] : spoilings) {
         SCOPED_TRACE(place);
         spoil();
         app.backEnd.forgetRequests();
         findInScene<DeliveryHub>()->SaveAddress(place, false);
         app.settle();
-        EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+        EXPECT_EQ(app.message(), message);
         app.tap("ОК");
         EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(place));
         EXPECT_TRUE(app.sees("Маргарита"));

@@ -141,6 +141,25 @@ TEST_F(OnlinePayment, APaymentThatCannotBeConfirmedNamesTheOrderAndIsCheckedAgai
     EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
 }
 
+TEST_F(OnlinePayment, AnOrderWhosePaymentCannotBeConfirmedIsNotOfferedForPayingFromTheHistory)
+{
+    const QString path = "CheckOrderPaymentStatus.php";
+    app.backEnd.drop(path);
+    orderWithCard(declinedCard);
+    finishPage(app, "PaymentScreen", "pay");
+    app.tap("ОК");
+    app.tap("OrderInHistory");
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
+    EXPECT_TRUE(app.sees("CheckAgain"));
+    EXPECT_FALSE(app.shows("PayAgain"));
+
+    app.backEnd.restore(path);
+    app.tap("CheckAgain");
+    EXPECT_EQ(app.message(), "Заказ не оплачен");
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("PayAgain"));
+}
+
 TEST_F(OnlinePayment, PageEndsOnAChangeOfFocusOnlyAfterAHandOffToABanksApp)
 {
     const auto switchAwayAndBack = [this] {

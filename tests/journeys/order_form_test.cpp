@@ -266,10 +266,13 @@ TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereL
 TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWithoutSendingAgain)
 {
     open(cash);
-    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})"}) {
+    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", R"({"error":"Ресторан закрыт"})"}) {
         app.backEnd.replace("CreateOrder.php", refusal);
         app.tap("PlaceOrder");
         EXPECT_NE(app.message(), "");
+        if (QByteArray(refusal).contains("закрыт")) {
+            EXPECT_EQ(app.message(), "Ресторан закрыт");
+        }
         app.back();
         ASSERT_TRUE(app.find("PlaceOrder"));
         EXPECT_TRUE(app.find("PlaceOrder")->property("interactable").toBool()) << refusal;
@@ -302,6 +305,19 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWitho
         app.back();
     }
     EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty()) << "the server emptied the cart of the placed order";
+
+    // Taken without its number, an order cannot be named or followed: the history says whether it went.
+    open(cash);
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer.remove("orderID"); });
+    app.tap("PlaceOrder");
+    EXPECT_EQ(app.message(), lost);
+    app.back();
+    app.backEnd.restore("CreateOrder.php");
+    EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
+    EXPECT_EQ(app.textOf("LostAnswer"), lost);
+    app.tap("LookUp");
+    EXPECT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderFormSheet"); }));
+    app.back();
 
     open(cash);
     app.backEnd.replace("CreateOrder.php", R"({"canOrder":true,"showPopUp":true,"popUpMessage":"Закрыто"})");

@@ -4,6 +4,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "journeys/payment_steps.h"
+#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -88,10 +89,14 @@ TEST_F(OrderHistory, ACompletedOrderShowsTheBonusesItEarnedInAnyLanguage)
     app.screenshot("order-completed-english");
     app.scrollTo("Bonuses earned");
     EXPECT_TRUE(app.sees("Bonuses earned")) << qPrintable(app.texts().join('|'));
-    // What came with the dishes: the pizza's drink, the chosen gift and the sauce.
+    // What came with the dishes: the pizza's drink, the chosen gift and the sauce, each free.
     for (const QString line : {"1 x Berry drink", "1 x Glazed doughnut", "1 x Cheese sauce"}) {
         app.scrollTo(line);
         EXPECT_TRUE(app.shows(line)) << line.toStdString();
+        Node* label = app.find(line);
+        const OrderPlate* plate = label ? label->componentInParents<OrderPlate>() : nullptr;
+        ASSERT_TRUE(plate) << line.toStdString();
+        EXPECT_EQ(plate->priceText.value(), "Free") << line.toStdString();
     }
     app.screenshot("order-completed-gifts");
 }
@@ -179,6 +184,147 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
+}
+
+TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSaysWhatBecameOfIt)
+{
+    const QString title = "Заказ №" + place(2, 5);
+    openList();
+    const QString path = "CheckOrderPaymentStatus.php";
+    const QList<SpoiledAnswer> faults = spoiledAnswers(app, path);
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        app.tap(title);
+        spoil();
+        app.tap("PayAgain");
+        app.back();
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        EXPECT_EQ(app.textOf("OrderTitle"), title);
+        EXPECT_TRUE(app.sees("PaymentUnconfirmed"));
+        EXPECT_FALSE(app.shows("PayAgain")) << "the page may have taken the money";
+        app.scrollTo("Не подтверждено");
+        EXPECT_TRUE(app.sees("Не подтверждено"));
+        app.screenshot("order-unconfirmed");
+
+        app.backEnd.restore(path);
+        app.tap("CheckAgain");
+        EXPECT_EQ(app.message(), "Заказ не оплачен");
+        app.tap("ОК");
+        EXPECT_TRUE(app.sees("PayAgain"));
+        EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+        EXPECT_FALSE(app.shows("CheckAgain"));
+        app.back();
+    }
+
+    // Paid on the page, though the check did not say so: the order, opened again, is asked for.
+    app.backEnd.drop(path);
+    app.tap(title);
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    app.tap("ОК");
+    EXPECT_TRUE(app.sees("CheckAgain"));
+    app.back();
+    app.backEnd.forgetRequests();
+    app.tap(title);
+    EXPECT_THAT(app.backEnd.requests("GetOrderData.php"), SizeIs(1));
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    app.scrollTo("Оплачено");
+    EXPECT_TRUE(app.sees("Оплачено"));
+}
+
+TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBack)
+{
+    const QString title = "Заказ №" + place(2, 5);
+    openList();
+    app.tap(title);
+    const auto busy = [this](const QString& button) { return app.find(button)->property("busy").toBool(); };
+
+    app.backEnd.hold("CreateOrderPayment.php");
+    app.tap("PayAgain");
+    EXPECT_TRUE(busy("PayAgain"));
+    app.backEnd.release("CreateOrderPayment.php");
+    app.settle();
+    ASSERT_TRUE(app.showsScreen("PaymentScreen"));
+    app.backEnd.drop("CheckOrderPaymentStatus.php");
+    app.back();
+    app.tap("ОК");
+    app.backEnd.restore("CheckOrderPaymentStatus.php");
+    app.backEnd.hold("CheckOrderPaymentStatus.php");
+    app.tap("CheckAgain");
+    EXPECT_TRUE(busy("CheckAgain"));
+    app.backEnd.release("CheckOrderPaymentStatus.php");
+    app.settle();
+    app.tap("ОК");
+    EXPECT_FALSE(app.shows("CheckAgain"));
+
+    const QList<SpoiledAnswer> faults =
+        spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        app.tap("PayAgain");
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+        EXPECT_TRUE(app.sees("PayAgain"));
+        EXPECT_FALSE(busy("PayAgain"));
+    }
+}
+
+TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
+{
+    place(0);
+    app.backEnd.hold("GetOrdersData.php");
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7}]})");
+    openList();
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":8}]})");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.backEnd.releaseOne("GetOrdersData.php", 1);
+    app.settle();
+    app.backEnd.release("GetOrdersData.php");
+    app.settle();
+    EXPECT_TRUE(app.sees("Заказ №8"));
+    EXPECT_FALSE(app.shows("Заказ №7"));
+
+    // A payment asked for one order is not opened over another.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2},{"orderID":8,"payType":2}]})");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.backEnd.replace("CreateOrderPayment.php", R"({"url":"https://pay.invalid/7"})");
+    app.backEnd.hold("CreateOrderPayment.php");
+    app.tap("Заказ №7");
+    app.tap("PayAgain");
+    app.back();
+    app.tap("Заказ №8");
+    app.backEnd.release("CreateOrderPayment.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8 не оплачен!");
+}
+
+TEST_F(OrderHistory, TheMenusStripShowsTheFirstFourOrdersAndKeepsTheSlotsThatALaterAnswerLeaves)
+{
+    QByteArray orders;
+    for (const char* picture : {"a", "b", "c", "d", "e"})
+        orders += QByteArray(orders.isEmpty() ? "" : ",") + R"({"plates":[{"thumbnailPicture":")" + picture + R"("}]})";
+    auto* strip = findInScene<CatalogOrders>();
+    ASSERT_TRUE(strip);
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + orders + "]}");
+    strip->LoadData();
+    app.settle();
+    EXPECT_EQ(strip->pictures.value(), QStringList({"a", "b", "c", "d"}));
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"plates":[{"thumbnailPicture":"x"}]},{"plates":[]}]})");
+    strip->LoadData();
+    app.settle();
+    EXPECT_EQ(strip->pictures.value(), QStringList({"x", "", "c", "d"}));
+    app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"plates":[{"thumbnailPicture":"y"}]}]})");
+    strip->LoadData();
+    app.settle();
+    EXPECT_EQ(strip->pictures.value(), QStringList({"x", "", "c", "d"}));
 }
 
 TEST(LongOrder, KeepsItsButtonsInReachOnASmallScreen)

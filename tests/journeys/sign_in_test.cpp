@@ -118,6 +118,7 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     // An answer without the flag is outside the area, and one that does not say why asks to try again.
     for (const auto& [answer, message] :
          {std::pair(R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})", "Мы здесь не работаем"),
+          std::pair(R"({"error":"Номер заблокирован","isInArea":true,"isHaveAccount":true})", "Номер заблокирован"),
           std::pair("{}", "Пожалуйста, попробуйте еще раз")}) {
         app.backEnd.replace("CheckPhone.php", answer);
         askForCode(app, "9001234567");
@@ -136,8 +137,14 @@ TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
     }
 
     app.backEnd.restore("SendCode.php");
-    app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
+    app.backEnd.replace("LogIn.php", R"({"error":"Код устарел","token":"t"})");
     askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    EXPECT_EQ(app.message(), "Код устарел");
+    app.tap("ОК");
+    EXPECT_TRUE(AuthScript::isGuest());
+
+    app.backEnd.replace("LogIn.php", R"({"error":false,"token":""})");
     app.typeText(demo::smsCode);
     EXPECT_NE(app.message(), "");
     EXPECT_TRUE(AuthScript::isGuest());
@@ -149,6 +156,9 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     for (const auto& [answer, message] :
          {std::pair(R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})",
                     "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"isSuccess":true,"isInArea":true,"token":"","urlToBot":"https://t.me/x"})",
+                    "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"error":"Бот недоступен","isSuccess":true,"isInArea":true,"token":"t"})", "Бот недоступен"),
           std::pair(R"({"isSuccess":true,"isInArea":false,"urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
                     R"("outOfAreaMessage":"Мы здесь не работаем"})",
                     "Мы здесь не работаем")}) {
@@ -341,8 +351,9 @@ TEST(Registration, EmailRule)
 TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
 {
     for (const auto& [language, signIn, getCode, retry] :
-         {std::tuple{"Kazakh", "Кіру", "Код алу", "Қайталап көріңіз"},
-          std::tuple{"English", "Sign in", "Get a code", "Please try again"}}) {
+         {std::tuple{"Kazakh", "Кіру", "Код алу", "Сервер сұрауды орындай алмады. Сәл кейінірек қайталап көріңіз."},
+          std::tuple{"English", "Sign in", "Get a code",
+                     "The server could not carry out the request. Please try again in a moment."}}) {
         SCOPED_TRACE(language);
         App app;
         app.preferences().set("Language", language);

@@ -57,28 +57,34 @@ TEST(TableBill, APaymentIsAPageARefusalOrDone)
 {
     App app({.token = demo::customerToken});
     app.start();
-    const QList<std::pair<QByteArray, QString>> cases{{R"({"url":"page","error":1})", "open page"},
-                                                      {R"({"error":2,"message":"no"})", "refused no"},
-                                                      {R"({"url":"","error":0})", "paid"}};
+    const QList<std::pair<QByteArray, QString>> cases{
+        {R"({"url":"page","error":"0"})", "open page"},
+        {R"({"error":2,"message":"Карта отклонена"})", "refused Карта отклонена"},
+        {R"({"error":"Платёж отклонён"})", "refused Платёж отклонён"},
+        {R"({"url":"page","error":true})", "refused Платёж не прошёл. Попробуйте ещё раз."},
+        {R"({"url":"","error":0})", "done"}};
     for (const auto& [answer, expected] : cases) {
         app.backEnd.replace("createPayment", answer);
         QString outcome;
         ApiConnector::CRMCreatePayment(
             &scene(), 1, false, {}, 1, {}, [&](const QString& url) { outcome += "open " + url; },
-            [&](const QString& message) { outcome += "refused " + message; }, [&] { outcome += "paid"; }, "0");
+            [&](const QString& message) { outcome += "refused " + message; }, [&] { outcome += "done"; }, "0");
         app.settle();
         EXPECT_EQ(outcome, expected);
     }
 }
 
-TEST(TableBill, ALookupIsABillUnlessItsErrorIsOne)
+TEST(TableBill, ALookupIsABillUnlessItIsRefused)
 {
     App app({.token = demo::customerToken});
     app.start();
-    const QList<std::pair<QByteArray, QString>> cases{{R"({"error":0,"id":"7"})", "bill 7"},
-                                                      {R"({"error":2,"id":"7"})", "bill 7"},
-                                                      {R"({"id":"7"})", "bill 7"},
-                                                      {R"({"error":1,"id":"7","message":"Нет"})", "refused Нет"}};
+    const QList<std::pair<QByteArray, QString>> cases{
+        {R"({"error":0,"id":"7"})", "bill 7"},
+        {R"({"error":"false","id":"7"})", "bill 7"},
+        {R"({"id":"7"})", "bill 7"},
+        {R"({"error":1,"id":"7","message":"Нет"})", "refused Нет"},
+        {R"({"error":"Счёт закрыт","id":"7"})", "refused Счёт закрыт"},
+        {R"({"error":2,"id":"7"})", "refused Счёт не найден. Отсканируйте код ещё раз."}};
     for (const auto& [answer, expected] : cases) {
         app.backEnd.replace("getordercrm", answer);
         QString outcome;
@@ -278,6 +284,28 @@ TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
     }
 }
 
+TEST(TableBill, ARefusalInWordsKeepsTheBillAndAnAnswerThatNamesNothingIsChecked)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    openBill(app, {});
+    app.backEnd.replace("createPayment", R"({"error":"Платёж отклонён"})");
+    app.tap("•••• 4444");
+    app.tap("PayBill");
+    EXPECT_EQ(app.message(), "Платёж отклонён");
+    app.back();
+    EXPECT_TRUE(app.showsScreen("BillSheet"));
+    EXPECT_FALSE(app.sees("Счёт оплачен"));
+    EXPECT_FALSE(app.find("PayBill")->property("busy").toBool());
+    EXPECT_THAT(sent(app, "checkPayment"), IsEmpty());
+
+    // Nothing was charged, and the status says so.
+    app.backEnd.replace("createPayment", "{}");
+    app.tap("PayBill");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт не оплачен");
+    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
+}
+
 TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
 {
     App app({.brand = "cafe", .token = demo::customerToken, .editBrand = withSetting("tabBarStyle", 3)});
@@ -298,10 +326,33 @@ TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
     app.tap("CheckAgain");
     app.back();
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    // A refusal says nothing of the payment either.
+    app.backEnd.replace("checkPayment", R"({"error":"Нет связи с банком","status":0})");
+    app.tap("CheckAgain");
+    EXPECT_EQ(app.message(), "Нет связи с банком");
+    app.back();
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
     app.backEnd.restore("checkPayment");
     app.tap("CheckAgain");
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт оплачен");
-    EXPECT_EQ(sent(app, "checkPayment").size(), 3);
+    EXPECT_EQ(sent(app, "checkPayment").size(), 4);
+    EXPECT_EQ(sent(app, "createPayment").size(), 1);
+}
+
+TEST(TableBill, AnApplePayPaymentWhoseCheckIsLostIsCheckedAgain)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.backEnd.replace("createPayment", R"({"url":"page"})");
+    app.backEnd.drop("checkPayment");
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
+    EXPECT_TRUE(app.sees("CheckAgain"));
+    EXPECT_EQ(sent(app, "checkPayment").size(), 1) << "a lost check is not taken for an unpaid bill";
     EXPECT_EQ(sent(app, "createPayment").size(), 1);
 }
 
@@ -352,7 +403,7 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.tap("OK");
     app.backEnd.replace("getordercrm", R"({"error":1})");
     showCode(app, "{1}{9}");
-    EXPECT_EQ(app.message(), "Unknown error");
+    EXPECT_EQ(app.message(), "Счёт не найден. Отсканируйте код ещё раз.");
     EXPECT_THAT(sent(app, "getordercrm"),
                 ElementsAre(Fields{{"org_id", "1"}, {"order_id", "9"}, {"IsUseBonuses", "0"}, {"table_id", ""}}));
 

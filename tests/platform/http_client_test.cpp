@@ -155,6 +155,20 @@ TEST_F(Http, CeilingsHoldAfterARedirectAndForAnswersWithoutEnd)
     EXPECT_TRUE(cacheEntries().isEmpty()) << "nor a part of one";
 }
 
+TEST_F(Http, ADownloadAtItsCeilingIsTakenAndOneByteMoreIsNot)
+{
+    for (const auto& [size, isTaken] : {std::pair(1000, true), std::pair(1001, false)}) {
+        server.handler = RawHttpServer::always(RawHttpServer::answer(200, QByteArray(size, 'x')));
+        HttpAnswer answer;
+        const auto running = client->download(server.url(), files.path("cache/picture"));
+        running->limitSize(1000);
+        QObject::connect(running.get(), &HttpDownload::finished, [&](const HttpAnswer& given) { answer = given; });
+        EXPECT_TRUE(waitUntil([] { return PendingWork::count() == 0; }));
+        EXPECT_EQ(answer.ok, isTaken) << size;
+        EXPECT_EQ(answer.failure, isTaken ? HttpFailure::None : HttpFailure::TooLarge) << size;
+    }
+}
+
 TEST_F(Http, AnswerThatTricklesEndsInTime)
 {
     // A byte at a time, each well within the limit on silence: the whole would take ten minutes.
@@ -166,6 +180,10 @@ TEST_F(Http, AnswerThatTricklesEndsInTime)
     };
     client.emplace(2s);
     EXPECT_EQ(send(order()).failure, HttpFailure::TimedOut);
+    // A download's whole limit runs in real time, with no frames to count it.
+    client.emplace(200ms);
+    EXPECT_EQ(download(server.url()).failure, HttpFailure::TimedOut);
+    EXPECT_TRUE(cacheEntries().isEmpty());
 }
 
 TEST_F(Http, SelfSignedServerIsRefused)

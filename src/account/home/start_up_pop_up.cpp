@@ -47,6 +47,8 @@ void StartupPopUpScript::onFirstFrame()
 
 void StartupPopUpScript::decide(const StartupMessage& data)
 {
+    if (data.error)
+        return;
     const bool onAndroid = service<OperatingSystem>() == OperatingSystem::Android;
     if (data.isShowUpdateMessage && version != (onAndroid ? data.latestVersionAndroid : data.latestVersionIOS)) {
         m_storeLink = onAndroid ? data.googlePlayLink : data.appStoreLink;

@@ -13,6 +13,7 @@ constexpr double pollPeriod = 0.5;
 constexpr double pollLimit = 10;
 
 struct TelegramServerResponce {
+    Refusal error;
     bool isSuccess = false;
     QString token;
     QString urlToBot;
@@ -20,7 +21,7 @@ struct TelegramServerResponce {
     bool isInArea = false;
     QString outOfAreaTitle;
     QString outOfAreaMessage;
-    RECORD(isSuccess, token, urlToBot, phone, isInArea, outOfAreaTitle, outOfAreaMessage)
+    RECORD(error, isSuccess, token, urlToBot, phone, isInArea, outOfAreaTitle, outOfAreaMessage)
 };
 
 } // namespace
@@ -44,9 +45,12 @@ void EnterPhone::SignWithTelegram()
         return;
     busy = true;
     const auto startPoll = [this](const TelegramServerResponce& answer) {
+        if (answer.error)
+            return fail(::refusalText(answer, retryText()));
         if (!answer.isInArea)
             return refuseArea(answer.outOfAreaMessage, answer.outOfAreaTitle);
-        if (!answer.isSuccess)
+        // Without its token nothing could be asked of the bot, and without its address it could not be opened.
+        if (!answer.isSuccess || answer.token.isEmpty() || answer.urlToBot.isEmpty())
             return fail(retryText());
         m_telegramToken = answer.token;
         m_poll = BotPoll();
@@ -115,7 +119,9 @@ void EnterPhone::CheckPhone(const QString& phone, Road road, std::optional<GeoPo
         request.field("Lattitude", coordinateText(position->latitude))
             .field("Longitude", coordinateText(position->longitude));
     request.then<NewApiDefaultResponce>(visit(), [this, phone, road](const NewApiDefaultResponce& answer) {
-        if (!answer.isInArea)
+        if (answer.error)
+            fail(::refusalText(answer, retryText()));
+        else if (!answer.isInArea)
             refuseArea(answer.outOfAreaMessage, answer.outOfAreaTitle);
         else if (road == Road::Sms)
             sendFirstCode(phone, answer.isHaveAccount);

@@ -26,7 +26,7 @@ void SignInStep::fail(const QString& message)
 
 void SignInStep::orAskToRetry(Request& request)
 {
-    request.withoutToken().unreadableFails().failedWith([this](const QString&) { fail(retryText()); });
+    request.withoutToken().unreadableFails().failedWith([this](const QString& text) { fail(text); });
 }
 
 QString SignInStep::retryText() const
@@ -37,7 +37,7 @@ QString SignInStep::retryText() const
 bool SignInStep::takeToken(const NewApiDefaultResponce& answer)
 {
     if (answer.error || answer.token.isEmpty()) {
-        fail(retryText());
+        fail(::refusalText(answer, retryText()));
         return false;
     }
     AuthScript::instance()->SaveToken(answer.token);

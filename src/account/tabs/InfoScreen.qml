@@ -118,7 +118,7 @@ TabScreen {
                     icon: "notifications"
                     key: "Info/Notifications"
                     onClicked: info.OpenNotificationsHistory()
-                    Badge { name: "NotificationsCount"; active: !!text && text !== "0"; height: 22; text: info.notificationsCountText }
+                    Badge { name: "NotificationsCount"; active: !!text; height: 22; text: info.notificationsCountText }
                 }
                 ListRow { icon: "support_agent"; key: "Support/Title"; onClicked: root.supportRequested() }
             }

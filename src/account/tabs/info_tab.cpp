@@ -25,9 +25,7 @@ void InfoWindowScript::InitData()
     if (bonuses && !bonuses->cardLink.isEmpty() && isHaveGetCard.targetBool)
         getBonusCardButton = true;
 
-    const UserDataResponce* user = Constaints::instance()->GetUserData();
-    const qsizetype notifications = user ? user->notifications.size() : 0;
-    notificationsCountText = notifications < 100 ? QString::number(notifications) : "99+";
+    showNotificationsCount();
 
     server()
         .get("NewApi/User/GetUserInfoAndContacts.php")
@@ -81,10 +79,21 @@ void InfoWindowScript::onMade()
     for (const auto changed : {&Constaints::userLoaded, &Constaints::bonusesLoaded, &Constaints::languageSwitched})
         connect(user, changed, this, &InfoWindowScript::InitData);
     connect(user, &Constaints::bonusesFailed, this, [this] { loadingBonusesCatalog = false; });
+    connect(notificationHistoryWindow, &NotificationsHistoryWindow::seen, this,
+            &InfoWindowScript::showNotificationsCount);
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, &InfoWindowScript::forgetCustomer);
     // The tab may be made after the user record came.
     if (Constaints::instance()->GetUserData())
         InitData();
+}
+
+/// Only what the customer has not seen yet; none is no badge rather than a "0".
+void InfoWindowScript::showNotificationsCount()
+{
+    const UserDataResponce* user = Constaints::instance()->GetUserData();
+    const qsizetype unseen =
+        user ? std::ranges::count(user->notifications, false, &UserDataResponceNotifications::isSeen) : 0;
+    notificationsCountText = unseen == 0 ? QString() : unseen < 100 ? QString::number(unseen) : QString("99+");
 }
 
 void InfoWindowScript::onShown()

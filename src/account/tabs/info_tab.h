@@ -60,6 +60,7 @@ protected:
 
 private:
     void showBalance();
+    void showNotificationsCount();
     void showContacts(const QList<UserInfoContactsResponce>& contacts);
     void forgetCustomer();
     void openArticle(Node* from, QString UserInfoResponce::*article, const QString& title, bool withLevels = false);

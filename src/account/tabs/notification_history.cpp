@@ -1,5 +1,6 @@
 #include "account/tabs/notification_history.h"
 
+#include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/back_stack.h"
@@ -19,11 +20,18 @@ void NotificationsHistoryWindow::Open()
     node()->show();
     PressBackManager::OpenWindow(this, [this] { Close(); });
 
-    server().post("NewApi/User/SetNotificationsSeen.php").unlessCustomerChanged().thenText(this, [](const QByteArray&) {
-        if (UserDataResponce* current = Constaints::instance()->GetUserData())
+    // A refusal, or an answer that cannot be read, leaves them new.
+    server()
+        .post("NewApi/User/SetNotificationsSeen.php")
+        .unlessCustomerChanged()
+        .then<DefaultServerResponce>(this, [this](const DefaultServerResponce& answer) {
+            UserDataResponce* current = Constaints::instance()->GetUserData();
+            if (answer.error || !current)
+                return;
             for (UserDataResponceNotifications& notification : current->notifications)
                 notification.isSeen = true;
-    });
+            emit seen();
+        });
 }
 
 void NotificationsHistoryWindow::Close()

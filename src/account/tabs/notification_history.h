@@ -20,4 +20,8 @@ class NotificationsHistoryWindow : public Component {
 public:
     void Open();
     Q_INVOKABLE void Close();
+
+signals:
+    /// The server has taken the notifications as seen.
+    void seen();
 };

@@ -68,21 +68,22 @@ void ReferalWindow::LoadData()
     server()
         .get("NewApi/User/GetReferal.php")
         .unlessCustomerChanged()
-        .then<ReferalResponce>(
-            this,
-            [this, isCurrent, fail](const auto& answer) {
-                if (!isCurrent())
-                    return;
-                if (answer.error) {
-                    fail();
-                    return showError(localised("Referral/FailedMessage",
-                                               "Не удалось получить реферальный код. Пожалуйста попробуйте еще раз"));
-                }
-                loading = false;
-                referalCode = answer.referalCode;
-                yourBonusText = answer.bonusScore;
-                friendBonusText = answer.referalBonuses;
-            })
+        .then<ReferalResponce>(this,
+                               [this, isCurrent, fail](const auto& answer) {
+                                   if (!isCurrent())
+                                       return;
+                                   // A code is what the window is for: an answer without one says nothing.
+                                   if (answer.error || answer.referalCode.trimmed().isEmpty()) {
+                                       fail();
+                                       return showRefusal(answer, localised("Referral/FailedMessage",
+                                                                            "Не удалось получить реферальный "
+                                                                            "код. Пожалуйста попробуйте еще раз"));
+                                   }
+                                   loading = false;
+                                   referalCode = answer.referalCode;
+                                   yourBonusText = answer.bonusScore;
+                                   friendBonusText = answer.referalBonuses;
+                               })
         .unreadableFails()
         .failed([isCurrent, fail] {
             if (isCurrent())

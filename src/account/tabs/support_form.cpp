@@ -24,21 +24,39 @@ void SupportScript::Send()
         .unlessCustomerChanged()
         .silent()
         .unreadableFails()
-        .then<DefaultServerResponce>(
-            this, [this, opening = m_opening](const DefaultServerResponce& answer) { sent(opening, !answer.error); })
-        .failed([this, opening = m_opening] { sent(opening, false); });
+        .then<DefaultServerResponce>(this,
+                                     [this, opening = m_opening](const DefaultServerResponce& answer) {
+                                         if (answer.error)
+                                             refused(opening, refusalText(answer, notSentText()));
+                                         else
+                                             sent(opening);
+                                     })
+        .failed([this, opening = m_opening] { refused(opening, notSentText()); });
 }
 
-void SupportScript::sent(int opening, bool isTaken)
+void SupportScript::sent(int opening)
 {
-    if (!isTaken)
-        showError(localised("Support/NotSent", "Не удалось отправить сообщение. Попробуйте ещё раз."));
+    const QString title = localised("Support/SentTitle", "Сообщение отправлено");
+    const QString text = localised("Support/Sent", "Мы ответим вам, как только прочитаем его.");
+    ShowMessage::instance()->Show(text, title);
     // A form opened since holds another message.
     if (opening != m_opening)
         return;
     isSending = false;
-    if (isTaken && node()->isShown())
+    if (node()->isShown())
         PressBack();
+}
+
+void SupportScript::refused(int opening, const QString& text)
+{
+    showError(text);
+    if (opening == m_opening)
+        isSending = false;
+}
+
+QString SupportScript::notSentText()
+{
+    return localised("Support/NotSent", "Не удалось отправить сообщение. Попробуйте ещё раз.");
 }
 
 void SupportScript::onShown()

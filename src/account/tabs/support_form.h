@@ -19,7 +19,10 @@ protected:
     void onShown() override;
 
 private:
-    void sent(int opening, bool isTaken);
+    void sent(int opening);
+    /// What the customer wrote stays in the form.
+    void refused(int opening, const QString& text);
+    static QString notSentText();
 
     int m_opening = 0;
 };

@@ -74,7 +74,7 @@ void FavoritePlatesWindow::loadFavourites(int load)
                                                  return;
                                              if (!answer.error)
                                                  return show(answer.plates);
-                                             showNoAccountError();
+                                             showNoAccountError(answer);
                                              showFailure();
                                          })
         .failed([this, load] {

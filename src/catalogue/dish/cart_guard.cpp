@@ -19,12 +19,12 @@ void bindCart()
 
 } // namespace
 
-bool CartGuard::admitsCustomer()
+bool CartGuard::admitsCustomer(std::function<void()> comeBack)
 {
     if (!AuthScript::isGuest())
         return true;
     if (AuthScript* auth = AuthScript::instance())
-        auth->DeleteAccount();
+        auth->SendToSignIn(std::move(comeBack));
     return false;
 }
 

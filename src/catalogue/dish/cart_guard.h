@@ -12,8 +12,8 @@ struct CartGuard {
     /// The preference that names the organisation whose catalogue is open.
     static constexpr auto openOrganisationKey = "currentZelkOrg";
 
-    /// False for a guest, who is sent to sign in.
-    static bool admitsCustomer();
+    /// False for a guest, who is sent to sign in, and comes back to `comeBack` when there is one.
+    static bool admitsCustomer(std::function<void()> comeBack = {});
     /// Binds the cart to the open organisation and runs `send`. When the cart holds another organisation's dishes, the
     /// customer is first asked to clear it, and `send` runs once it is empty, unless `owner` has gone by then.
     static void add(QObject* owner, const std::function<void(DishCart&)>& send);

@@ -2,6 +2,7 @@
 
 #include "catalogue/dish/cart_guard.h"
 #include "catalogue/dish/favourite_marks.h"
+#include "catalogue/hub/menu_hub.h"
 #include "engine/text/localisation.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
@@ -109,7 +110,8 @@ void PlateWindowScript::SetModifiersPrice(double sum)
 
 void PlateWindowScript::AddToCart()
 {
-    if (!CartGuard::admitsCustomer())
+    // A guest who signs in, or leaves the sign-in, finds the dish again.
+    if (!CartGuard::admitsCustomer([id = plateRef->id] { MainMenuScript::instance()->OpenPlateWhenListed(id); }))
         return;
     const QString modifiers = details->modifiersScript->GetAllModifiersData();
     if (modifiers == ModifiersBundleManager::cannot)
@@ -136,7 +138,7 @@ void PlateWindowScript::AddToCart()
 
 void PlateWindowScript::ChangeFavoriteState()
 {
-    if (!CartGuard::admitsCustomer())
+    if (!CartGuard::admitsCustomer([id = plateRef->id] { MainMenuScript::instance()->OpenPlateWhenListed(id); }))
         return;
     isFavorite = plateRef->isFavorite = !plateRef->isFavorite;
     favoriteAnimator->SetTrigger(isFavorite ? "AddToFavorite" : "RemoveFromFavorite");

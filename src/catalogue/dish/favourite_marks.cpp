@@ -23,10 +23,45 @@ void FavouriteMarks::send(const PlateRef& plate, int plateID)
         .then<DefaultServerResponce>(this,
                                      [this, plate, number](const DefaultServerResponce& answer) {
                                          if (answer.error)
-                                             showNoAccountError();
+                                             showNoAccountError(answer);
                                          settle(plate, number, !answer.error);
                                      })
+        .failed([this, plate, plateID, number] { askServer(plate, plateID, number); });
+}
+
+void FavouriteMarks::askServer(const PlateRef& plate, int plateID, int number)
+{
+    if (m_latest.value(plate.get()) != number)
+        return;
+    // The mark may have been stored although its answer did not come.
+    server()
+        .post("NewApi/User/GetFavoritePlates.php")
+        .withLanguage()
+        .silent()
+        .unreadableFails()
+        .unlessCustomerChanged()
+        .then<ResponceGetFavoritePlates>(
+            this,
+            [this, plate, plateID, number](const ResponceGetFavoritePlates& answer) {
+                if (answer.error)
+                    return settle(plate, number, false);
+                const bool isFavourite = std::ranges::any_of(answer.plates, [&](const PlateRef& listed) {
+                    return listed && (listed->id == plateID || listed->id == plate->id);
+                });
+                follow(plate, number, isFavourite);
+            })
         .failed([this, plate, number] { settle(plate, number, false); });
+}
+
+void FavouriteMarks::follow(const PlateRef& plate, int number, bool isFavourite)
+{
+    if (m_latest.value(plate.get()) != number)
+        return;
+    m_latest.remove(plate.get());
+    if (plate->isFavorite == isFavourite)
+        return;
+    plate->isFavorite = isFavourite;
+    emit restored(plate.get());
 }
 
 void FavouriteMarks::settle(const PlateRef& plate, int number, bool isStored)

@@ -5,7 +5,8 @@
 #include <QHash>
 #include <QObject>
 
-/// Sends a dish's favourite mark, and puts the mark back wherever it shows when the server has not stored it.
+/// Sends a dish's favourite mark, and puts the mark back wherever it shows when the server has not stored it. When the
+/// answer is lost, the server's list of favourites says whether it did.
 class FavouriteMarks : public QObject {
     Q_OBJECT
 public:
@@ -15,11 +16,13 @@ public:
     void send(const PlateRef& plate, int plateID);
 
 signals:
-    /// The record's mark has been put back; whatever shows it reads it again.
+    /// The record's mark has been put back, or set as the server has it; whatever shows it reads it again.
     void restored(const ResponceGetCatalogPlates* plate);
 
 private:
     void settle(const PlateRef& plate, int number, bool isStored);
+    void askServer(const PlateRef& plate, int plateID, int number);
+    void follow(const PlateRef& plate, int number, bool isFavourite);
 
     /// The number of each record's latest request: an earlier one that fails is overruled by it.
     QHash<const ResponceGetCatalogPlates*, int> m_latest;

@@ -59,10 +59,10 @@ void HubDelivery::SaveLastDeliveryData(std::function<void()> callback)
 
 void HubDelivery::sendChoice(std::function<void()> callback)
 {
-    const auto finish = [this, callback = std::move(callback)](bool isSaved) {
+    const auto finish = [this, callback = std::move(callback)](bool isSaved, const QString& failure) {
         ++m_savesAnswered;
         if (!isSaved)
-            showError(localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз"));
+            showError(failure);
         if (callback)
             callback();
     };
@@ -73,9 +73,14 @@ void HubDelivery::sendChoice(std::function<void()> callback)
         .field("LastAddressID", DeliveryChoice::addressId())
         .field("LastAddressOrgID", DeliveryChoice::organisationId())
         .field("LastAddressName", DeliveryChoice::addressName())
-        .then<NewApiDefaultResponce>(this, [finish](const auto& answer) { finish(answer.success && !answer.error); })
+        .then<NewApiDefaultResponce>(
+            this,
+            [finish](const auto& answer) {
+                finish(answer.success && !answer.error,
+                       refusalText(answer, localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз")));
+            })
         .unreadableFails()
-        .failedWith([finish](const QString&) { finish(false); });
+        .failedWith([finish](const QString& failure) { finish(false, failure); });
 }
 
 void HubDelivery::SaveAddress(int targetID, bool toAddress)

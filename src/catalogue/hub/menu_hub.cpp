@@ -105,6 +105,17 @@ void MainMenuScript::OpenPlate(int targetID)
     openDish(GetPlateRefByID(targetID), node(), [this] { OpenMenuWithoutReload(); });
 }
 
+void MainMenuScript::OpenPlateWhenListed(int targetID)
+{
+    if (homeWindowScreen && homeWindowScreen->isActive()) {
+        OpenFromHomeScreen();
+        homeWindowScreen->hide();
+    }
+    m_dishToOpen = targetID;
+    if (state == Listed && !m_source.isReading())
+        OpenPlate(std::exchange(m_dishToOpen, 0));
+}
+
 void MainMenuScript::OpenSubCategory(int targetID, const QString& title)
 {
     subCategories->OpenSubCategory(title, catalogue().listedUnder(targetID));
@@ -127,8 +138,11 @@ void MainMenuScript::onMade()
     connect(&m_source, &CatalogueSource::loadStarted, this, &MainMenuScript::OnLoadMenuFromJson);
     connect(&m_source, &CatalogueSource::replaced, this, &MainMenuScript::applyCatalogue);
     connect(&m_source, &CatalogueSource::confirmed, this, &MainMenuScript::showList);
-    connect(&m_source, &CatalogueSource::failed, this, [this] { state = Failed; });
-    // A list that is on screen stays; the spinner alone would turn for ever.
+    // A list that is on screen stays, the stored one too; the spinner alone would turn for ever.
+    connect(&m_source, &CatalogueSource::failed, this, [this] {
+        if (state == Loading && !m_source.isReading())
+            state = Failed;
+    });
     connect(&m_source, &CatalogueSource::unreadable, this, [this] {
         if (state != Loading || m_source.isReading())
             return;
@@ -168,6 +182,8 @@ void MainMenuScript::showList()
 {
     state = catalogue().readyCategoriesDatabase().isEmpty() ? Empty : Listed;
     refreshCards();
+    if (m_dishToOpen != 0 && state == Listed && !m_source.isReading() && isShown())
+        OpenPlate(std::exchange(m_dishToOpen, 0));
     if (auto* cart = findInScene<DishCart>())
         cart->GetCartData();
 }

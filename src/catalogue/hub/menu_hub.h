@@ -71,6 +71,8 @@ public:
     /// slides over it, and `closeAction` is to show it again. Nothing opens for a null dish.
     void openDish(const PlateRef& dish, Node* opener, const std::function<void()>& closeAction);
     Q_INVOKABLE void OpenPlate(int targetID) override;
+    /// Shows the menu and opens the dish once the menu is listed, which after a sign-in is the new customer's.
+    void OpenPlateWhenListed(int targetID);
     void OpenSubCategory(int targetID, const QString& title) override;
     void OpenPizzaPart(int targetID) override;
     void OpenZelkCatalog(const ResponceZelkOrgs& org) { emit organisationChosen(org); }
@@ -96,6 +98,7 @@ private:
 
     CatalogueSource m_source;
     bool m_notReload = false;
+    int m_dishToOpen = 0;
 };
 
 /// Leads to one organisation's own page.

@@ -1,6 +1,8 @@
 #include "checkout/bill/bill_connector.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
+#include "foundation/shell/message_pop_up.h"
 
 namespace {
 constexpr auto billType = "crm_order";
@@ -22,8 +24,9 @@ void ApiConnector::CRMGetOrder(QObject* owner, QRDataType dataType, const QStrin
     if (dataType == QRDataType::withTableID)
         request.field("table_id", tableId);
     const auto take = [successCalback, errorDataCallback](const GetOrderCrmResponse& bill) {
-        if (bill.error == 1)
-            tell(errorDataCallback, bill.message.isEmpty() ? QString("Unknown error") : bill.message);
+        if (bill.error)
+            tell(errorDataCallback,
+                 refusalText(bill, localised("Bill/NotFound", "Счёт не найден. Отсканируйте код ещё раз.")));
         else
             tell(successCalback, bill);
     };
@@ -48,10 +51,11 @@ void ApiConnector::CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNe
         .field("transactionId", transactionID)
         .unreadableFails()
         .then<CreatePaymentResponse>(owner, [=](const CreatePaymentResponse& answer) {
-            if (!answer.url.isEmpty())
+            if (answer.error)
+                tell(errorCallback,
+                     refusalText(answer, localised("Bill/PayRefused", "Платёж не прошёл. Попробуйте ещё раз.")));
+            else if (!answer.url.isEmpty())
                 tell(successCallbackUrl, answer.url);
-            else if (answer.error != 0)
-                tell(errorCallback, answer.message);
             else
                 tell(successCallback);
         });
@@ -67,7 +71,13 @@ void ApiConnector::CRMCheckPayment(QObject* owner, int checkOrderID, std::functi
         .field("OrderID", checkOrderID)
         .field("Type", billType)
         .unreadableFails()
-        .then<CheckOrderResponse>(owner,
-                                  [callback](const CheckOrderResponse& answer) { tell(callback, answer.status); })
+        .then<CheckOrderResponse>(
+            owner,
+            [callback, failedCallback](const CheckOrderResponse& answer) {
+                if (!answer.error)
+                    return tell(callback, answer.status);
+                showError(answer.error.wordsOr(localised("Bill/CheckRefused", "Не удалось узнать, оплачен ли счёт")));
+                tell(failedCallback);
+            })
         .failed([failedCallback] { tell(failedCallback); });
 }

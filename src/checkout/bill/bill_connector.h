@@ -14,12 +14,12 @@ struct ApiConnector {
     using Action = std::function<void()>;
     using TextAction = std::function<void(const QString&)>;
 
-    /// A refusal and a failed request both reach `errorDataCallback`; no message is shown.
+    /// A refusal and a failed request both reach `errorDataCallback` with the text to show; no message is shown here.
     static void CRMGetOrder(QObject* owner, QRDataType dataType, const QString& orgId, const QString& orderId,
                             const QString& tableId, std::function<void(const GetOrderCrmResponse&)> successCalback,
                             TextAction errorDataCallback);
-    /// The answer is a page to pay on, a refusal, or paid at once. A failed request runs `failedCallback` in place of
-    /// its message, which is shown when there is none.
+    /// The answer is a refusal, with the text to show, a page to pay on, or done at once. A failed request runs
+    /// `failedCallback` in place of its message, which is shown when there is none.
     static void CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNewCard, const QString& cryptogram,
                                  int selectedCardID, const QString& transactionID, TextAction successCallbackUrl,
                                  TextAction errorCallback, Action successCallback, const QString& writeOffBonuses,

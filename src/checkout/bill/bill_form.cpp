@@ -121,8 +121,10 @@ void BillForm::createPayment(int orderID, const PaymentProof& proof, const Actio
         loseAnswer(text);
         showError(text);
     };
+    // An answer that says neither where to pay nor why not is no word that the bill is paid: the status says.
+    const auto done = [this, orderID, onPaid] { confirmPaid(orderID, WebViewPayment::Finished, onPaid); };
     ApiConnector::CRMCreatePayment(this, orderID, proof.isCreateNewCard, proof.cryptogram, proof.selectedCardID,
-                                   proof.transactionID, confirm, refuse, onPaid,
+                                   proof.transactionID, confirm, refuse, done,
                                    useBonuses ? currentOrderData.bonus_data.bonusesToPay : "0", lose);
 }
 
@@ -133,12 +135,18 @@ void BillForm::PayForOrder(int orderID, const QString& payLink)
 
 void BillForm::CheckCrmPayment(int orderID, int count)
 {
-    const auto take = [this, orderID, count](int status) {
-        const bool isPaid = status == 1;
-        if (!isPaid && count > 1)
-            CheckCrmPayment(orderID, count - 1);
+    confirmPaid(orderID, count, [this] { showResult(true); });
+}
+
+void BillForm::confirmPaid(int orderID, int count, const Action& onPaid)
+{
+    const auto take = [this, orderID, count, onPaid](int status) {
+        if (status == 1)
+            onPaid();
+        else if (count > 1)
+            confirmPaid(orderID, count - 1, onPaid);
         else
-            showResult(isPaid);
+            showResult(false);
     };
     ApiConnector::CRMCheckPayment(this, orderID, take, [this, orderID] { showUnconfirmed(orderID); });
 }

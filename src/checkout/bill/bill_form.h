@@ -42,6 +42,8 @@ private:
     void createPayment(int orderID, const PaymentProof& proof, const Action& onPaid);
     void PayForOrder(int orderID, const QString& payLink);
     void CheckCrmPayment(int orderID, int count);
+    /// Asks at most `count` times whether the bill is paid.
+    void confirmPaid(int orderID, int count, const Action& onPaid);
     void showResult(bool isPaid);
     void showUnconfirmed(int orderID);
     void showPaidBill();

@@ -44,8 +44,7 @@ struct GetOrderCrmResponse {
     double total_cost = 0;
     QList<CrmResponseItem> items;
     QString org_name;
-    /// Only 1 is a refusal.
-    int error = 0;
+    Refusal error;
     /// The order id of the payment requests.
     QString id;
     QString message;
@@ -68,7 +67,7 @@ struct GetOrderCrmResponse {
 
 struct CreatePaymentResponse {
     QString url;
-    int error = 0;
+    Refusal error;
     QString message;
     RECORD(url, error, message)
 };
@@ -76,5 +75,7 @@ struct CreatePaymentResponse {
 struct CheckOrderResponse {
     /// 1 is paid.
     int status = 0;
-    RECORD(status)
+    /// The server would not say, which tells nothing about the payment.
+    Refusal error;
+    RECORD(status, error)
 };

@@ -37,7 +37,7 @@ void CartManager::whenAnswered(Request& request, std::function<void(const Answer
 {
     request.unreadableFails().unlessCustomerChanged().then<Answer>(this, [next](const Answer& answer) {
         if (answer.error)
-            showNoAccountError();
+            showNoAccountError(answer);
         if (next)
             next(answer);
     });

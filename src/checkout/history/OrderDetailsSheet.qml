@@ -25,6 +25,14 @@ Sheet {
             spacing: 4
             SectionText { name: "OrderTitle"; width: parent.width; text: order.titleText; color: order.titleColor }
             BodyText { name: "OrderStatus"; active: !!text; width: parent.width; text: order.statusText; color: Theme.textSecondary }
+            Node {
+                name: "PaymentUnconfirmed"
+                active: order.isUnconfirmed
+                width: parent.width
+                height: note.height + 4
+                Icon { y: 4; icon: "schedule"; size: 20; color: Theme.textSecondary }
+                BodyText { id: note; x: 28; y: 4; width: parent.width - x; key: "Orders/PaymentUnconfirmed" }
+            }
         }
         // Only this part scrolls, so that the buttons stay in reach, and the order result's title stays above it.
         ScrollView {
@@ -66,10 +74,11 @@ Sheet {
             width: parent.width
             spacing: 8
             ActionButton { name: "PayAgain"; active: order.canPay; key: "Orders/Pay"; busy: order.isPaying; onClicked: order.PayForOrder() }
+            ActionButton { name: "CheckAgain"; active: order.isUnconfirmed; icon: "refresh"; key: "Orders/CheckAgain"; busy: order.isChecking; onClicked: order.CheckAgain() }
             ActionButton {
                 name: "RepeatOrder"
                 active: order.canRepeat
-                kind: order.canPay ? ActionButton.Secondary : ActionButton.Primary
+                kind: order.canPay || order.isUnconfirmed ? ActionButton.Secondary : ActionButton.Primary
                 icon: "replay"
                 key: "Orders/Repeat"
                 busy: order.isRepeating

@@ -7,6 +7,7 @@
 #include "engine/text/localisation.h"
 #include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
+#include "foundation/server/token_store.h"
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/shell/tab_bar.h"
 
@@ -21,7 +22,8 @@ void OrderPlate::Init(const GetOrderResponcePlates& plate)
 {
     titleText = QString::number(plate.count) + " x " + plate.name;
     massText = plate.mass;
-    priceText = moneyText(plate.price);
+    // What came free (a gift, a sauce within the free ones) reads as the cart and the options write it.
+    priceText = plate.price == 0 ? localised("Vantrel/NoPay", "Бесплатно") : moneyText(plate.price);
     pictureUrl = plate.thumbnailPicture;
 }
 
@@ -36,18 +38,17 @@ void OrderPanelRows::AddRow(const QString& title, const QString& body)
 void OrderPanel::OpenOrder(const GetOrderResponceData& order, bool isNewOrder)
 {
     m_order = order;
+    if (m_paidByCheck.contains(order.orderID))
+        m_order.isPaid = true;
+    m_isNewOrder = isNewOrder;
     m_isFromScanner = false;
     canRepeat = true;
-    canPay = order.awaitsOnlinePayment();
-    if (canPay)
-        showTitle(orderTitle(m_order.orderID) + notPaidText() + '!', false);
-    else if (isNewOrder)
-        showTitle(localised("Vantrel/OrderTnx", "Благодарим Вас за заказ") + " №" + QString::number(m_order.orderID),
-                  true);
-    else
-        showTitle(orderTitle(m_order.orderID), true);
+    showPayment();
     showDetails();
     Open(order.status, order.plates);
+    // The list may be older than a payment made since.
+    if (!isNewOrder)
+        reload(order.orderID);
 }
 
 void OrderPanel::OpenOrder(const GetOrderCrmResponse& orderData, const QString& status, const Component* qrscanner,
@@ -57,6 +58,7 @@ void OrderPanel::OpenOrder(const GetOrderCrmResponse& orderData, const QString& 
     m_isFromScanner = qrscanner != nullptr;
     canRepeat = false;
     canPay = false;
+    isUnconfirmed = false;
     showTitle(success ? localised("Vantrel/OrderTnx", "Благодарим Вас за заказ")
                       : localised("Orders/PayFailed", "Не удалось оплатить заказ"),
               success);
@@ -68,15 +70,13 @@ void OrderPanel::RepeatOrder()
 {
     isRepeating = true;
     const auto take = [this](const DefaultServerResponce& answer) {
-        if (answer.success) {
+        if (answer.success && !answer.error) {
             CartManager::instance()->GetCartData([this] { showRepeatedCart(); });
             return;
         }
         isRepeating = false;
-        if (answer.error)
-            showNoAccountError();
-        else
-            showError(localised("Vantrel/CantRepeat", "Не удалось повторить заказ"));
+        showRefusal(answer,
+                    answer.error ? noAccountText() : localised("Vantrel/CantRepeat", "Не удалось повторить заказ"));
     };
     server()
         .post("NewApi/Orders/RepeatOrder.php")
@@ -96,7 +96,9 @@ void OrderPanel::PayForOrder()
             return;
         isPaying = false;
         if (answer.error)
-            showNoAccountError();
+            showNoAccountError(answer);
+        else if (answer.url.isEmpty())
+            showError(localised("Order/NoPayPage", "Не удалось открыть оплату заказа. Попробуйте ещё раз."));
         else
             WebViewPayment::instance()->OpenWebView(answer.url, [this, orderID](int) { checkPayment(orderID); });
     };
@@ -108,6 +110,30 @@ void OrderPanel::PayForOrder()
         .failed([this] { isPaying = false; });
 }
 
+void OrderPanel::CheckAgain()
+{
+    if (isUnconfirmed && !isChecking)
+        checkPayment(m_order.orderID);
+}
+
+void OrderPanel::setUnconfirmed(int orderID, bool unconfirmed)
+{
+    if (unconfirmed)
+        m_unconfirmed.insert(orderID);
+    else
+        m_unconfirmed.remove(orderID);
+}
+
+void OrderPanel::onMade()
+{
+    Setting::onMade();
+    // Marks may come before the sheet is first shown.
+    connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
+        m_unconfirmed.clear();
+        m_paidByCheck.clear();
+    });
+}
+
 void OrderPanel::onCreated()
 {
     connect(sheet, &ExpandingPanelMovement::OnClosePanel, this, &OrderPanel::CloseObject);
@@ -117,6 +143,7 @@ void OrderPanel::Open(const QString& status, const QList<GetOrderResponcePlates>
 {
     isRepeating = false;
     isPaying = false;
+    isChecking = false;
     statusText = status;
     plates->fill<OrderPlate>(lines, [](OrderPlate& row, const GetOrderResponcePlates& plate) { row.Init(plate); });
     sheet->Open();
@@ -134,10 +161,23 @@ void OrderPanel::showTitle(const QString& text, bool isGood)
     titleColor = (isGood ? correctTitle : errorTitle).targetColor;
 }
 
+void OrderPanel::showPayment()
+{
+    isUnconfirmed = isUnconfirmedNow();
+    canPay = !isUnconfirmed && m_order.awaitsOnlinePayment();
+    if (canPay)
+        showTitle(orderTitle(m_order.orderID) + notPaidText() + '!', false);
+    else if (m_isNewOrder && !isUnconfirmed)
+        showTitle(localised("Vantrel/OrderTnx", "Благодарим Вас за заказ") + " №" + QString::number(m_order.orderID),
+                  true);
+    else
+        showTitle(orderTitle(m_order.orderID), true);
+}
+
 void OrderPanel::showDetails()
 {
     rowsScript->ClearAll();
-    for (const auto& [title, body] : orderDetails(m_order))
+    for (const auto& [title, body] : orderDetails(m_order, isUnconfirmed))
         rowsScript->AddRow(title, body);
 }
 
@@ -150,23 +190,41 @@ void OrderPanel::showRepeatedCart()
 
 void OrderPanel::checkPayment(int orderID)
 {
-    checkOrderPayment(this, orderID, 1, [this, orderID](bool isPaid) {
-        if (isPaid)
+    if (isShowing(orderID))
+        isChecking = true;
+    const auto answered = [this, orderID](bool isPaid) {
+        m_unconfirmed.remove(orderID);
+        if (isPaid) {
+            m_paidByCheck.insert(orderID);
             emit paid();
-        else
+        } else {
             showError(localised("Comon/Order", "Заказ") + notPaidText());
+        }
         if (!isShowing(orderID))
             return;
-        canPay = !isPaid;
-        showTitle(orderTitle(orderID) + (isPaid ? QString() : notPaidText()), isPaid);
+        isChecking = false;
         m_order.isPaid = isPaid;
+        // Thanks are for the order just placed, not for its payment.
+        m_isNewOrder = false;
+        showPayment();
+        showTitle(orderTitle(orderID) + (isPaid ? QString() : notPaidText()), isPaid);
         showDetails();
         if (isPaid) {
             // The status said that the order awaited its payment.
             statusText = QString();
             reload(orderID);
         }
-    });
+    };
+    // Whether the page took the money is not known, so it is not offered again.
+    const auto lost = [this, orderID] {
+        m_unconfirmed.insert(orderID);
+        if (!isShowing(orderID))
+            return;
+        isChecking = false;
+        showPayment();
+        showDetails();
+    };
+    checkOrderPayment(this, orderID, 1, answered, lost);
 }
 
 void OrderPanel::reload(int orderID)
@@ -182,8 +240,12 @@ void OrderPanel::reload(int orderID)
                 return;
             m_order = order;
             // The server may not have heard from the bank yet, but the check has.
-            m_order.isPaid = true;
-            statusText = order.status;
+            if (m_paidByCheck.contains(orderID))
+                m_order.isPaid = true;
+            if (m_order.isPaid)
+                m_unconfirmed.remove(orderID);
+            statusText = m_order.status;
+            showPayment();
             showDetails();
         });
 }

@@ -52,6 +52,10 @@ class OrderPanel : public Setting {
     SCENE_STATE(bool, isRepeating)
     SCENE_STATE(bool, canPay)
     SCENE_STATE(bool, isPaying)
+    /// The order went to its payment page, and whether it was paid could not be learnt: it is not offered for paying
+    /// again until a check says that it is unpaid.
+    SCENE_STATE(bool, isUnconfirmed)
+    SCENE_STATE(bool, isChecking)
 public:
     void OpenOrder(const GetOrderResponceData& order, bool isNewOrder);
     /// With a `qrscanner`, closing the sheet leaves the scanner for the home tab.
@@ -60,26 +64,38 @@ public:
     Q_INVOKABLE void Close() { sheet->Close(); }
     Q_INVOKABLE void RepeatOrder();
     Q_INVOKABLE void PayForOrder();
+    Q_INVOKABLE void CheckAgain();
+    /// Whether a check after that order's payment page was lost, wherever the page was opened from.
+    void setUnconfirmed(int orderID, bool unconfirmed);
 
 signals:
     /// The order has just been paid, so the list behind the sheet is out of date.
     void paid();
 
 protected:
+    void onMade() override;
     void onCreated() override;
 
 private:
     void Open(const QString& status, const QList<GetOrderResponcePlates>& lines);
     void CloseObject();
     void showTitle(const QString& text, bool isGood);
+    /// The title and the buttons that the order's payment calls for.
+    void showPayment();
     void showDetails();
     void showRepeatedCart();
     void checkPayment(int orderID);
     /// Takes the order as the server has it now.
     void reload(int orderID);
+    bool isUnconfirmedNow() const { return m_unconfirmed.contains(m_order.orderID) && !m_order.isPaid; }
     /// An answer may come when the sheet has been closed, or has gone on to another order.
     bool isShowing(int orderID) const { return sheet->isOpen() && m_order.orderID == orderID; }
 
     GetOrderResponceData m_order;
+    bool m_isNewOrder = false;
     bool m_isFromScanner = false;
+    /// The check that followed its payment page did not answer.
+    QSet<int> m_unconfirmed;
+    /// A check said that it is paid, which the order's own record may not say yet.
+    QSet<int> m_paidByCheck;
 };

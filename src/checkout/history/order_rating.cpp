@@ -72,9 +72,11 @@ void RateOrderScript::PressRateButton()
         .unlessCustomerChanged()
         .silent()
         .unreadableFails()
-        .then<DefaultServerResponce>(
-            this, [this, orderID = m_order.orderID](const auto& answer) { sent(orderID, !answer.error); })
-        .failed([this, orderID = m_order.orderID] { sent(orderID, false); });
+        .then<DefaultServerResponce>(this,
+                                     [this, orderID = m_order.orderID](const auto& answer) {
+                                         sent(orderID, !answer.error, refusalText(answer, notSentText()));
+                                     })
+        .failed([this, orderID = m_order.orderID] { sent(orderID, false, notSentText()); });
 }
 
 void RateOrderScript::onCreated()
@@ -85,7 +87,7 @@ void RateOrderScript::onCreated()
     });
 }
 
-void RateOrderScript::sent(int orderID, bool isTaken)
+void RateOrderScript::sent(int orderID, bool isTaken, const QString& failure)
 {
     if (orderID != m_order.orderID || !isSending)
         return;
@@ -93,7 +95,12 @@ void RateOrderScript::sent(int orderID, bool isTaken)
     if (isTaken)
         sheet->Close();
     else
-        showError(localised("RateOrder/NotSent", "Не удалось отправить оценку. Попробуйте ещё раз."));
+        showError(failure);
+}
+
+QString RateOrderScript::notSentText()
+{
+    return localised("RateOrder/NotSent", "Не удалось отправить оценку. Попробуйте ещё раз.");
 }
 
 void RateOrderScript::showStars(int count)
@@ -112,7 +119,7 @@ void RateOrdersManager::LoadAllOrders()
         .then<RateOrdersResponce>(this, [this](const RateOrdersResponce& answer) {
             m_waiting = answer.error ? QList<RateOrderResponce>() : answer.orders;
             if (answer.error)
-                showNoAccountError();
+                showNoAccountError(answer);
             StartRating();
         });
 }

@@ -60,7 +60,8 @@ protected:
 
 private:
     void showStars(int count);
-    void sent(int orderID, bool isTaken);
+    void sent(int orderID, bool isTaken, const QString& failure);
+    static QString notSentText();
 
     RateOrderResponce m_order;
     std::function<void()> m_closeCallback;

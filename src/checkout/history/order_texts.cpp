@@ -22,7 +22,7 @@ QString orderSumText(double sum)
     return moneyText(roundToEven(sum, 2));
 }
 
-QList<std::pair<QString, QString>> orderDetails(const GetOrderResponceData& order)
+QList<std::pair<QString, QString>> orderDetails(const GetOrderResponceData& order, bool isPaymentUnconfirmed)
 {
     QList<std::pair<QString, QString>> rows;
     const auto add = [&rows](const QString& title, const QString& body) { rows.append({title, body}); };
@@ -42,7 +42,9 @@ QList<std::pair<QString, QString>> orderDetails(const GetOrderResponceData& orde
     if (const QString payType = payTypeTitle(order.payType); !payType.isEmpty())
         add(localised("Vantrel/PaymentType", "Способ оплаты"), payType);
     add(localised("Vantrel/PaymentStatus", "Статус оплаты"),
-        order.isPaid ? localised("Vantrel/PaidFor", "Оплачено") : localised("Vantrel/IsNotPaidFor", "Не оплачено"));
+        order.isPaid           ? localised("Vantrel/PaidFor", "Оплачено")
+        : isPaymentUnconfirmed ? localised("Orders/PaymentNotConfirmed", "Не подтверждено")
+                               : localised("Vantrel/IsNotPaidFor", "Не оплачено"));
     if (order.bonusesRecieved != 0 && order.status == "Завершен")
         add(localised("Vantrel/BonusesReceived", "Получено бонусов"),
             numberText(roundToEven(order.bonusesRecieved, 2)));

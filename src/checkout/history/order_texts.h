@@ -8,5 +8,5 @@ QString orderTitle(int orderID);
 QString payTypeTitle(int payType);
 /// A sum at two decimals, with the currency sign.
 QString orderSumText(double sum);
-/// The titles and values under an order's dishes.
-QList<std::pair<QString, QString>> orderDetails(const GetOrderResponceData& order);
+/// The titles and values under an order's dishes; a payment that could not be confirmed is not called unpaid.
+QList<std::pair<QString, QString>> orderDetails(const GetOrderResponceData& order, bool isPaymentUnconfirmed = false);

@@ -69,8 +69,8 @@ void OrdersList::LoadData()
         if (load != m_lastLoad)
             return;
         if (answer.error)
-            showError(localised("Vantrel/FailOrderList",
-                                "Не удалось получить список заказов. Пожалуйста попробуйте еще раз"));
+            showRefusal(answer, localised("Vantrel/FailOrderList",
+                                          "Не удалось получить список заказов. Пожалуйста попробуйте еще раз"));
         showOrders(answer.error ? QList<GetOrderResponceData>() : answer.orders);
         failed = bool(answer.error);
     };

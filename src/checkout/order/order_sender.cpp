@@ -42,7 +42,7 @@ void ConfirmAndPayOrderScript::onMade()
 void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
 {
     if (answer.error) {
-        showNoAccountError();
+        showNoAccountError(answer);
         createOrderPanel->isSending = false;
         return;
     }
@@ -63,10 +63,14 @@ void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
         }
     }
 
+    // Taken without its number, the order cannot be named, followed or paid: the history tells whether it went.
+    if (answer.orderID <= 0)
+        return loseAnswer();
     lastOrder = answer.orderID;
     createOrderPanel->Close();
     orderCreatedWindow->Open();
-    if (answer.isNeedToPay) {
+    // Without a page to pay on, the order's details offer the payment.
+    if (answer.isNeedToPay && !answer.payLink.isEmpty()) {
         PayForOrder(answer.orderID, answer.payLink);
     } else {
         if (answer.isReccurent && !answer.isPaidReccurent)
@@ -85,14 +89,18 @@ void ConfirmAndPayOrderScript::PayForOrder(int orderID, const QString& payLink)
 void ConfirmAndPayOrderScript::CheckPayment(int orderID, int count)
 {
     const auto unconfirmed = [this, orderID] {
+        orderPanel->setUnconfirmed(orderID, true);
         showUnknown(orderID,
                     localised("CreateOrder/PaymentUnconfirmed",
                               "Его оплату пока не удалось подтвердить. Проверьте ещё раз или найдите заказ "
                               "в истории заказов."),
                     [this, orderID] { CheckPayment(orderID, 1); });
     };
-    checkOrderPayment(
-        this, orderID, count, [this, orderID](bool) { OpenOrder(orderID); }, unconfirmed);
+    const auto answered = [this, orderID](bool) {
+        orderPanel->setUnconfirmed(orderID, false);
+        OpenOrder(orderID);
+    };
+    checkOrderPayment(this, orderID, count, answered, unconfirmed);
 }
 
 void ConfirmAndPayOrderScript::OpenOrder(int orderID)
@@ -109,8 +117,10 @@ void ConfirmAndPayOrderScript::OpenOrder(int orderID)
 
 void ConfirmAndPayOrderScript::showOrder(int orderID, const GetOrderResponceData& order)
 {
-    if (order.error) {
-        showNoAccountError();
+    // An answer about another order, or none, does not describe this one.
+    if (order.error || order.orderID != orderID) {
+        if (order.error)
+            showNoAccountError(order);
         showUnloaded(orderID);
         return;
     }

@@ -43,6 +43,14 @@ Screen {
         }
     }
     Spinner { anchors.centerIn: parent; active: cards.loading }
-    EmptyState { active: !cards.loading && rows.count === 0; icon: "credit_card"; titleKey: "Cards/Empty"; hintKey: "Cards/EmptyHint" }
+    EmptyState { active: !cards.loading && !cards.failed && rows.count === 0; icon: "credit_card"; titleKey: "Cards/Empty"; hintKey: "Cards/EmptyHint" }
+    EmptyState {
+        name: "CardsFailed"
+        active: cards.failed
+        icon: "cloud_off"
+        titleKey: "Cards/Failed"
+        hintKey: "Errors/CheckAndRetry"
+        ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: cards.Retry() }
+    }
     BottomAction { id: addButton; key: "Cards/Add"; icon: "add"; interactable: !cards.loading; busy: cards.adding; onClicked: cards.AddCard() }
 }

@@ -59,8 +59,11 @@ void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& 
 
 void CryptogramGenerator::cancel()
 {
-    if (CryptogramGenerator* generator = instance())
+    if (CryptogramGenerator* generator = instance()) {
         generator->webview->blank();
+        generator->m_onSuccess = {};
+        generator->m_onError = {};
+    }
 }
 
 QString CryptogramGenerator::GenerateCryptogramHtml(const QString& cvv, const QString& cardNumber,

@@ -12,7 +12,7 @@ void checkOrderPayment(QObject* owner, int orderID, int count, std::function<voi
     };
     const auto read = [=](const CheckOrderPaymentResponce& answer) {
         if (answer.error) {
-            showNoAccountError();
+            showNoAccountError(answer);
             giveUp();
         } else if (!answer.isPaid && count > 1) {
             checkOrderPayment(owner, orderID, count - 1, done, failed);

@@ -35,7 +35,16 @@ void CardsList::deleteCard(int cardId)
     server()
         .post("NewApi/Card/cardDelete.php")
         .field("cardId", cardId)
-        .then<cardsResponce>(this, std::bind_front(&CardsList::showCards, this))
+        .then<cardsResponce>(
+            this,
+            [this](const cardsResponce& answer) {
+                if (!answer.error)
+                    return showCards(answer);
+                showRefusal(answer, localised("Cards/DeleteFailed", "Не удалось удалить карту. Попробуйте ещё раз."));
+                loadCards();
+            })
+        // The card may still be there: the list says.
+        .failed([this] { loadCards(); })
         .unreadableFails()
         .unlessCustomerChanged();
 }
@@ -44,12 +53,21 @@ void CardsList::loadCards()
 {
     adding = false;
     loading = true;
+    failed = false;
     rows->clear();
     scroll->SetPosition(0, 0);
     server()
         .get("NewApi/Card/cardGet.php")
-        .then<cardsResponce>(this, std::bind_front(&CardsList::showCards, this))
-        .failed([this] { loading = false; })
+        .then<cardsResponce>(this,
+                             [this](const cardsResponce& answer) {
+                                 if (answer.error)
+                                     showRefusal(answer, localised("Cards/Failed", "Карты не загрузились"));
+                                 showCards(answer);
+                             })
+        .failed([this] {
+            loading = false;
+            failed = true;
+        })
         .unreadableFails()
         .unlessCustomerChanged();
 }
@@ -57,6 +75,7 @@ void CardsList::loadCards()
 void CardsList::showCards(const cardsResponce& answer)
 {
     loading = false;
+    failed = bool(answer.error);
     if (answer.error) {
         rows->clear();
         return;
@@ -82,7 +101,7 @@ void CardsList::confirmCard(const DefaultServerResponce& answer)
 {
     if (answer.error) {
         adding = false;
-        showError(answer.message);
+        showRefusal(answer, localised("Cards/AddFailed", "Не удалось добавить карту. Попробуйте ещё раз."));
     } else if (answer.url.isEmpty()) {
         loadCards();
     } else {

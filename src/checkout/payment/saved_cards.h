@@ -26,11 +26,14 @@ class CardsList : public Component {
     SCENE_REF(ScrollAdvanced, scroll)
     SCENE_OPTIONAL_REF(Node, profileObject)
     SCENE_STATE(bool, loading)
+    /// The list did not load, and so says nothing of the cards.
+    SCENE_STATE(bool, failed)
     SCENE_STATE(bool, adding)
 public:
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close();
     Q_INVOKABLE void AddCard();
+    Q_INVOKABLE void Retry() { loadCards(); }
     void deleteCard(int cardId);
 
 private:

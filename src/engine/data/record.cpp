@@ -151,18 +151,25 @@ bool json::read(Scalar value, Refusal& field)
         field.set = true;
         break;
     case Scalar::Kind::Text: {
-        const QString text = value.text.simplified();
-        const QString word = text.toLower();
-        field.set = !text.isEmpty() && word != u"0" && word != u"false";
-        // Only a short sentence is the server's word to the customer; a dump, markup or a bare flag is not.
-        const bool isSentence = text.size() <= Refusal::longestText && !text.contains(u'<') && !text.contains(u'{') &&
-                                word != u"1" && word != u"true";
-        if (field.set && isSentence)
-            field.text = text;
+        const QString word = value.text.simplified().toLower();
+        field.set = !word.isEmpty() && word != u"0" && word != u"false";
+        if (field.set)
+            field.text = Refusal::sentenceIn(value.text);
         break;
     }
     }
     return true;
+}
+
+QString Refusal::sentenceIn(const QString& text)
+{
+    QString words = text.simplified();
+    const QString word = words.toLower();
+    // Only a short sentence is the server's word to the customer; a dump, markup or a bare flag is not.
+    const bool isSentence = words.size() <= longestText && !words.contains(u'<') && !words.contains(u'{') &&
+                            word != u"1" && word != u"true" && word != u"0" && word != u"false" &&
+                            std::ranges::any_of(words, [](QChar letter) { return letter.isLetter(); });
+    return isSentence ? words : QString();
 }
 
 bool json::read(const QJsonValue& value, Refusal& field)

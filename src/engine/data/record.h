@@ -47,7 +47,25 @@ struct Refusal {
     explicit operator bool() const { return set; }
     /// The server's words, or the caller's own where it sent none.
     QString wordsOr(const QString& fallback) const { return text.isEmpty() ? fallback : text; }
+
+    /// The text with its spaces made plain when it is a short sentence for a customer; empty for a dump, markup or a
+    /// bare flag.
+    static QString sentenceIn(const QString& text);
 };
+
+/// What to tell a customer of a refused answer: the server's short sentence in `error`, else in `message` where the
+/// answer has one, else the caller's own words.
+template <class Answer>
+QString refusalText(const Answer& answer, const QString& fallback)
+{
+    if (!answer.error.text.isEmpty())
+        return answer.error.text;
+    if constexpr (requires { QString(answer.message); }) {
+        if (QString words = Refusal::sentenceIn(answer.message); !words.isEmpty())
+            return words;
+    }
+    return fallback;
+}
 
 /// Reading is lenient: a number or flag sent as text is taken, and the reverse. `null` and a value of the wrong shape
 /// leave the field as it was, and are left out of lists.

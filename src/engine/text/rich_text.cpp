@@ -85,7 +85,8 @@ QString richText::toHtml(const QString& text, int fontSize)
             styles.colors.append(cssColor(tag.captured("color")));
         } else if (tag.hasCaptured(u"size")) {
             const double unit = tag.captured("percent").isEmpty() ? 1 : fontSize / 100.0;
-            styles.sizes.append(std::max(1, qRound(tag.captured("size").toDouble() * unit)));
+            const int size = qRound(tag.captured("size").toDouble() * unit);
+            styles.sizes.append(std::clamp(size, 1, std::max(largestTitle, fontSize)));
         } else if (tag.hasCaptured(u"space")) {
             const double width = tag.captured("space").toDouble();
             html += QString("<span style=\"font-size:1px;letter-spacing:%1px\">&nbsp;</span>").arg(width);

@@ -4,6 +4,9 @@
 #include "engine/text/localisation.h"
 #include "engine/text/rich_text.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
 #include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
@@ -17,7 +20,7 @@ Label::Label(QQuickItem* parent) : Graphic(parent), m_item(new QQuickText(this))
         m_item->setLinkColor(color());
     });
     connect(m_item, &QQuickItem::implicitWidthChanged, this, [this] {
-        setImplicitWidth(std::ceil(m_item->implicitWidth()));
+        setImplicitWidth(std::ceil(naturalWidth()));
         fitToLabel();
     });
     connect(m_item, &QQuickItem::implicitHeightChanged, this, [this] {
@@ -85,7 +88,7 @@ void Label::componentComplete()
     Graphic::componentComplete();
     applyStyle();
     static_cast<QQmlParserStatus*>(m_item)->componentComplete();
-    setImplicitSize(std::ceil(m_item->implicitWidth()), m_item->implicitHeight());
+    setImplicitSize(std::ceil(naturalWidth()), m_item->implicitHeight());
 }
 
 void Label::geometryChange(const QRectF& now, const QRectF& before)
@@ -113,7 +116,11 @@ void Label::showText()
         m_item->setText({});
         m_item->setTextFormat(format);
     }
-    m_item->setText(rich ? richText::toHtml(m_text, m_item->font().pixelSize()) : m_text);
+    if (rich)
+        m_item->setFont(m_styled);
+    else
+        fitWords();
+    m_item->setText(rich ? richText::toHtml(m_text, m_styled.pixelSize()) : m_text);
 }
 
 void Label::applyStyle()
@@ -126,6 +133,7 @@ void Label::applyStyle()
     font.setStrikeOut(m_strikeout);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    m_styled = font;
     m_item->setFont(font);
     m_item->setHAlign(QQuickText::HAlignment(m_align));
     m_item->setLineHeight(m_lineHeight);
@@ -141,10 +149,62 @@ void Label::fitToLabel()
 {
     if (QQuickItemPrivate::get(this)->widthValid()) {
         m_item->setWidth(width());
-        m_item->setWrapMode(m_maxLines == 1 ? QQuickText::NoWrap : QQuickText::Wrap);
+        fitWords();
     }
     const qreal spare = height() - m_item->implicitHeight();
     m_item->setY(m_verticalAlign == Qt::AlignVCenter  ? std::round(spare / 2)
                  : m_verticalAlign == Qt::AlignBottom ? spare
                                                       : 0);
+}
+
+qreal Label::naturalWidth() const
+{
+    if (m_item->font() == m_styled)
+        return m_item->implicitWidth();
+    // As wide as at its own size, or a width taken from it would shrink it again and again.
+    const QFontMetricsF metrics(m_styled);
+    qreal widest = 0;
+    for (const QString& line : m_text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+void Label::fitWords()
+{
+    if (!isComponentComplete() || !QQuickItemPrivate::get(this)->widthValid())
+        return;
+    auto wrap = m_maxLines == 1 ? QQuickText::NoWrap : QQuickText::WordWrap;
+    QFont font = m_styled;
+    const int size = m_styled.pixelSize();
+    if (wrap == QQuickText::WordWrap && !m_shrinks && m_item->textFormat() == QQuickText::PlainText && size > 0) {
+        static const QRegularExpression blanks("\\s+");
+        const QFontMetricsF metrics(m_styled);
+        QString widest;
+        for (const QString& word : m_text.split(blanks, Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > metrics.horizontalAdvance(widest))
+                widest = word;
+        // The layout of the text takes a little more than the sum of the letters.
+        const qreal room = width() - 2;
+        // A label that takes its width from its text has none yet.
+        if (metrics.horizontalAdvance(widest) > room && width() >= 1) {
+            const int smallest = size * 7 / 10;
+            int fitting = size;
+            while (fitting > smallest && QFontMetricsF(font).horizontalAdvance(widest) > room)
+                font.setPixelSize(--fitting);
+            // Where even that is too wide, a break inside the word is better than a word over its neighbours.
+            if (QFontMetricsF(font).horizontalAdvance(widest) > room)
+                wrap = QQuickText::Wrap;
+        }
+    }
+    // Each is set only when it changes, since a new layout calls back here.
+    if (m_item->wrapMode() != wrap)
+        m_item->setWrapMode(wrap);
+    if (m_item->font() != font) {
+        m_item->setFont(font);
+        // A text that has been cut keeps the ellipsis made for the earlier size until it is set again.
+        if (const QString shown = m_item->text(); !shown.isEmpty()) {
+            m_item->setText({});
+            m_item->setText(shown);
+        }
+    }
 }

@@ -7,8 +7,9 @@
 
 class QQuickText;
 
-/// A text with the tags of rich_text.h. Without a width it is as wide as its text; with one it wraps, and plain text
-/// is cut with an ellipsis after `maxLines`.
+/// A text with the tags of rich_text.h. Without a width it is as wide as its text; with one it wraps between words,
+/// and plain text is cut with an ellipsis after `maxLines`. A word of plain text wider than the label gets smaller, so
+/// that it is never broken inside, unless even the smallest size would not hold it.
 class Label : public Graphic, public PointerHandler {
     Q_OBJECT
     QML_ELEMENT
@@ -60,11 +61,16 @@ private:
     void showText();
     void applyStyle();
     void fitToLabel();
+    /// The font of `m_item`, made smaller where a word would not fit on a line.
+    void fitWords();
+    qreal naturalWidth() const;
 
     QQuickText* m_item;
     QString m_text;
     QString m_key;
     QFont m_font;
+    /// `m_font` with the label's own size and style.
+    QFont m_styled;
     int m_size = 0;
     int m_align = Qt::AlignLeft;
     int m_verticalAlign = Qt::AlignTop;

@@ -13,10 +13,14 @@ struct DefaultServerResponce {
 
 /// The answer of saving an address.
 struct DefaultResponce {
+    Refusal error;
     int id = 0;
     int id_org = 0;
     bool success = false;
-    RECORD(id, id_org, success)
+    RECORD(error, id, id_org, success)
+
+    /// A saved address is known by its id.
+    bool isSaved() const { return success && !error && id > 0; }
 };
 
 /// The answer of the sign-in requests and of saving the last address.

@@ -9,12 +9,9 @@
 #include "platform/network/http_client.h"
 #include "platform/network/http_limits.h"
 
-namespace {
-
-/// The client words its failures in Russian; those that a customer meets have translations.
-QString errorTextOf(const HttpAnswer& answer)
+QString failureText(HttpFailure failure)
 {
-    switch (answer.failure) {
+    switch (failure) {
     case HttpFailure::NoConnection:
         return localised("Errors/NoConnection");
     case HttpFailure::TimedOut:
@@ -24,7 +21,7 @@ QString errorTextOf(const HttpAnswer& answer)
     case HttpFailure::Interrupted:
         return localised("Errors/Interrupted");
     case HttpFailure::Status:
-        return formatted(localised("Errors/Status"), {QString::number(answer.status)});
+        return localised("Errors/Status");
     case HttpFailure::BadRequest:
         return localised("Errors/BadRequest");
     case HttpFailure::Redirect:
@@ -33,10 +30,14 @@ QString errorTextOf(const HttpAnswer& answer)
         return localised("Errors/Disk");
     case HttpFailure::Cleartext:
         return localised("Errors/Cleartext");
-    default:
-        return answer.errorText;
+    case HttpFailure::None:
+    case HttpFailure::TooLarge:
+        break;
     }
+    return localised("Errors/Unreadable");
 }
+
+namespace {
 
 /// Whether the server may have carried the request out although no usable answer came.
 bool mayHaveArrived(const HttpAnswer& answer)
@@ -166,11 +167,14 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
         qCWarning(appLog).noquote() << "The answer to" << path << "is larger than" << largestAnswer << "bytes";
         refuse();
     } else if (!answer.ok) {
-        qCInfo(appLog).noquote() << path << "failed with status" << answer.status;
+        qCInfo(appLog).noquote() << path << "failed:" << answer.errorText;
         if (lost && mayHaveArrived(answer))
             return lost();
-        const bool quotesBody = failureShowsBody && answer.failure == HttpFailure::Status && !answer.body.isEmpty();
-        fail(quotesBody ? QString::fromUtf8(answer.body) : errorTextOf(answer));
+        // Only a short sentence is the server's word to the customer; an error page is not.
+        const QString words = failureShowsBody && answer.failure == HttpFailure::Status
+                                  ? Refusal::sentenceIn(QString::fromUtf8(answer.body))
+                                  : QString();
+        fail(words.isEmpty() ? failureText(answer.failure) : words);
     } else if (read && !read(JsonValidator::Validate(answer.body))) {
         // The text itself is not logged: it may hold a token.
         qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";

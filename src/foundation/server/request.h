@@ -7,6 +7,10 @@
 
 #include <functional>
 
+/// What a customer reads of a failed request: what did not happen, and whether trying again may help. The detail,
+/// such as a status, goes to the log.
+QString failureText(HttpFailure failure);
+
 struct JsonValidator {
     /// The UTF-8 text without the byte-order marks at its start and end.
     static QByteArray Validate(QByteArray text);

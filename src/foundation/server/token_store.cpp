@@ -48,10 +48,19 @@ void AuthScript::OpenMainWindow()
     mainWindow->show();
     OpenPanel();
     LowerPanelScript::instance()->PressHome();
+    if (const auto comeBack = std::exchange(m_comeBack, {}))
+        comeBack();
+}
+
+void AuthScript::SendToSignIn(std::function<void()> comeBack)
+{
+    DeleteAccount();
+    m_comeBack = std::move(comeBack);
 }
 
 void AuthScript::DeleteAccount()
 {
+    m_comeBack = {};
     SaveToken(guestToken);
     LowerPanelScript::instance()->CloseAll();
     ClosePanel();

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void OpenMainWindow();
     /// Signs out on this device and shows the phone screen; it is also how a guest is sent to sign in.
     Q_INVOKABLE void DeleteAccount();
+    /// Sends a guest to sign in; `comeBack` runs once the main window is open again, signed in or not.
+    void SendToSignIn(std::function<void()> comeBack);
 
 signals:
     /// Somebody signed in or out: whatever is held of the previous customer must go.
@@ -42,6 +44,9 @@ signals:
 
 protected:
     void onFirstFrame() override;
+
+private:
+    std::function<void()> m_comeBack;
 };
 
 /// Shows a panel only to guests, or with `revert` only to signed-in customers.

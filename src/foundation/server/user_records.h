@@ -2,6 +2,9 @@
 
 #include "engine/data/record.h"
 
+#include <cmath>
+#include <limits>
+
 struct UserDataResponceStoriesSeen {
     int storieBundleID = 0;
     RECORD(storieBundleID)
@@ -48,10 +51,14 @@ struct UserDataResponce {
 
 /// The customer's loyalty card.
 struct UserDataBonuses {
-    double bonuses = 0;
+    /// Not a number until the server names the balance: a card that shows none it did not name.
+    double bonuses = std::numeric_limits<double>::quiet_NaN();
     QString cardLink;
     QString qrCodeLink;
     /// The cashback percentage, without its sign.
     QString coefficient;
-    RECORD(bonuses, cardLink, qrCodeLink, coefficient)
+    Refusal error;
+    RECORD(bonuses, cardLink, qrCodeLink, coefficient, error)
+
+    bool isBalance() const { return !error && !std::isnan(bonuses); }
 };

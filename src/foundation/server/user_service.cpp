@@ -58,7 +58,9 @@ void Constaints::CreateBonusesData()
         .post("NewApi/User/CreateRivezodirData.php")
         .unlessCustomerChanged()
         .then<UserDataBonuses>(this,
-                               [this](const UserDataBonuses& bonuses) {
+                               [this, giveUp](const UserDataBonuses& bonuses) {
+                                   if (!bonuses.isBalance())
+                                       return giveUp();
                                    m_isCanRequest = true;
                                    keepBonuses(bonuses);
                                })
@@ -72,7 +74,10 @@ void Constaints::LoadBonusesData()
     server()
         .post("NewApi/User/GetRivezodirData.php")
         .unlessCustomerChanged()
-        .then<UserDataBonuses>(this, [this](const UserDataBonuses& bonuses) { keepBonuses(bonuses); });
+        .then<UserDataBonuses>(this, [this](const UserDataBonuses& bonuses) {
+            if (bonuses.isBalance())
+                keepBonuses(bonuses);
+        });
 }
 
 void Constaints::SavePushTokenToServer()

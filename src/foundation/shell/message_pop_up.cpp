@@ -55,7 +55,7 @@ void showError(const QString& message)
     ShowMessage::instance()->Show(message, errorWord);
 }
 
-void showNoAccountError()
+QString noAccountText()
 {
-    showError(localised("Errors/NoAccount", "Аккаунт не найден. Пожалуйста, свяжитесь с техподдержкой"));
+    return localised("Errors/NoAccount", "Аккаунт не найден. Пожалуйста, свяжитесь с техподдержкой");
 }

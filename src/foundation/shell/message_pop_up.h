@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/record.h"
 #include "engine/scene/component.h"
 
 /// The app's one modal message: a title, a text and one or two buttons. A new message replaces the one shown.
@@ -47,5 +48,19 @@ private:
 
 /// The plain message under the title "Ошибка".
 void showError(const QString& message);
-/// The message for an answer whose `error` says that the server does not know the customer.
-void showNoAccountError();
+/// The text for an answer whose `error` says that the server does not know the customer.
+QString noAccountText();
+
+/// The plain message for a refused answer: the server's own short sentence where it wrote one, else `fallback`.
+template <class Answer>
+void showRefusal(const Answer& answer, const QString& fallback)
+{
+    showError(refusalText(answer, fallback));
+}
+
+/// The message for an answer whose `error` says that the server does not know the customer, unless it said more.
+template <class Answer>
+void showNoAccountError(const Answer& answer)
+{
+    showRefusal(answer, noAccountText());
+}

@@ -93,7 +93,7 @@ void GetUserLocation::SaveAddress()
                                [this, sentIn, name = data->line(), city = data->city()](const DefaultResponce& answer) {
                                    if (sentIn == visit())
                                        takeSaved(answer, name, city);
-                                   else if (answer.success) // The customer has left: it is listed, but not chosen.
+                                   else if (answer.isSaved()) // The customer has left: it is listed, not chosen.
                                        LoadAddressesScript::instance()->ReloadDeliveryData();
                                })
         .unreadableFails()
@@ -229,9 +229,9 @@ void GetUserLocation::SetAddressFromAutocomplete(const GeocodingResponceResults&
 
 void GetUserLocation::takeSaved(const DefaultResponce& answer, const QString& name, const QString& city)
 {
-    saving = answer.success;
-    if (!answer.success)
-        return;
+    saving = answer.isSaved();
+    if (!answer.isSaved())
+        return showRefusal(answer, localised("Places/SaveFailed", "Не удалось сохранить адрес. Попробуйте ещё раз."));
     DeliveryChoice::set(DeliveryChoice::Delivery, answer.id, answer.id_org, name);
     if (!city.isEmpty())
         DeliveryChoice::setCityName(city);

@@ -14,7 +14,7 @@ namespace {
 void takeDeletionAnswer(int id, const DefaultServerResponce& answer)
 {
     if (!answer.success)
-        return answer.error ? showNoAccountError() : showError(localised("Places/DeleteFailed"));
+        return showRefusal(answer, answer.error ? noAccountText() : localised("Places/DeleteFailed"));
     LoadAddressesScript::instance()->ReloadDeliveryData();
     const UserDataResponce* user = Constaints::instance()->GetUserData();
     if (user && user->lastAddressType == DeliveryChoice::Delivery && user->lastAddressID == id)
@@ -72,8 +72,8 @@ void AddressesList::LoadData()
     scrollAddresses->SetPosition(0, 0);
     const auto take = [this](const userDeliveryResponce& answer) {
         if (answer.error)
-            showError(
-                localised("Vantrel/NoAdressList", "Не удалось получить список адресов. Пожалуйста попробуйте еще раз"));
+            showRefusal(answer, localised("Vantrel/NoAdressList",
+                                          "Не удалось получить список адресов. Пожалуйста попробуйте еще раз"));
         showAddresses(answer.error ? QList<userDeliveryResponceArr>() : answer.data);
     };
     server()

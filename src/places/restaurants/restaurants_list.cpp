@@ -77,8 +77,9 @@ void AllOrganisationsScript::LoadData()
     const auto take = [this](const AllOrganisationsResponce& answer) {
         loading = false;
         if (answer.error)
-            return showError(localised("Vantrel/NoOrgList",
-                                       "Не удалось получить список организаций. Пожалуйста попробуйте еще раз"));
+            return showRefusal(answer,
+                               localised("Vantrel/NoOrgList",
+                                         "Не удалось получить список организаций. Пожалуйста попробуйте еще раз"));
         m_places = answer.organisations;
         layOut(m_places);
     };

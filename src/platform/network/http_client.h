@@ -16,6 +16,9 @@ public:
     /// `HttpExchange::wholeInSilences` times as long in all.
     explicit HttpClient(std::chrono::milliseconds timeLimit = std::chrono::seconds(30));
 
+    /// How long a server may be silent before its request fails.
+    std::chrono::milliseconds timeLimit() const { return m_timeLimit; }
+
     /// A POST reaches the server at most once. `done` runs from the event loop; when the owner is gone it is dropped,
     /// but the request goes on.
     void send(const HttpRequest& request, QObject* owner, std::function<void(const HttpAnswer&)> done);

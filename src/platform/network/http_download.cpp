@@ -30,6 +30,9 @@ HttpDownload::HttpDownload(QNetworkAccessManager& network, const QUrl& url, cons
     connect(&m_silence, &QTimer::timeout, m_reply, &QNetworkReply::abort);
     for (auto signOfLife : {&QNetworkReply::socketStartedConnecting, &QNetworkReply::requestSent})
         connect(m_reply, signOfLife, &m_silence, qOverload<>(&QTimer::start));
+    m_whole.setSingleShot(true);
+    connect(&m_whole, &QTimer::timeout, m_reply, &QNetworkReply::abort);
+    m_whole.start(timeLimit * wholeInSilences);
 
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
         m_silence.start();
@@ -68,33 +71,57 @@ void HttpDownload::followPermittedRedirects()
         m_reply->disconnect(this);
         m_reply->abort();
         m_silence.stop();
+        m_whole.stop();
         finish(HttpAnswer::failed(HttpFailure::Redirect));
     });
 }
 
 void HttpDownload::writeArrived()
 {
-    // Opened late, so that a long queue of downloads holds no file handles.
-    if (!m_partial.isOpen() && !(Files::makeFolder(QFileInfo(m_path).path()) && m_partial.open()))
-        m_diskFailed = true;
     const QByteArray bytes = m_reply->readAll();
-    m_diskFailed = m_diskFailed || m_partial.write(bytes) != bytes.size();
+    if (!m_diskFailed) {
+        // Opened late, so that a long queue of downloads holds no file handles. Each piece is flushed, so that a
+        // full disk is noticed while the piece is still at hand.
+        const bool isOpen = m_partial.isOpen() || (Files::makeFolder(QFileInfo(m_path).path()) && m_partial.open());
+        if (isOpen && m_partial.write(bytes) == bytes.size() && m_partial.flush()) {
+            m_stored += bytes.size();
+            return;
+        }
+        keepInMemory();
+    }
+    m_unstored += bytes;
+}
+
+void HttpDownload::keepInMemory()
+{
+    m_diskFailed = true;
+    QFile written(m_partial.fileName());
+    if (m_stored > 0 && written.open(QIODevice::ReadOnly))
+        m_unstored = written.read(m_stored);
+    m_isLost = m_unstored.size() != m_stored;
 }
 
 HttpAnswer HttpDownload::complete()
 {
     m_silence.stop();
+    m_whole.stop();
     const HttpAnswer answer = HttpAnswer::of(*m_reply);
     if (!answer.ok)
         return answer;
 
     writeArrived();
-    if (m_diskFailed || !m_partial.flush())
-        return HttpAnswer::failed(HttpFailure::Disk, answer.status);
     // Unlike QFile::rename this replaces the old file in one step.
     std::error_code error;
-    std::filesystem::rename(m_partial.fileName().toStdString(), m_path.toStdString(), error);
-    return error ? HttpAnswer::failed(HttpFailure::Disk, answer.status) : answer;
+    if (!m_diskFailed)
+        std::filesystem::rename(m_partial.fileName().toStdString(), m_path.toStdString(), error);
+    if (!m_diskFailed && !error)
+        return answer;
+    if (!m_diskFailed)
+        keepInMemory();
+    HttpAnswer unstored = HttpAnswer::failed(HttpFailure::Disk, answer.status);
+    if (!m_isLost)
+        unstored.body = std::move(m_unstored);
+    return unstored;
 }
 
 void HttpDownload::finish(const HttpAnswer& answer)

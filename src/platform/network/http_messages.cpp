@@ -19,25 +19,25 @@ QString describe(HttpFailure failure, int status)
     case HttpFailure::None:
         break;
     case HttpFailure::BadRequest:
-        return "Не удалось отправить запрос";
+        return "not a well-formed request";
     case HttpFailure::NoConnection:
-        return "Нет связи с сервером. Проверьте подключение к интернету";
+        return "no connection to the server";
     case HttpFailure::TimedOut:
-        return "Сервер не ответил вовремя";
+        return "the server took too long";
     case HttpFailure::Untrusted:
-        return "Не удалось установить защищённое соединение";
+        return "the secure connection failed";
     case HttpFailure::Interrupted:
-        return "Соединение прервалось, ответ сервера не получен";
+        return "the connection broke before the answer";
     case HttpFailure::TooLarge:
-        return "Ответ сервера слишком велик";
+        return "the answer is too large";
     case HttpFailure::Redirect:
-        return "Сервер перенаправил запрос на недопустимый адрес";
+        return QString("a redirect that is not allowed, status %1").arg(status);
     case HttpFailure::Status:
-        return QString("Сервер ответил ошибкой %1").arg(status);
+        return QString("status %1").arg(status);
     case HttpFailure::Disk:
-        return "Не удалось сохранить файл";
+        return "the file could not be written";
     case HttpFailure::Cleartext:
-        return "Сервер не предлагает защищённого соединения, запрос не отправлен";
+        return "plain http to another host";
     }
     return {};
 }

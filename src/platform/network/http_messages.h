@@ -43,7 +43,7 @@ struct HttpAnswer {
     bool ok = false; ///< The whole answer arrived, with a 2xx status.
     int status = 0;  ///< 0 when the server did not answer.
     QByteArray body;
-    QString errorText; ///< For the customer: it never quotes the address, a header or a field.
+    QString errorText; ///< For the log: it never quotes the address, a header or a field.
     HttpFailure failure = HttpFailure::None;
 
     static HttpAnswer failed(HttpFailure failure, int status = 0);

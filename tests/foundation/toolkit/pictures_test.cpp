@@ -9,6 +9,11 @@
 #include <QBuffer>
 #include <QDir>
 
+#include <csignal>
+#include <random>
+
+#include <sys/resource.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -201,23 +206,87 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
     EXPECT_EQ(PendingWork::count(), 0);
 }
 
-TEST_F(Pictures, FailureIsRetriedFiveTimes)
+TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
 {
     const QByteArray giant = "P4 40000 40000\n";
     int round = 0;
-    for (const QByteArray& body : {QByteArray("<html>"), pictureFile(Qt::red, {8, 8}), giant}) {
-        serve(body);
+    for (const QByteArray& body : {QByteArray("<html>"), pictureFile(Qt::red, {8, 8}), giant, QByteArray("404")}) {
+        SCOPED_TRACE(body.left(8).toStdString());
+        serve(body, body == "404" ? 404 : 200);
         server.requests.clear();
-        LoadImage& image = widget();
-        std::optional<QImage> told;
-        image.OnLoadTexture = [&](const QImage& texture) { told = texture; };
-        image.Load(server.url(QString("/%1").arg(++round)));
-        stage.settle();
-
-        EXPECT_EQ(server.requests.size(), 6);
-        EXPECT_TRUE(image.defaultObject->isActive() && !image.targetRaw->isActive());
-        EXPECT_EQ(told, QImage());
+        const QString url = server.url(QString("/%1").arg(++round));
+        // Each card that shows the picture, however many reloads a widget allows.
+        for (int card = 0; card < 3; ++card) {
+            LoadImage& image = widget();
+            std::optional<QImage> told;
+            image.OnLoadTexture = [&](const QImage& texture) { told = texture; };
+            image.Load(url);
+            stage.settle();
+            EXPECT_TRUE(image.defaultObject->isActive() && !image.targetRaw->isActive());
+            EXPECT_EQ(told, QImage());
+        }
+        EXPECT_EQ(server.requests.size(), 1);
+        EXPECT_THAT(cachedFiles(), IsEmpty());
     }
+}
+
+TEST_F(Pictures, APictureThatFoundNoServerIsAskedForAgainOnceAnotherHasCome)
+{
+    server.handler = [](QTcpSocket& socket, const QByteArray& request) {
+        if (request.contains(" /flaky "))
+            socket.disconnectFromHost();
+        else
+            socket.write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+    };
+    const auto requestsFor = [&](const QByteArray& path) {
+        return std::ranges::count_if(server.requests, [&](const QByteArray& sent) { return sent.contains(path); });
+    };
+    widget().Load(server.url("/flaky"));
+    stage.settle();
+    // The network may itself try a dropped GET once more.
+    const qsizetype once = requestsFor(" /flaky ");
+    ASSERT_GT(once, 0);
+    widget().Load(server.url("/flaky"));
+    stage.settle();
+    EXPECT_EQ(requestsFor(" /flaky "), once);
+
+    widget().Load(server.url("/fine"));
+    stage.settle();
+    LoadImage& again = widget();
+    again.Load(server.url("/flaky"));
+    stage.settle();
+    EXPECT_EQ(requestsFor(" /flaky "), 2 * once);
+    EXPECT_TRUE(again.defaultObject->isActive());
+}
+
+TEST_F(Pictures, APictureThatCannotBeStoredIsStillShown)
+{
+    // Noise does not compress, so the file is far larger than what the disk is made to take.
+    QImage noise(256, 256, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random());
+    QBuffer file;
+    noise.save(&file, "png");
+    ASSERT_GT(file.data().size(), 64 << 10);
+    serve(file.data());
+
+    // A process that writes beyond its limit gets a signal, which is ignored here, and a failed write.
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = usual;
+    full.rlim_cur = 16 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    LoadImage& image = widget();
+    image.Load(server.url("/noise.png"));
+    stage.settle();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signalBefore);
+
+    EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
+    EXPECT_THAT(cachedFiles(), IsEmpty()) << "nor a part of it";
 }
 
 TEST_F(Pictures, FileBeyondItsCeilingIsNeitherKeptNorFetchedAgain)
@@ -249,24 +318,28 @@ TEST_F(Pictures, OversizedFileThatAnEarlierVersionKeptIsFetchedAgain)
     EXPECT_EQ(files.read("imvoro/" + PictureCache::fileName(url)), pictureFile(Qt::red));
 }
 
-TEST_F(Pictures, TricklingDownloadsGiveUpTheirSlotsInTime)
+TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
 {
     stage.backEnd.trickle(".png");
     for (int card = 1; card <= 6; ++card)
         loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card)).start(false);
     loader("waiting", server.url()).start(false);
-    stage.wait(1);
+    // The app's clock is no measure of a download's time: a busy machine runs it slow, a test runs it fast.
+    stage.frameTime = 1;
+    stage.wait(2 * HttpDownload::wholeInSilences * 30);
+    stage.frameTime = 1.0 / 60;
     EXPECT_THAT(takeEvents(), IsEmpty());
 
-    stage.frameTime = 1;
-    stage.wait(SharedDownloads::longestDownload);
-    stage.frameTime = 1.0 / 60;
-    // The trickles are ended from the app's side, which the server learns only in a moment.
+    stage.backEnd.stop();
     EXPECT_TRUE(waitUntil([&] {
         stage.frames();
         return std::ranges::count(events, "waiting #ff0000") == 1;
     }));
-    EXPECT_EQ(std::ranges::count(events, "card Error while downloading the image : Сервер не ответил вовремя"), 6);
+    EXPECT_EQ(std::ranges::count_if(events,
+                                    [](const std::string& event) {
+                                        return event.starts_with("card Error while downloading the image : ");
+                                    }),
+              6);
 }
 
 TEST_F(Pictures, GivenTextureCoversOrFitsInside)

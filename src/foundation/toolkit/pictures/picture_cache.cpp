@@ -13,7 +13,18 @@ constexpr qsizetype longestExtension = 200;
 PictureCache::PictureCache(HttpClient& http, const Files& files, QObject* parent)
     : QObject(parent), m_folder(files.path("imvoro")), m_downloads(http), m_decoded(decodedBytes)
 {
-    connect(&m_downloads, &SharedDownloads::replaced, this, &PictureCache::forget);
+    connect(&m_downloads, &SharedDownloads::replaced, this, [this](const QString& path) {
+        forget(path);
+        // The server can be reached again.
+        for (auto failure = m_failed.begin(); failure != m_failed.end();)
+            failure = failure.value() ? std::next(failure) : m_failed.erase(failure);
+    });
+}
+
+void PictureCache::fail(const QString& path, bool isForTheRun)
+{
+    bool& holds = m_failed[path];
+    holds = holds || isForTheRun;
 }
 
 PictureCache& PictureCache::instance()

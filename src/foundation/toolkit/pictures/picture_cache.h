@@ -31,6 +31,10 @@ public:
     /// A file that was too large is not asked for again in this run.
     bool isRefused(const QString& path) const { return m_refused.contains(path); }
     void refuse(const QString& path) { m_refused.insert(path); }
+    /// A file that failed, or did not decode, is not asked for again in this run, so that the many cards that show
+    /// one picture do not each ask for it. One that found no server is asked for again once another file has come.
+    bool hasFailed(const QString& path) const { return m_failed.contains(path); }
+    void fail(const QString& path, bool isForTheRun);
 
     std::optional<DecodedPicture> recall(const QString& path, QSize frame) const;
     void remember(const QString& path, QSize frame, const DecodedPicture& picture);
@@ -45,4 +49,6 @@ private:
     SharedDownloads m_downloads;
     QCache<Key, DecodedPicture> m_decoded;
     QSet<QString> m_refused;
+    /// Whether each failure holds for the whole run.
+    QHash<QString, bool> m_failed;
 };

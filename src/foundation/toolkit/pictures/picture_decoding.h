@@ -14,3 +14,5 @@ struct DecodedPicture {
 
 /// Reads a picture no larger than it takes to cover `frame` pixels. Safe on any thread.
 DecodedPicture decodePicture(const QString& path, QSize frame);
+/// The same for a file held in memory.
+DecodedPicture decodePicture(const QByteArray& bytes, QSize frame);

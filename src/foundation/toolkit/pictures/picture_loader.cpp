@@ -16,6 +16,13 @@ QString nameOf(Imvoro::RendererType type)
     return QStringList{"none", "uiImage", "texture", "video", "renderer"}.value(int(type));
 }
 
+/// Whether the server answered, so that asking again in this run would only bring the same answer.
+bool isForTheRun(HttpFailure failure)
+{
+    return failure == HttpFailure::Status || failure == HttpFailure::Redirect || failure == HttpFailure::BadRequest ||
+           failure == HttpFailure::Cleartext;
+}
+
 QString tooLarge(qint64 largest)
 {
     return QString("The file is larger than %1 bytes and is not kept.").arg(largest);
@@ -90,7 +97,10 @@ Imvoro& Imvoro::start(bool isReload)
     // Earlier versions kept files of any size.
     if (QFileInfo(path()).size() > largestFile())
         m_cache->remove(m_fileName);
-    if (isReload || m_cache->downloads().isUnderWay(path()) || !QFile::exists(path()))
+    const bool isUnderWay = m_cache->downloads().isUnderWay(path());
+    if (!isUnderWay && (isReload || !QFile::exists(path())) && m_cache->hasFailed(path()))
+        error("Failed earlier in this run: " + m_fileName, false);
+    else if (isReload || isUnderWay || !QFile::exists(path()))
         download();
     else
         loadCachedFile();
@@ -119,7 +129,10 @@ void Imvoro::download()
         } else if (answer.failure == HttpFailure::TooLarge) {
             m_cache->refuse(path());
             error(tooLarge(largestFile()), false);
+        } else if (answer.failure == HttpFailure::Disk && !answer.body.isEmpty() && m_type != RendererType::video) {
+            decodeUnstored(answer.body);
         } else {
+            m_cache->fail(path(), isForTheRun(answer.failure));
             error("Error while downloading the image : " + answer.errorText);
         }
     };
@@ -156,8 +169,30 @@ void Imvoro::decode()
         });
 }
 
+void Imvoro::decodeUnstored(const QByteArray& file)
+{
+    log("The file could not be stored, and is shown from memory. " + m_fileName);
+    if (!report(m_onProgress, 100))
+        return;
+    const QSize frame = shownPixels(m_frame);
+    m_stillWanted = std::make_shared<bool>();
+    m_decoder.run(
+        [file, frame, wanted = std::weak_ptr(m_stillWanted)] {
+            return wanted.expired() ? DecodedPicture() : decodePicture(file, frame);
+        },
+        [this, frame](const DecodedPicture& picture) {
+            m_cache->remember(path(), frame, picture);
+            deliver(picture);
+        });
+}
+
 void Imvoro::deliver(const DecodedPicture& picture)
 {
+    if (picture.image.isNull() || (m_target && picture.isBad())) {
+        // Kept, it would be read again at the next start only to fail again.
+        m_cache->remove(m_fileName);
+        m_cache->fail(path(), true);
+    }
     if (picture.image.isNull()) {
         error("Null texture loaded " + m_fileName);
         return;

@@ -88,6 +88,8 @@ private:
     void download();
     void loadCachedFile();
     void decode();
+    /// A file that could not be stored, a full disk say, is still shown.
+    void decodeUnstored(const QByteArray& file);
     void deliver(const DecodedPicture& picture);
     Routine fadeIn(double targetOpacity);
     /// A file that is too large is not worth asking for again.

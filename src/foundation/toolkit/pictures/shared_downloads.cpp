@@ -1,6 +1,5 @@
 #include "foundation/toolkit/pictures/shared_downloads.h"
 
-#include "engine/scene/scene.h"
 #include "platform/call_soon.h"
 
 namespace {
@@ -49,8 +48,6 @@ void SharedDownloads::startWaiting()
             continue;
         entry.download = m_http.download(entry.url, entry.path);
         entry.download->limitSize(entry.largest);
-        entry.serial = ++m_lastSerial;
-        scene().scheduler().add(this, waitSeconds(longestDownload), [this, serial = entry.serial] { giveUp(serial); });
         connect(entry.download.get(), &HttpDownload::progressed, this,
                 [this, &entry](double share) { reportProgress(entry, share); });
         connect(entry.download.get(), &HttpDownload::finished, this,
@@ -78,14 +75,4 @@ void SharedDownloads::finish(Entry& entry, const HttpAnswer& answer)
     startWaitingSoon();
     while (!m_beingTold.isEmpty())
         m_beingTold.takeFirst().finished(answer);
-}
-
-/// The silence limit alone would let a server that sends a byte now and then hold a slot for ever.
-void SharedDownloads::giveUp(int serial)
-{
-    const auto entry = std::ranges::find(m_entries, serial, &Entry::serial);
-    if (entry == m_entries.end() || !entry->download)
-        return;
-    entry->download->disconnect(this);
-    finish(*entry, HttpAnswer::failed(HttpFailure::TimedOut));
 }

@@ -10,10 +10,6 @@
 class SharedDownloads : public QObject {
     Q_OBJECT
 public:
-    /// Seconds of the app's clock after which a download that is still running fails, however it trickles in: at
-    /// 4 Mbit/s the largest video takes two minutes.
-    static constexpr double longestDownload = 150;
-
     struct Waiter {
         const QObject* owner; ///< Must `leave` before it goes.
         std::function<void(double share)> progressed;
@@ -38,18 +34,15 @@ private:
         qint64 largest = 0;
         QList<Waiter> waiters;
         std::unique_ptr<HttpDownload> download;
-        int serial = 0;
     };
 
     void startWaitingSoon();
     void startWaiting();
     void reportProgress(const Entry& entry, double share);
     void finish(Entry& entry, const HttpAnswer& answer);
-    void giveUp(int serial);
 
     HttpClient& m_http;
     std::list<Entry> m_entries;
     QList<Waiter> m_beingTold;
     bool m_startIsDue = false;
-    int m_lastSerial = 0;
 };
