@@ -6,7 +6,8 @@ import Tiffin.Catalogue
 import Tiffin.Checkout
 import Tiffin.Account
 
-// Every screen of the app, back to front, and the wires between them.
+// Every screen of the app, back to front, and the wires between them. A screen in an OnDemand is made when it is
+// first used; what must run from the start stands outside them.
 Node {
     name: "MainScene"
     anchors.fill: parent
@@ -26,7 +27,7 @@ Node {
     AuthScript {
         id: auth
         languageWindow: languageScreen
-        phoneWindow: phoneScreen
+        phoneWindow: phoneEntry
         mainWindow: tabScreens
         lowerPanel: tabBars.styles
         settings: tabBarKind
@@ -36,17 +37,12 @@ Node {
 
     LoadAddressesScript {}
     CryptogramGenerator { scriptAddress: SceneValues.cardScript }
-    CartManager { id: cart; cartWindow: cartTab.window }
+    CartManager { id: cart; cartWindow: cartTab }
+    BonusBalance { id: bonusBalance }
 
-    MenuLinks { id: links; zelkCatalog: organisation.page; storieCatalog: storyMenu.page }
-    Connections {
-        target: storyViewer.viewer
-        function onCategoryChosen(id, organisationId) { links.OpenCategoryByID(id, organisationId) }
-        function onSubCategoryChosen(id, organisationId) { links.OpenSubCategoryByID(id, organisationId) }
-        function onPlateChosen(id, organisationId) { links.OpenPlateByID(id, organisationId) }
-    }
-    MenuStories { id: menuStories; hubStrip: hubStories.strip; favouritesStrip: favouriteStories.strip; storieCatalog: storyMenu.page }
-    RateOrdersManager { id: ratings; rateOrderScript: ratingSheet.script }
+    MenuLinks { id: links; zelkCatalog: organisation; storieCatalog: storyMenu }
+    MenuStories { id: menuStories; hubStrip: hubStories.strip; favouritesStrip: favourites; storieCatalog: storyMenu }
+    RateOrdersManager { id: ratings; rateOrderScript: ratingSheet }
     Connections {
         target: menu.hub
         function onReloading() { recentOrders.script.LoadData() }
@@ -69,7 +65,7 @@ Node {
         qrScanScreen: scannerScreen
         homeScreen: menu
         homeWindow: homeScreen
-        onOrganisationsRequested: restaurantsScreen.list.Open()
+        onOrganisationsRequested: restaurantsScreen.made().list.Open()
     }
 
     component Layer: Node { anchors.fill: parent }
@@ -86,65 +82,75 @@ Node {
             MenuScreen {
                 id: menu
                 firstBrandScreen: firstBrand
-                dishWindow: dishScreen.window
-                dishPanel: dishSheet.window
-                halvesWindow: halvesScreen.window
+                dishWindow: dishScreen
+                dishPanel: dishSheet
+                halvesWindow: halvesScreen
                 homeScreen: homeScreen
-                balance: infoScreen.script.bonusesCountCatalogText
+                balance: bonusBalance.text
                 storiesStrip: StoriesRow { id: hubStories }
-                ordersStrip: RecentOrders { id: recentOrders; onOrdersRequested: ordersScreen.list.Open() }
+                ordersStrip: RecentOrders { id: recentOrders; onOrdersRequested: ordersScreen.made().list.Open() }
             }
-            HomeScreen { id: homeScreen }
+            OnDemand { id: homeScreen; HomeScreen {} }
 
             // Places
-            RestaurantsScreen { id: restaurantsScreen }
+            OnDemand { id: restaurantsScreen; RestaurantsScreen {} }
 
             // The cart
-            CartScreen {
+            OnDemand {
                 id: cartTab
-                timePicker: orderTimeSheet.orderTime
-                giftPicker: giftSheet.picker
-                deliveryPrices: deliveryPricePopUp.prices
-                onMenuRequested: tabs.PressHome()
-                onOrderFormRequested: orderForm.script.OpenCreateOrder()
+                whenIdle: true
+                CartScreen {
+                    timePicker: orderTimeSheet
+                    giftPicker: giftSheet
+                    deliveryPrices: deliveryPricePopUp
+                    onMenuRequested: tabs.PressHome()
+                    onOrderFormRequested: orderForm.made().script.OpenCreateOrder()
+                }
             }
 
             // Table bills
-            ScannerScreen { id: scannerScreen }
+            // A bill that the scanner finds opens in the bill's sheet.
+            OnDemand { id: scannerScreen; alongWith: [billSheet]; ScannerScreen {} }
 
             // The account
-            ProfileScreen {
+            OnDemand {
                 id: profileScreen
-                info: infoScreen.script
-                onSignInRequested: auth.DeleteAccount()
-                onOrdersRequested: ordersScreen.list.Open()
-                onAddressesRequested: addressesScreen.list.Open()
-                onCardsRequested: cardsScreen.window.Open()
-                onFavouritesRequested: favourites.window.Open(profileScreen)
-                onReferralRequested: referral.window.Open()
+                ProfileScreen {
+                    info: infoScreen.made().script
+                    onSignInRequested: auth.DeleteAccount()
+                    onOrdersRequested: ordersScreen.made().list.Open()
+                    onAddressesRequested: addressesScreen.made().list.Open()
+                    onCardsRequested: cardsScreen.made().window.Open()
+                    onFavouritesRequested: favourites.made().window.Open(profileScreen.made())
+                    onReferralRequested: referral.made().window.Open()
+                }
             }
-            InfoScreen {
+            OnDemand {
                 id: infoScreen
-                article: articleScreen.window
-                webPage: webPageScreen.window
-                notifications: notificationsScreen.window
-                languageChooser: languagePopUp.chooser
-                onSignInRequested: auth.DeleteAccount()
-                onRestaurantsRequested: restaurantsScreen.list.Open(infoScreen)
-                onReservationRequested: reservationScreen.reservation.Open()
-                onFavouritesRequested: favourites.window.Open(infoScreen)
-                onSupportRequested: support.show()
+                InfoScreen {
+                    article: articleScreen
+                    webPage: webPageScreen
+                    notifications: notificationsScreen
+                    languageChooser: languagePopUp
+                    onSignInRequested: auth.DeleteAccount()
+                    onRestaurantsRequested: restaurantsScreen.made().list.Open(infoScreen.made())
+                    onReservationRequested: reservationScreen.made().reservation.Open()
+                    onFavouritesRequested: favourites.made().window.Open(infoScreen.made())
+                    onSupportRequested: support.made().show()
+                }
             }
-            LoyaltyCardScreen {
+            OnDemand {
                 id: loyaltyCard
-                hasBonusDishes: cartTab.window.hasBonusPlates
-                onSignInRequested: auth.DeleteAccount()
-                onBonusDishesRequested: cartTab.window.OpenBonusPlates()
+                LoyaltyCardScreen {
+                    hasBonusDishes: cart.hasBonusPlates
+                    onSignInRequested: auth.DeleteAccount()
+                    onBonusDishesRequested: cartTab.made().window.OpenBonusPlates()
+                }
             }
 
             // Lists of dishes that open over a tab
-            FavouritesScreen { id: favourites; storiesStrip: StoriesRow { id: favouriteStories } }
-            OrganisationScreen { id: organisation; delivery: menu.delivery }
+            OnDemand { id: favourites; FavouritesScreen { storiesStrip: StoriesRow {} } }
+            OnDemand { id: organisation; OrganisationScreen { delivery: menu.delivery } }
         }
 
         TabBars { id: tabBars; bar: tabs }
@@ -154,25 +160,37 @@ Node {
             id: windows
 
             // The account
-            ArticleScreen { id: articleScreen }
-            WebPageScreen { id: webPageScreen }
-            NotificationsScreen { id: notificationsScreen }
-            ReferralScreen { id: referral }
-            SupportScreen { id: support }
-            CardsScreen { id: cardsScreen; profile: profileScreen }
+            OnDemand { id: articleScreen; ArticleScreen {} }
+            OnDemand { id: webPageScreen; WebPageScreen {} }
+            OnDemand { id: notificationsScreen; NotificationsScreen {} }
+            OnDemand { id: referral; ReferralScreen {} }
+            OnDemand { id: support; SupportScreen {} }
+            OnDemand { id: cardsScreen; CardsScreen { profile: profileScreen } }
 
             // The menu
-            FirstBrandScreen { id: firstBrand; onBack: menu.delivery.BackFromBrands() }
-            StoryMenuScreen { id: storyMenu }
-            BonusDishesScreen { cartScreen: cartTab }
-            DishScreen { id: dishScreen }
+            OnDemand { id: firstBrand; FirstBrandScreen { onBack: menu.delivery.BackFromBrands() } }
+            OnDemand {
+                id: storyMenu
+                StoryMenuScreen {
+                    id: storyMenuScreen
+                    Connections {
+                        target: storyMenuScreen.page
+                        function onPlayRequested(id) { menuStories.OpenStorieByID(id, false) }
+                    }
+                }
+            }
+            OnDemand { BonusDishesScreen { cartScreen: cartTab } }
+            OnDemand { id: dishScreen; DishScreen {} }
 
             // Places
-            AddressesScreen { id: addressesScreen; profileObject: profileScreen }
-            ReservationScreen { id: reservationScreen; placeSheet: reservationPlaces; timeSheet: reservationTimes }
+            OnDemand { id: addressesScreen; AddressesScreen { profileObject: profileScreen } }
+            OnDemand {
+                id: reservationScreen
+                ReservationScreen { placeSheet: reservationPlaces.made(); timeSheet: reservationTimes.made() }
+            }
 
             // Orders
-            OrdersScreen { id: ordersScreen; orderPanel: orderDetails.panel }
+            OnDemand { id: ordersScreen; OrdersScreen { orderPanel: orderDetails.made().panel } }
         }
 
         // What slides or opens over the windows.
@@ -180,57 +198,86 @@ Node {
             id: sheets
 
             // The menu
-            CategorySheet {}
-            DishSheet { id: dishSheet }
-            HalvesScreen { id: halvesScreen }
+            OnDemand { CategorySheet {} }
+            OnDemand { id: dishSheet; DishSheet {} }
+            OnDemand { id: halvesScreen; HalvesScreen {} }
 
             // Places
-            DeliverySheet { id: deliverySheet }
-            MapView { id: sharedMap }
-            AddressPickerScreen { map: sharedMap }
-            PickUpMapScreen { map: sharedMap }
-            ReservationPlaceSheet { id: reservationPlaces }
-            SlotSheet { id: reservationTimes; name: "ReservationTimeSheet" }
+            OnDemand { id: deliverySheet; DeliverySheet {} }
+            OnDemand { id: sharedMap; MapView {} }
+            OnDemand { AddressPickerScreen { map: sharedMap.made() } }
+            OnDemand { PickUpMapScreen { map: sharedMap.made() } }
+            OnDemand { id: reservationPlaces; ReservationPlaceSheet {} }
+            OnDemand { id: reservationTimes; SlotSheet { name: "ReservationTimeSheet" } }
 
             // The cart
-            OrderTimeSheet { id: orderTimeSheet }
-            GiftSheet { id: giftSheet }
+            OnDemand { id: orderTimeSheet; OrderTimeSheet {} }
+            OnDemand { id: giftSheet; GiftSheet {} }
 
             // Orders and payment
-            OrderResultScreen { id: orderResult; onOrderHistoryRequested: orderID => ordersScreen.list.OpenAt(orderID) }
-            OrderFormSheet { id: orderForm; cart: cartTab.window; payTypes: payTypeSheet.script; result: orderResult.window; details: orderDetails.panel; onOrderHistoryRequested: ordersScreen.list.Open() }
-            PayTypeSheet { id: payTypeSheet }
-            BillSheet { scanner: scannerScreen.script; result: orderResult.window; details: orderDetails.panel }
-            OrderDetailsSheet { id: orderDetails }
+            OnDemand {
+                id: orderResult
+                OrderResultScreen { onOrderHistoryRequested: orderID => ordersScreen.made().list.OpenAt(orderID) }
+            }
+            OnDemand {
+                id: orderForm
+                whenIdle: true
+                OrderFormSheet {
+                    cart: cartTab.made().window
+                    payTypes: payTypeSheet.made().script
+                    result: orderResult.made().window
+                    details: orderDetails.made().panel
+                    onOrderHistoryRequested: ordersScreen.made().list.Open()
+                }
+            }
+            OnDemand { id: payTypeSheet; PayTypeSheet {} }
+            OnDemand {
+                id: billSheet
+                BillSheet { scanner: scannerScreen.made().script; result: orderResult.made().window; details: orderDetails.made().panel }
+            }
+            OnDemand { id: orderDetails; OrderDetailsSheet {} }
 
-            RatingSheet { id: ratingSheet }
+            OnDemand { id: ratingSheet; RatingSheet {} }
 
             // Stories
-            StoryViewerScreen { id: storyViewer }
+            OnDemand {
+                id: storyViewer
+                StoryViewerScreen {
+                    id: storyViewerScreen
+                    Connections {
+                        target: storyViewerScreen.viewer
+                        function onCategoryChosen(id, organisationId) { links.OpenCategoryByID(id, organisationId) }
+                        function onSubCategoryChosen(id, organisationId) { links.OpenSubCategoryByID(id, organisationId) }
+                        function onPlateChosen(id, organisationId) { links.OpenPlateByID(id, organisationId) }
+                    }
+                }
+            }
 
             // Cards and the bank's page, over everything that asks for money
-            NewCardScreen {}
-            PaymentScreen {}
+            OnDemand { NewCardScreen {} }
+            OnDemand { PaymentScreen {} }
         }
 
         Layer {
             id: signIn
-            PhoneScreen { id: phoneScreen; codeStep: codeScreen.step; registration: registration.step }
-            CodeScreen { id: codeScreen; phoneScreen: phoneScreen; registration: registration.step }
-            RegistrationScreen { id: registration; phoneScreen: phoneScreen; cityChooser: cityScreen.chooser }
+            OnDemand { id: phoneEntry; PhoneScreen { codeStep: codeEntry; registration: registrationForm } }
+            OnDemand { id: codeEntry; CodeScreen { phoneScreen: phoneEntry; registration: registrationForm } }
+            OnDemand { id: registrationForm; RegistrationScreen { phoneScreen: phoneEntry; cityChooser: cityScreen } }
         }
-        CityScreen { id: cityScreen }
-        LanguageScreen { id: languageScreen }
+        OnDemand { id: cityScreen; CityScreen {} }
+        OnDemand { id: languageScreen; LanguageScreen {} }
     }
 
     // Pop-ups wait here until the backdrop lifts them.
     Layer {
-        MessagePopUp {}
-        DeliveryPricePopUp { id: deliveryPricePopUp }
+        OnDemand { MessagePopUp {} }
+        OnDemand { id: deliveryPricePopUp; DeliveryPricePopUp {} }
+        // It asks the server at start whether it has something to say.
         StartUpPopUp {}
+        // The registration form finds it through the date picker's interface, which a look-up cannot make.
         CalendarPopUp {}
-        AddressConfirmPopUp { id: addressConfirmPopUp }
-        LanguagePopUp { id: languagePopUp }
+        OnDemand { id: addressConfirmPopUp; AddressConfirmPopUp {} }
+        OnDemand { id: languagePopUp; LanguagePopUp {} }
     }
     Backdrop { behind: screens }
     Toast { id: pressAgain; name: "PressAgain"; key: "Shell/PressAgain" }

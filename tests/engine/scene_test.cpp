@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/scene/on_demand.h"
 #include "engine/time/worker.h"
+#include "foundation/shell/back_stack.h"
+#include "foundation/shell/tab_bar.h"
 #include "support/stage.h"
 
 using testing::ElementsAre;
@@ -184,4 +187,86 @@ TEST_F(SceneTest, AnimatorFollowsTheClockAndACutClipDoesNotFinish)
     stage.wait(2);
     EXPECT_EQ(node->property("ends"), 1);
     EXPECT_EQ(node->y(), 50);
+}
+
+namespace {
+/// The node of that name if it has been made; unlike the stage's look-up, this makes nothing.
+Node* madeNode(const QString& name)
+{
+    return scene().canvas()->findChild<Node*>(name);
+}
+} // namespace
+
+TEST_F(SceneTest, AScreenOnDemandIsMadeInItsPlaceAtTheFirstUseOfAReferenceAndKept)
+{
+    // With no window open, Back shows the back stack's message, here a screen on demand.
+    stage.load(R"(Node {
+        PressBackManager { fastMessage: message }
+        Node { name: "before" }
+        OnDemand { id: message; Node { name: "message"; active: false } }
+        Node { name: "after" } })");
+    stage.frames(2);
+    EXPECT_FALSE(madeNode("message")) << "nothing has used it";
+
+    stage.back();
+    Node* message = madeNode("message");
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->isShown());
+    EXPECT_EQ(message->siblingIndex(), madeNode("before")->siblingIndex() + 1);
+    EXPECT_EQ(madeNode("after")->siblingIndex(), message->siblingIndex() + 1);
+
+    message->hide();
+    message->setProperty("kept", true);
+    stage.back();
+    EXPECT_EQ(scene().canvas()->findChildren<Node*>("message"), QList{message});
+    EXPECT_TRUE(message->isShown());
+    EXPECT_TRUE(message->property("kept").toBool());
+}
+
+TEST_F(SceneTest, ALookUpMakesOnlyTheScreenThatHoldsWhatItLooksFor)
+{
+    stage.load(R"(Node {
+        OnDemand { Node { name: "other" } }
+        OnDemand { Node { name: "held"; PressBackManager { fastMessage: toast } Node { id: toast } } } })");
+    EXPECT_FALSE(findInScene<LowerPanelScript>());
+    EXPECT_FALSE(madeNode("held"));
+    EXPECT_FALSE(madeNode("other")) << "a look-up that finds nothing makes nothing";
+
+    PressBackManager* found = PressBackManager::instance();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->node(), madeNode("held"));
+    EXPECT_EQ(PressBackManager::instance(), found);
+    EXPECT_FALSE(madeNode("other"));
+}
+
+TEST_F(SceneTest, WiresToScreensOnDemandAreCheckedAtLoadWithoutMakingThem)
+{
+    {
+        const Stage::ExpectedWarnings expected("which makes no Node");
+        ASSERT_TRUE(stage.load("Node { PressBackManager { fastMessage: plain } OnDemand { id: plain; Item {} } }"));
+        EXPECT_TRUE(Stage::log().join('\n').contains("fastMessage of PressBackManager is wired to The screen plain"));
+        EXPECT_FALSE(scene().canvas()->findChild<OnDemand*>()->ifMade());
+    }
+    const Stage::ExpectedWarnings expected("Required property");
+    EXPECT_FALSE(stage.load("Node { PressBackManager {} }")) << "a missed wire still stops the load";
+}
+
+TEST_F(SceneTest, AScreenWantedSoonIsMadeOverFramesOnceAskedForAndOnceWhenUsedMeanwhile)
+{
+    stage.load(R"(Node {
+        PressBackManager { fastMessage: soon }
+        OnDemand { id: soon; whenIdle: true; Node { name: "soon"; active: false; Repeater { model: 50; Node {} } } }
+        OnDemand { Node { name: "unwanted" } } })");
+    stage.frames(5);
+    EXPECT_FALSE(madeNode("soon")) << "it waits until the app has shown what it shows first";
+
+    scene().startIdleMaking();
+    stage.wait(0.5);
+    stage.frames(1);
+    stage.back();
+    ASSERT_TRUE(madeNode("soon"));
+    EXPECT_TRUE(madeNode("soon")->isShown());
+    stage.frames(30);
+    EXPECT_EQ(scene().canvas()->findChildren<Node*>("soon").size(), 1) << "what was begun is finished, not made again";
+    EXPECT_FALSE(madeNode("unwanted"));
 }

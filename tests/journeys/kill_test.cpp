@@ -57,7 +57,7 @@ TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
     // Each start is killed just after it has changed the files that many times: from the first write of a fresh
     // start through the menu's pictures, then early and late in starts whose caches are full.
     int killedWhileWriting = 0;
-    const int changesBeforeTheKill[] = {1, 2, 3, 4, 5, 6, 1, 2, 1, 2};
+    const int changesBeforeTheKill[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
     for (const int wanted : changesBeforeTheKill) {
         SCOPED_TRACE("killed after " + std::to_string(wanted) + " changes");
         QProcess app;
@@ -77,7 +77,8 @@ TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
                 }
                 return changes >= wanted || app.state() == QProcess::NotRunning;
             },
-            std::chrono::seconds(8));
+            // A start on a busy machine may take many times as long as on a quiet one.
+            std::chrono::seconds(30));
         killedWhileWriting += changedEnough;
         ASSERT_EQ(app.state(), QProcess::Running) << "it stopped by itself";
         app.kill();

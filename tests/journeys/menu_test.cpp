@@ -1,5 +1,6 @@
 #include "catalogue/dish/dish_cart.h"
 #include "catalogue/hub/menu_hub.h"
+#include "engine/scene/on_demand.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
@@ -654,5 +655,39 @@ TEST(MenuLook, TheCategorySheetFadesOutTheRowCutUnderItsTitle)
             EXPECT_LT(edge, 2) << "a row sliced at " << offset;
         }
         app.screenshot("category-sheet-scrolled-" + brand);
+    }
+}
+
+TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
+{
+    struct Start {
+        const char* brand;
+        std::optional<QString> token;
+        QStringList made;
+    };
+    // Next to the menu: its dish window, the cart and the order form, with the sheets that these follow, and in the
+    // cafe its home screen and the pages of its advanced stories, which take the menu's stories.
+    const QStringList orderFlow{"CartScreen", "GiftSheet", "OrderDetailsSheet", "OrderFormSheet", "OrderResultScreen",
+                                "PayTypeSheet"};
+    const QStringList bistro = QStringList{"DishScreen"} + orderFlow;
+    const Start starts[] = {
+        {"bistro", {}, bistro},
+        {"bistro", demo::customerToken, bistro},
+        {"shop", demo::customerToken, bistro},
+        {"cafe", demo::customerToken, QStringList{"DishSheet", "FavouritesScreen", "HomeScreen", "StoryMenuScreen"} + orderFlow},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(std::string(start.brand) + (start.token ? " customer" : " guest"));
+        App app({.brand = start.brand, .token = start.token});
+        app.start();
+        app.wait(2);
+        QStringList made;
+        for (OnDemand* holder : scene().screensOnDemand())
+            if (holder->ifMade())
+                made.append(holder->screenName());
+        made.sort();
+        QStringList expected = start.made;
+        expected.sort();
+        EXPECT_EQ(made, expected);
     }
 }

@@ -344,7 +344,7 @@ Node* Stage::node(const QString& name)
     for (Node* node : nodesBelow(scene().canvas(), false))
         if (node->objectName() == name)
             return node;
-    return nullptr;
+    return scene().makeScreenNamed(name);
 }
 
 QString Stage::textOf(const QString& name)

@@ -58,7 +58,8 @@ public:
     bool showsScreen(const QString& name);
     /// The shown thing, or null.
     Node* find(const QString& what);
-    /// The first node of that name, shown or not, or null.
+    /// The first node of that name, shown or not, or null. A screen that is made on demand is made for it, as the
+    /// app's own look-ups would make it.
     Node* node(const QString& name);
     /// The text of the label or field of that name, or of the first one inside the node of that name.
     QString textOf(const QString& name);

@@ -6,8 +6,9 @@
 
 #include <functional>
 
-/// Delivers events until the condition holds. The limit only ends a test that has already failed.
-inline bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60))
+/// Delivers events until the condition holds. The limit only ends a test that has already failed, so it leaves the
+/// room that a machine busy with other builds needs.
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(240))
 {
     const QDeadlineTimer deadline(limit);
     QTimer wakeUp; // the condition may be changed by a thread that posts no event

@@ -33,7 +33,6 @@ void MenuStories::onMade()
         if (const std::optional<int> id = std::exchange(m_awaitedStartupStorie, std::nullopt))
             OpenStorieByID(*id, true);
     });
-    connect(storieCatalog, &StorieCatalogScript::playRequested, this, [this](int id) { OpenStorieByID(id, false); });
 }
 
 /// An advanced story leads to its own page of dishes, not to the next story.

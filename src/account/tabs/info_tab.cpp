@@ -21,8 +21,6 @@ void SocialOpener::OpenUrl()
 void InfoWindowScript::InitData()
 {
     const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData();
-    bonusesCountCatalogText =
-        bonuses && !AuthScript::isGuest() ? numberText(roundToEven(bonuses->bonuses, 2)) : QString();
     loadingBonusesCatalog = false;
     if (bonuses && !bonuses->cardLink.isEmpty() && isHaveGetCard.targetBool)
         getBonusCardButton = true;
@@ -84,6 +82,9 @@ void InfoWindowScript::onMade()
     connect(notificationHistoryWindow, &NotificationsHistoryWindow::seen, this,
             &InfoWindowScript::showNotificationsCount);
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, &InfoWindowScript::forgetCustomer);
+    // The tab may be made after the user record came.
+    if (Constaints::instance()->GetUserData())
+        InitData();
 }
 
 /// Only what the customer has not seen yet; none is no badge rather than a "0".
@@ -132,8 +133,8 @@ void InfoWindowScript::showContacts(const QList<UserInfoContactsResponce>& conta
 
 void InfoWindowScript::forgetCustomer()
 {
-    for (QProperty<QString>* text : {&bonusesCountText, &bonusesCountTextProfile, &bonusesCountCatalogText,
-                                     &cashbackCountText, &notificationsCountText})
+    for (QProperty<QString>* text :
+         {&bonusesCountText, &bonusesCountTextProfile, &cashbackCountText, &notificationsCountText})
         *text = QString();
     getBonusCardButton = false;
     loadingBonusesCatalog = false;

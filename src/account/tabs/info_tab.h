@@ -32,7 +32,6 @@ class InfoWindowScript : public Setting {
     SCENE_LIST(SocialOpener, socialOpeners)
     SCENE_STATE(QString, bonusesCountText)
     SCENE_STATE(QString, bonusesCountTextProfile)
-    SCENE_STATE(QString, bonusesCountCatalogText)
     SCENE_STATE(bool, loadingBonusesCatalog)
     SCENE_STATE(QString, cashbackCountText)
     SCENE_STATE(bool, getBonusCardButton)

@@ -21,6 +21,8 @@ public:
 
 protected:
     void onMade() override;
+    /// The card may be made after the bonus record came.
+    void onCreated() override { SetData(); }
     void onHidden() override { isFromProfile = false; }
 };
 

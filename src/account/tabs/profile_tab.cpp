@@ -57,6 +57,9 @@ void ProfileScript::DeleteAccount()
 
 void ProfileScript::onMade()
 {
+    // The tab may be made after the user record came.
+    if (const UserDataResponce* user = Constaints::instance()->GetUserData())
+        InitData(*user);
     connect(Constaints::instance(), &Constaints::userLoaded, this, [this] {
         if (const UserDataResponce* user = Constaints::instance()->GetUserData())
             InitData(*user);

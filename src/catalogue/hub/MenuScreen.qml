@@ -6,7 +6,8 @@ import Tiffin.Catalogue
 // The menu tab: the delivery header over the list, its sub-categories and the search.
 TabScreen {
     id: root
-    required property FirstBrandScreen firstBrandScreen
+    // The sub-brand chooser, or what makes it.
+    required property Item firstBrandScreen
     property alias dishWindow: hub.plateWindow
     property alias dishPanel: hub.plateSliderPanel
     property alias halvesWindow: hub.pizzaPartWindow
@@ -31,7 +32,7 @@ TabScreen {
         searchPlates: searchScreen.search
         organisationButtons: organisations
     }
-    HubDelivery { id: delivery; hub: hub; brandsStartup: root.firstBrandScreen.brands; brandsScreen: root.firstBrandScreen }
+    HubDelivery { id: delivery; hub: hub; brandsStartup: root.firstBrandScreen; brandsScreen: root.firstBrandScreen }
 
     Node {
         id: glow

@@ -197,6 +197,9 @@ void MainMenuScript::applyCatalogue()
     hasStories = !answer.storiesBundles.isEmpty();
     emit catalogueApplied();
     showList();
+    // With the menu on screen, the screens that a customer opens next are made in the frames that follow.
+    (settings->isPlateSlided.targetBool ? plateSliderPanel : plateWindow).makeWhenIdle();
+    scene().startIdleMaking();
 }
 
 void MainMenuScript::leaveLevelsAndSearch()

@@ -48,7 +48,7 @@ void DishList::Reinit()
 }
 
 /// Takes the member itself, which the scene wires after construction.
-Pool<Node*> DishList::poolOf(QQmlComponent* const& sceneTemplate)
+Pool<Node*> DishList::poolOf(const SceneRef<QQmlComponent>& sceneTemplate)
 {
     const auto reset = [](Node* view) {
         if (auto* card = view->component<PlateScript>())

@@ -59,7 +59,7 @@ private:
         bool contains(qsizetype index) const { return first <= index && index < last; }
     };
 
-    Pool<Node*> poolOf(QQmlComponent* const& sceneTemplate);
+    Pool<Node*> poolOf(const SceneRef<QQmlComponent>& sceneTemplate);
     Pool<Node*>& cardPool() { return m_isLaidInOneLine ? m_lineCards : m_columnCards; }
     double gap() const { return m_isLaidInOneLine ? 10 : 20; }
     void startLayout();

@@ -117,7 +117,7 @@ void CartManager::fetch(Action callback, Action failed, bool isQuiet)
     showLoading();
 
     Request request = post("GetCartContent.php");
-    request.withLanguage().field("IsUserInCart", cartWindow->isShown());
+    request.withLanguage().field("IsUserInCart", cartWindow.ifMade() && cartWindow->isShown());
     addBinding(request);
     if (isQuiet)
         request.silent();
@@ -125,12 +125,13 @@ void CartManager::fetch(Action callback, Action failed, bool isQuiet)
     request.failed([this, failed = std::move(failed), number = m_lastFetch + 1] {
         if (number > m_shownFetch) {
             m_isStale = true;
-            cartWindow->isStale = true;
+            if (CartWindow* window = cartWindow.ifMade())
+                window->isStale = true;
         }
         if (failed)
             failed();
         else
-            cartWindow->SetLoadingState(false);
+            setLoading(false);
     });
 
     whenAnswered<CartServerResponce>(request, [this, callback, number = ++m_lastFetch](const auto& answer) {
@@ -142,6 +143,13 @@ void CartManager::fetch(Action callback, Action failed, bool isQuiet)
         if (callback)
             callback();
     });
+}
+
+void CartManager::setLoading(bool loading)
+{
+    m_isLoading = loading;
+    if (CartWindow* window = cartWindow.ifMade())
+        window->SetLoadingState(loading);
 }
 
 void CartManager::fetchIfStale()
@@ -166,8 +174,13 @@ void CartManager::showCart()
     for (const auto& line : cart().plates)
         pieces += line->count;
     LowerPanelScript::instance()->SetCartEmptyState(cart().error ? 0 : int(pieces));
-    cartWindow->isStale = m_isStale;
-    cartWindow->SetCartInfo();
+    hasBonusPlates = !cart().bonusesPlates.isEmpty();
+    m_isLoading = false;
+    // A cart tab that has not been opened takes the cart when it is made.
+    if (CartWindow* window = cartWindow.ifMade()) {
+        window->isStale = m_isStale;
+        window->SetCartInfo();
+    }
 }
 
 void CartManager::AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs,

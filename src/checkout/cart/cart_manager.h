@@ -12,6 +12,8 @@ class CartManager : public Component, public DishCart {
     QML_ELEMENT
     SCENE_SINGLETON(CartManager)
     SCENE_REF(CartWindow, cartWindow)
+    /// Whether the cart offers dishes for bonus points.
+    SCENE_STATE(bool, hasBonusPlates)
 public:
     using Action = std::function<void()>;
     using PromocodeAnswer = std::function<void(bool isHave, bool isMaxLimit, int minPrice)>;
@@ -29,7 +31,10 @@ public:
     /// Fetches again when the last fetch failed or was refused, so that the cart shown is the server's.
     void fetchIfStale();
     /// It lasts until the next cart answer.
-    void showLoading() { cartWindow->SetLoadingState(true); }
+    void showLoading() { setLoading(true); }
+    bool isLoading() const { return m_isLoading; }
+    /// Whether the last fetch failed or was refused, so that what is shown may not be the server's cart.
+    bool isStale() const { return m_isStale; }
 
     void AddToCart(int plateID, int count, const QString& modifiers, const QString& modifiersIDs, const QString& mass,
                    double price, bool isFromRecomendations, Undone undone = {}) override;
@@ -75,8 +80,10 @@ private:
     void restore(const Action& undone);
     void take(const CartServerResponce& answer);
     void showCart();
+    void setLoading(bool loading);
 
     int m_lastFetch = 0;
     bool m_isStale = false;
+    bool m_isLoading = false;
     int m_shownFetch = 0;
 };

@@ -29,6 +29,16 @@ void CartWindow::onMade()
     connect(giftsManager, &GiftsManager::giftsChosen, this, &CartWindow::SaveGift);
 }
 
+void CartWindow::onCreated()
+{
+    // The tab may be made after the cart came, or while it is being fetched. Its rows are ready only now.
+    const CartManager* manager = CartManager::instance();
+    isStale = manager->isStale();
+    if (manager->cartData && !hasAnswer)
+        SetCartInfo();
+    SetLoadingState(manager->isLoading());
+}
+
 void CartWindow::onShown()
 {
     CartManager::instance()->fetchIfStale();

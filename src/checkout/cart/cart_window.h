@@ -75,6 +75,7 @@ public:
 
 protected:
     void onMade() override;
+    void onCreated() override;
     void onShown() override;
     void onHidden() override;
 

@@ -79,3 +79,10 @@ inline void setActive(Node* node, bool active)
     if (node)
         node->setActive(active);
 }
+
+/// Hiding a screen that has not been made makes nothing.
+template <class T>
+void setActive(const SceneRef<T>& node, bool active)
+{
+    setActive(active ? node.get() : node.ifMade(), active);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/component.h"
+#include "engine/scene/on_demand.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -35,6 +36,11 @@ QList<QPointer<Component>> componentsBelow(QQuickItem* root)
 }
 
 } // namespace
+
+bool hasScene()
+{
+    return currentScene != nullptr;
+}
 
 Scene& scene()
 {
@@ -130,10 +136,14 @@ void Scene::incubate(QQmlComponent* sceneTemplate, QQuickItem* parent)
 
 Node* Scene::finishIncubating()
 {
-    if (!m_incubation)
+    return complete(std::move(m_incubation));
+}
+
+Node* Scene::complete(std::unique_ptr<Incubation> done)
+{
+    if (!done)
         return nullptr;
-    m_incubation->forceCompletion();
-    const std::unique_ptr<Incubation> done = std::move(m_incubation);
+    done->forceCompletion();
     auto* node = qobject_cast<Node*>(done->object());
     if (!done->isReady() || !node) {
         for (const QQmlError& error : done->errors())
@@ -151,15 +161,20 @@ Node* Scene::finishIncubating()
 
 bool Scene::isIncubating(const QQuickItem* item) const
 {
-    const QQuickItem* root = m_incubation ? m_incubation->root.data() : nullptr;
-    return root && (item == root || root->isAncestorOf(item));
+    for (const Incubation* incubation : {m_incubation.get(), m_quietIncubation.get()})
+        if (const QQuickItem* root = incubation ? incubation->root.data() : nullptr;
+            root && (item == root || root->isAncestorOf(item)))
+            return true;
+    return false;
 }
 
 void Scene::clear()
 {
-    if (m_incubation)
-        m_incubation->clear();
+    for (Incubation* incubation : {m_incubation.get(), m_quietIncubation.get()})
+        if (incubation)
+            incubation->clear();
     m_incubation.reset();
+    m_quietIncubation.reset();
     const QScopedValueRollback clearing(m_clearing, true);
     m_scheduler.clear();
     for (const Node* holder : {m_retired, m_canvas})
@@ -225,11 +240,12 @@ void Scene::step(double frameTime)
     polish();
     m_scheduler.run(Wait::Phase::EndOfFrame);
 
+    makeOneWhenIdle();
     while (!m_retired->childItems().isEmpty())
         delete m_retired->childItems().last();
     m_components.removeIf([](const QPointer<Component>& component) { return component.isNull(); });
     // A slice of a frame's time, which the splash's animation can spare.
-    if (m_incubation && m_incubation->isLoading())
+    if ((m_incubation && m_incubation->isLoading()) || (m_quietIncubation && m_quietIncubation->isLoading()))
         m_incubationController.incubateFor(3);
 }
 
@@ -256,6 +272,72 @@ bool Scene::eventFilter(QObject*, QEvent* event)
 void Scene::announce(Component* component)
 {
     m_announced.append(component);
+}
+
+void Scene::remember(OnDemand* holder)
+{
+    m_onDemand.append(holder);
+}
+
+void Scene::forget(OnDemand* holder)
+{
+    m_onDemand.removeAll(holder);
+}
+
+bool Scene::makeHolderOf(const QMetaObject* type)
+{
+    for (qsizetype i = 0; i < m_onDemand.size(); ++i)
+        if (OnDemand* holder = m_onDemand[i]; holder && !holder->ifMade() && !holder->isMaking() &&
+                                              holder->mayMake(type))
+            return holder->made() != nullptr;
+    return false;
+}
+
+QList<OnDemand*> Scene::screensOnDemand() const
+{
+    QList<OnDemand*> holders;
+    for (const QPointer<OnDemand>& holder : m_onDemand)
+        if (holder)
+            holders.append(holder);
+    return holders;
+}
+
+Node* Scene::makeScreenNamed(const QString& name)
+{
+    for (qsizetype i = 0; i < m_onDemand.size(); ++i)
+        if (OnDemand* holder = m_onDemand[i]; holder && !holder->ifMade() && holder->screenName() == name)
+            return holder->made();
+    return nullptr;
+}
+
+/// Screens that are wanted soon are made a slice in each frame, one after another, as the main scene was.
+void Scene::makeOneWhenIdle()
+{
+    if (m_quietIncubation && !m_quietIncubation->isLoading()) {
+        if (OnDemand* holder = m_quietHolder)
+            holder->made();
+        else
+            m_quietIncubation.reset();
+    }
+    if (!m_idleMaking || m_clock.time() < m_idleFrom || m_incubation || m_quietIncubation)
+        return;
+    for (qsizetype i = 0; i < m_onDemand.size(); ++i)
+        if (OnDemand* holder = m_onDemand[i]; holder && holder->whenIdle && !holder->ifMade() && !holder->isMaking()) {
+            m_quietHolder = holder;
+            m_quietIncubation = std::make_unique<Incubation>(holder->parentItem());
+            QQmlContext* context = holder->m_template->creationContext();
+            holder->m_template->create(*m_quietIncubation, context ? context : m_qml->rootContext());
+            return;
+        }
+    m_idleMaking = false;
+}
+
+Node* Scene::finishQuietMaking(const OnDemand* holder)
+{
+    if (!m_quietIncubation || m_quietHolder != holder)
+        return nullptr;
+    m_quietHolder = nullptr;
+    return complete(std::move(m_quietIncubation));
 }
 
 /// Components that a Repeater or a Loader made join at the next frame.

@@ -14,6 +14,7 @@
 
 class Component;
 class Node;
+class OnDemand;
 class PointerDispatcher;
 class QQmlComponent;
 class QQuickItem;
@@ -66,6 +67,20 @@ public:
     T* provided() const;
     template <class T>
     T* find();
+    /// Makes the first screen on demand that may hold a `type`; false when there is none.
+    bool makeHolderOf(const QMetaObject* type);
+    /// Every holder of a screen that is made on demand, made or not.
+    QList<OnDemand*> screensOnDemand() const;
+    /// Makes the screen on demand whose root has that name; null when there is none.
+    Node* makeScreenNamed(const QString& name);
+    /// Half a second from now begins making the screens on demand that asked to be made while the app is idle, one
+    /// after another and a slice of each in every frame, so that what has just come on screen draws its first frames
+    /// first.
+    void startIdleMaking()
+    {
+        m_idleMaking = true;
+        m_idleFrom = m_clock.time() + 0.5;
+    }
 
 signals:
     /// The device's Back key went down.
@@ -79,9 +94,15 @@ protected:
 private:
     friend class Component;
     friend class Node;
+    friend class OnDemand;
     using Components = QList<QPointer<Component>>;
 
     void announce(Component* component);
+    void remember(OnDemand* holder);
+    void forget(OnDemand* holder);
+    void makeOneWhenIdle();
+    /// Completes the making of the holder's screen that began in quiet frames; null when none began.
+    Node* finishQuietMaking(const OnDemand* holder);
     void adopt(QQuickItem* root);
     void adoptAnnounced();
     void refresh(QQuickItem* root);
@@ -89,10 +110,10 @@ private:
     void fitCanvas();
     void polish();
     bool isIncubating(const QQuickItem* item) const;
+    class Incubation;
+    Node* complete(std::unique_ptr<Incubation> done);
     template <class Hook>
     void forShown(Hook hook);
-
-    class Incubation;
 
     Clock m_clock;
     Scheduler m_scheduler{m_clock};
@@ -100,12 +121,15 @@ private:
     QQmlIncubationController m_incubationController;
     std::unique_ptr<QQmlEngine> m_qml;
     std::unique_ptr<Incubation> m_incubation;
+    std::unique_ptr<Incubation> m_quietIncubation;
+    QPointer<OnDemand> m_quietHolder;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<PointerDispatcher> m_pointer;
     Node* m_canvas = nullptr;
     Node* m_retired = nullptr;
     Components m_components;
     Components m_announced;
+    QList<QPointer<OnDemand>> m_onDemand;
     std::unordered_map<std::type_index, void*> m_services;
     std::unordered_map<std::type_index, QPointer<Component>> m_found;
     QBasicTimer m_frameTimer;
@@ -115,7 +139,12 @@ private:
     bool m_stepping = false;
     bool m_clearing = false;
     bool m_hasFocus = true;
+    bool m_idleMaking = false;
+    double m_idleFrom = 0;
 };
+
+/// Whether there is a scene now.
+bool hasScene();
 
 /// The scene that exists now.
 Scene& scene();
@@ -150,8 +179,15 @@ T* Scene::find()
     // Depends on T, so that Component need only be complete where this is used.
     using Entry = std::conditional_t<true, QPointer<Component>, T>;
     Entry& cached = m_found[typeid(T)];
-    for (qsizetype i = 0; !cached && i < m_components.size(); ++i)
-        if (const Entry& candidate = m_components[i]; dynamic_cast<T*>(candidate.data()))
-            cached = candidate;
+    const auto search = [&] {
+        for (qsizetype i = 0; !cached && i < m_components.size(); ++i)
+            if (const Entry& candidate = m_components[i]; dynamic_cast<T*>(candidate.data()))
+                cached = candidate;
+    };
+    search();
+    // A screen that is made on demand is made by the first look for what it holds.
+    if constexpr (std::is_base_of_v<QObject, T>)
+        if (!cached && makeHolderOf(&T::staticMetaObject))
+            search();
     return dynamic_cast<T*>(cached.data());
 }

@@ -74,6 +74,6 @@ void AuthScript::onFirstFrame()
         service<ProtectedStorage>().store(tokenName, tokenTestAccount);
     if (!HaveAccount())
         service<ProtectedStorage>().store(tokenName, guestToken);
-    languageWindow->hide();
+    setActive(languageWindow, false);
     OpenMainWindow();
 }

@@ -61,20 +61,39 @@ void DeliverySelectionPanel::SetDeliveryDataData(const userDeliveryResponce& dat
 void DeliverySelectionPanel::SetOrganisationsData(const organisationsResponce& data)
 {
     dataOrganisations = data;
+    // The places show at once in the server's order, until the device's position, which may take a while, sorts them.
+    listOrganisations(0, 0, false);
     LoadAddressesScript::instance()->GetUserLocation(std::bind_front(&DeliverySelectionPanel::listOrganisations, this));
 }
 
 void DeliverySelectionPanel::onMade()
 {
     LoadAddressesScript* places = LoadAddressesScript::instance();
-    connect(places, &LoadAddressesScript::organisationsChanged, this,
-            [this, places] { SetOrganisationsData(places->dataOrganisations.value_or(organisationsResponce())); });
-    connect(places, &LoadAddressesScript::addressesChanged, this, [this, places] {
-        if (places->dataDeliveries)
-            SetDeliveryDataData(*places->dataDeliveries);
-        else
-            deliveryList->showLoading();
-    });
+    connect(places, &LoadAddressesScript::organisationsChanged, this, &DeliverySelectionPanel::showOrganisations);
+    connect(places, &LoadAddressesScript::addressesChanged, this, &DeliverySelectionPanel::showAddresses);
+}
+
+void DeliverySelectionPanel::onCreated()
+{
+    // The sheet may be made after the places came. Its lists are ready only now.
+    const LoadAddressesScript* places = LoadAddressesScript::instance();
+    if (places->dataOrganisations)
+        showOrganisations();
+    if (places->dataDeliveries)
+        showAddresses();
+}
+
+void DeliverySelectionPanel::showOrganisations()
+{
+    SetOrganisationsData(LoadAddressesScript::instance()->dataOrganisations.value_or(organisationsResponce()));
+}
+
+void DeliverySelectionPanel::showAddresses()
+{
+    if (const LoadAddressesScript* places = LoadAddressesScript::instance(); places->dataDeliveries)
+        SetDeliveryDataData(*places->dataDeliveries);
+    else
+        deliveryList->showLoading();
 }
 
 void DeliverySelectionPanel::onShown()

@@ -46,9 +46,12 @@ public:
 
 protected:
     void onMade() override;
+    void onCreated() override;
     void onShown() override;
 
 private:
+    void showOrganisations();
+    void showAddresses();
     struct Position {
         float latitude = 0;
         float longitude = 0;
