@@ -54,12 +54,20 @@ TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    // Each start is killed just after it has changed the files that many times: from the first write of a fresh
-    // start through the menu's pictures, then early and late in starts whose caches are full.
+    // Each start is killed just after it has changed the files that many times: twice from the first write of a
+    // fresh start through the menu's pictures, then early in starts whose caches are full. Such a start writes little
+    // or nothing, now that screens not on view fetch no pictures, so the second round begins on an empty folder again.
     int killedWhileWriting = 0;
-    const int changesBeforeTheKill[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
-    for (const int wanted : changesBeforeTheKill) {
+    const struct {
+        int changes;
+        bool afresh;
+    } kills[] = {{1, false}, {2, false}, {3, false}, {4, false}, {1, true},
+                 {2, false}, {3, false}, {4, false}, {1, false}, {2, false}};
+    for (const auto [wanted, afresh] : kills) {
         SCOPED_TRACE("killed after " + std::to_string(wanted) + " changes");
+        if (afresh) {
+            ASSERT_TRUE(QDir(data.path()).removeRecursively() && QDir().mkpath(data.path()));
+        }
         QProcess app;
         app.setProcessEnvironment(environment);
         app.setStandardErrorFile(QProcess::nullDevice());
