@@ -48,9 +48,19 @@ const Measurement openings("open", [] {
             back);
         app.tap("HomeTab");
         reportOpenings(
-            app, "address_map", [&app] { GetUserLocation::instance()->Open({}, [](int) {}); app.settle(); }, back);
+            app, "address_map",
+            [&app] {
+                GetUserLocation::instance()->Open({}, [](int) {});
+                app.settle();
+            },
+            back);
         reportOpenings(
-            app, "booking", [&app] { ReservationWindow::instance()->Open(); app.settle(); }, back);
+            app, "booking",
+            [&app] {
+                ReservationWindow::instance()->Open();
+                app.settle();
+            },
+            back);
     }
     {
         App app;

@@ -56,7 +56,8 @@ void forgetContacts(App& app)
 }
 
 const QStringList booking{"InfoTab", "Забронировать стол"};
-const QStringList registration{"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234"};
+const QStringList registration{"ProfileTab", "Войти",        "PhoneField=9005550011",
+                               "Consent",    "Получить код", "CodeField=1234"};
 
 const Stop stops[] = {
     {"home", {}, "c"},
@@ -101,11 +102,8 @@ const Stop stops[] = {
     {"reservation", {"InfoTab", "Забронировать стол"}},
     {"reservation-time", {"InfoTab", "Забронировать стол", "ReservationTime"}},
     {"reservation-faults", booking + QStringList{"Забронировать"}},
-    {"reservation-unconfirmed",
-     booking + QStringList{"ReservationTime", "ChooseSlot", "Guests=2", "Забронировать"},
-     "bcs",
-     false,
-     [](App& app) { app.backEnd.drop("CreateReservation.php"); }},
+    {"reservation-unconfirmed", booking + QStringList{"ReservationTime", "ChooseSlot", "Guests=2", "Забронировать"},
+     "bcs", false, [](App& app) { app.backEnd.drop("CreateReservation.php"); }},
     {"reservation-failed",
      {"InfoTab", "Забронировать стол", "ОК"},
      "bcs",
@@ -216,7 +214,11 @@ const Stop stops[] = {
      true,
      {},
      "RegistrationScreen"},
-    {"registration-faults", registration + QStringList{"EmailField=olga@", "Зарегистрироваться"}, "bcs", true, {},
+    {"registration-faults",
+     registration + QStringList{"EmailField=olga@", "Зарегистрироваться"},
+     "bcs",
+     true,
+     {},
      "RegistrationScreen"},
     {"calendar-years",
      {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "BirthdayField",

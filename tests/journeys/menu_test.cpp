@@ -667,14 +667,15 @@ TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
     };
     // Next to the menu: its dish window, the cart and the order form, with the sheets that these follow, and in the
     // cafe its home screen and the pages of its advanced stories, which take the menu's stories.
-    const QStringList orderFlow{"CartScreen", "GiftSheet", "OrderDetailsSheet", "OrderFormSheet", "OrderResultScreen",
-                                "PayTypeSheet"};
+    const QStringList orderFlow{"CartScreen",     "GiftSheet",         "OrderDetailsSheet",
+                                "OrderFormSheet", "OrderResultScreen", "PayTypeSheet"};
     const QStringList bistro = QStringList{"DishScreen"} + orderFlow;
     const Start starts[] = {
         {"bistro", {}, bistro},
         {"bistro", demo::customerToken, bistro},
         {"shop", demo::customerToken, bistro},
-        {"cafe", demo::customerToken, QStringList{"DishSheet", "FavouritesScreen", "HomeScreen", "StoryMenuScreen"} + orderFlow},
+        {"cafe", demo::customerToken,
+         QStringList{"DishSheet", "FavouritesScreen", "HomeScreen", "StoryMenuScreen"} + orderFlow},
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(std::string(start.brand) + (start.token ? " customer" : " guest"));

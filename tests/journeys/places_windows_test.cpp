@@ -1,12 +1,12 @@
 #include "engine/text/localisation.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/tab_bar.h"
+#include "journeys/steps.h"
 #include "places/address/saved_addresses.h"
 #include "places/choice/places_data.h"
 #include "places/places_app.h"
 #include "places/reservation/reservation_window.h"
 #include "places/restaurants/restaurants_list.h"
-#include "journeys/steps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -215,7 +215,8 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
     for (const char* brand : {"bistro", "cafe"}) {
         App app(customerOf(brand));
         app.start();
-        for (const SpoiledAnswer& lost : spoiledAnswers(app, booking, {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
+        for (const SpoiledAnswer& lost :
+             spoiledAnswers(app, booking, {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
             SCOPED_TRACE(std::string(brand) + " " + lost.name);
             open<ReservationWindow>(app);
             chooseFirstSlot(app);

@@ -287,8 +287,8 @@ void Scene::forget(OnDemand* holder)
 bool Scene::makeHolderOf(const QMetaObject* type)
 {
     for (qsizetype i = 0; i < m_onDemand.size(); ++i)
-        if (OnDemand* holder = m_onDemand[i]; holder && !holder->ifMade() && !holder->isMaking() &&
-                                              holder->mayMake(type))
+        if (OnDemand* holder = m_onDemand[i];
+            holder && !holder->ifMade() && !holder->isMaking() && holder->mayMake(type))
             return holder->made() != nullptr;
     return false;
 }

@@ -64,7 +64,6 @@ private:
     mutable QPointer<T> m_resolved;
 };
 
-
 /// A reference that the scene must wire; a missed one stops the load and names file and line. It may be wired to an
 /// `OnDemand` holder, and then stands for the holder's screen, made at the reference's first use.
 #define SCENE_REF(Type, name) SCENE_REFERENCE(Type, name, REQUIRED)
@@ -73,7 +72,7 @@ private:
 #define SCENE_OPTIONAL_REF(Type, name) SCENE_REFERENCE(Type, name, )
 
 #define SCENE_REFERENCE(Type, name, ...)                                                                               \
-    Q_PROPERTY(SceneRefProperty<Type> name READ read_##name WRITE write_##name NOTIFY name##Wired __VA_ARGS__)        \
+    Q_PROPERTY(SceneRefProperty<Type> name READ read_##name WRITE write_##name NOTIFY name##Wired __VA_ARGS__)         \
 public:                                                                                                                \
     Q_SIGNAL void name##Wired();                                                                                       \
     SceneRefProperty<Type> read_##name() const                                                                         \

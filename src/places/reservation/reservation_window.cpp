@@ -194,8 +194,8 @@ void ReservationWindow::showOutcome(const ReservationsLastData& answer)
     sending = false;
     // Without its number a booking cannot be named, nor found again by the place.
     if (answer.error || answer.reservationID <= 0)
-        return showError(answer.error.wordsOr(localised(
-            "ReservateTable/FailBooking", "Не удалось забронировать столик. Пожалуйста попробуйте еще раз")));
+        return showError(answer.error.wordsOr(
+            localised("ReservateTable/FailBooking", "Не удалось забронировать столик. Пожалуйста попробуйте еще раз")));
     reservationTitle = formatted(localised("ReservateTable/BookingOk", "Бронирование №{0} создано"),
                                  {QString::number(answer.reservationID)});
     stage = Booked;
@@ -208,7 +208,8 @@ void ReservationWindow::loseAnswer()
     placePhone = QString();
     if (const LoadAddressesScript* places = LoadAddressesScript::instance(); places && places->dataOrganisations) {
         const QList<organisationsResponceArr>& known = places->dataOrganisations->data;
-        if (const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id); place != known.end())
+        if (const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id);
+            place != known.end())
             placePhone = place->phone.trimmed();
     }
     unconfirmedText =

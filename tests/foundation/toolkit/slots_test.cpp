@@ -43,13 +43,12 @@ TEST(Slots, AChosenSlotReadsAsADayAndATimeInTheChosenLanguage)
         const char* slot;
         const char* text;
     };
-    for (const Case& want : {Case{"Russian", "2026-12-30 10:00", "Сегодня в 10:00"},
-                             Case{"Russian", "2026-12-31 23:30", "Завтра в 23:30"},
-                             Case{"Russian", "2027-01-01 09:05", "1 января в 09:05"},
-                             Case{"Kazakh", "2027-01-02 18:00", "2 қаңтар сағат 18:00"},
-                             Case{"English", "2026-12-31 10:00", "Tomorrow at 10:00"},
-                             Case{"English", "2027-03-03 10:00", "3 March at 10:00"},
-                             Case{"English", "2027-03-03", ""}}) {
+    for (const Case& want :
+         {Case{"Russian", "2026-12-30 10:00", "Сегодня в 10:00"}, Case{"Russian", "2026-12-31 23:30", "Завтра в 23:30"},
+          Case{"Russian", "2027-01-01 09:05", "1 января в 09:05"},
+          Case{"Kazakh", "2027-01-02 18:00", "2 қаңтар сағат 18:00"},
+          Case{"English", "2026-12-31 10:00", "Tomorrow at 10:00"},
+          Case{"English", "2027-03-03 10:00", "3 March at 10:00"}, Case{"English", "2027-03-03", ""}}) {
         localisation().setLanguage(want.language);
         EXPECT_EQ(slotText(want.slot, today), want.text) << want.language << " " << want.slot;
     }

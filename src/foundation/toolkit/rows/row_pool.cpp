@@ -25,7 +25,8 @@ Node* RowPool::obtain(int index)
     if (index >= m_rows.size())
         m_rows.resize(index + 1);
     if (!m_rows[index]) {
-        Node* made = scene().instantiate(rowTemplate, container ? container.get() : qobject_cast<QQuickItem*>(parent()));
+        Node* made =
+            scene().instantiate(rowTemplate, container ? container.get() : qobject_cast<QQuickItem*>(parent()));
         m_rows[index] = made;
     }
     return m_rows[index];
