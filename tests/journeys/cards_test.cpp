@@ -109,9 +109,7 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
 {
     app.backEnd.hold("checkout.js");
     app.tap("Добавить карту");
-    app.type("CardNumberField", declinedCard);
-    app.type("CardDateField", "0939");
-    app.type("CardCodeField", "737");
+    fillCard(app, declinedCard);
     app.press(App::centreOf(app.find("CardNext")));
     app.release();
     ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
@@ -131,9 +129,7 @@ TEST_F(SavedCards, APageThatDoesNotAnswerIsGivenUpAfterAsLongAsARequestAndCharge
 {
     app.backEnd.hold("checkout.js");
     app.tap("Добавить карту");
-    app.type("CardNumberField", goodCard);
-    app.type("CardDateField", "0939");
-    app.type("CardCodeField", "737");
+    fillCard(app, goodCard);
     app.tap("CardNext");
     ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
     const Node* next = app.find("CardNext");

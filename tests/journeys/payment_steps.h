@@ -8,12 +8,18 @@
 inline const QString goodCard = "4242424242424242";
 inline const QString declinedCard = "4000000000000002";
 
-/// Fills in the new-card form and waits for the provider's answer.
-inline void enterCard(App& app, const QString& number, const QString& date = "0939")
+/// Types a card into the form without sending it.
+inline void fillCard(App& app, const QString& number, const QString& date = "0939")
 {
     app.type("CardNumberField", number);
     app.type("CardDateField", date);
     app.type("CardCodeField", "737");
+}
+
+/// Fills in the new-card form and waits for the provider's answer.
+inline void enterCard(App& app, const QString& number, const QString& date = "0939")
+{
+    fillCard(app, number, date);
     app.tap("CardNext");
     EXPECT_TRUE(waitUntil([] { return !CardCreationScript::instance()->waiting; }));
     app.settle();
