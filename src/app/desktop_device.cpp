@@ -7,6 +7,9 @@ void DesktopDevice::prepareProcess()
 {
     // The threaded loop would drive animations by itself, in place of the scene's clock.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // The app's screens are mostly see-through layers over one another, so a depth buffer saves little drawing; it
+    // would have each way of drawing linked twice, for opaque things and for the rest.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
     prepareForWebViews();
 }
 

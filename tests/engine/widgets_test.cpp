@@ -7,6 +7,7 @@
 #include "support/stage.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
@@ -166,4 +167,31 @@ TEST_F(Widgets, PictureDrawsEachOfItsTypes)
         EXPECT_EQ(stage.grab().pixelColor(point).name(), color.name()) << look;
         node->destroy();
     }
+}
+
+TEST_F(Widgets, APictureReadsItsFileWhenFirstSeen)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("dish.png");
+    Node* screen = stage.load("Node { active: false; width: 60; height: 60; Picture { width: 60; height: 60 } }");
+    auto* picture = screen->findChild<Picture*>();
+    // Set while the screen is hidden, before the file is there: nothing is read yet.
+    picture->setSource(path);
+    EXPECT_TRUE(picture->hasTexture());
+    QImage blue(6, 6, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path));
+
+    screen->show();
+    EXPECT_EQ(stage.grab().pixelColor(30, 30).name(), QColor(Qt::blue).name());
+
+    // A file that is not a picture shows as none once seen, and says so.
+    const QSignalSpy changes(picture, &Picture::textureChanged);
+    screen->hide();
+    picture->setSource(folder.filePath("missing.png"));
+    EXPECT_TRUE(picture->hasTexture());
+    screen->show();
+    EXPECT_FALSE(picture->hasTexture());
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(stage.grab().pixelColor(30, 30).name(), QColor(Qt::white).name());
 }

@@ -5,6 +5,8 @@
 #include "engine/scene/on_demand.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickGraphicsDevice>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <private/qquickwindow_p.h>
@@ -78,10 +80,17 @@ Scene::Scene(QSize windowSize) : m_qml(std::make_unique<QQmlEngine>()), m_window
     currentScene = this;
     m_qml->addImportPath("qrc:/");
     m_qml->setIncubationController(&m_incubationController);
+    // Where web views need a context for all to share, the window draws through that one and makes no second.
+    if (QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        shared && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+        m_window->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(shared));
 
     m_canvas = new Node(m_window->contentItem());
     m_canvas->setName("Canvas");
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);
+    // Everything is drawn under one clip, so that what a list clips and what stands outside it draw alike: each
+    // way of drawing costs the GPU a program of its own.
+    m_canvas->setClip(true);
     m_retired = new Node(m_window->contentItem());
     m_retired->setActive(false);
     m_pointer = std::make_unique<PointerDispatcher>(*m_window, *m_canvas);

@@ -37,14 +37,47 @@ void Picture::setSource(const QString& source)
     const QLatin1String iconPrefix("icon:");
     m_source = source;
     m_icon = source.startsWith(iconPrefix) ? source.mid(iconPrefix.size()) : QString();
-    m_texture = source.isEmpty() || source.startsWith(iconPrefix) ? QImage() : QImage(source);
+    m_texture = QImage();
+    // A file is decoded when the picture is first seen: a screen that is not on view holds only the path.
+    m_undecoded = !source.isEmpty() && m_icon.isEmpty();
+    if (isVisible() && window())
+        decode();
     emit textureChanged();
+}
+
+const QImage& Picture::texture() const
+{
+    if (m_undecoded) {
+        decode();
+        if (m_texture.isNull())
+            QMetaObject::invokeMethod(const_cast<Picture*>(this), &Picture::textureChanged, Qt::QueuedConnection);
+    }
+    return m_texture;
+}
+
+void Picture::decode() const
+{
+    if (std::exchange(m_undecoded, false))
+        m_texture = QImage(m_source);
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Graphic::itemChange(change, data);
+    const bool seen = change == ItemVisibleHasChanged ? data.boolValue && window()
+                                                      : change == ItemSceneChange && data.window && isVisible();
+    if (seen && m_undecoded) {
+        decode();
+        if (m_texture.isNull())
+            emit textureChanged();
+    }
 }
 
 void Picture::setTexture(const QImage& texture)
 {
     m_source.clear();
     m_icon.clear();
+    m_undecoded = false;
     m_texture = texture;
     emit textureChanged();
 }
@@ -81,15 +114,23 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before)
         update();
 }
 
+QSGImageNode* newImageNode(QQuickWindow& window)
+{
+    QSGImageNode* node = window.createImageNode();
+    node->setOpaqueMaterial(nullptr);
+    return node;
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    texture();
     const QRectF rect = shownRect();
     const QSize pixels = (rect.size() * scene().pixelScale()).toSize();
     if (!hasTexture() || pixels.isEmpty()) {
         delete old;
         return nullptr;
     }
-    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    auto* node = old ? static_cast<QSGImageNode*>(old) : newImageNode(*window());
     const bool asItIs = canShowTextureAsItIs(pixels);
     const QImage image = asItIs ? m_texture : render(pixels);
     node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));

@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+class QQuickWindow;
+class QSGImageNode;
+
 class QPainter;
 
 /// Shows an image or an icon, multiplied by its colour.
@@ -35,10 +38,12 @@ public:
 
     const QString& source() const { return m_source; }
     void setSource(const QString& source);
-    const QImage& texture() const { return m_texture; }
+    /// The picture, decoded from its file when first asked for.
+    const QImage& texture() const;
     /// A null image shows nothing.
     void setTexture(const QImage& texture);
-    bool hasTexture() const { return !m_texture.isNull() || !m_icon.isEmpty(); }
+    /// A file not decoded yet counts as a picture until it proves not to be one.
+    bool hasTexture() const { return m_undecoded || !m_texture.isNull() || !m_icon.isEmpty(); }
 
     Type type() const { return m_type; }
     void setType(Type type);
@@ -54,6 +59,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     QRectF shownRect() const;
@@ -66,7 +72,10 @@ private:
 
     QString m_source;
     QString m_icon;
-    QImage m_texture;
+    void decode() const;
+
+    mutable QImage m_texture;
+    mutable bool m_undecoded = false;
     Type m_type = Simple;
     Fit m_fit = Contain;
     qreal m_radius = 0;
@@ -76,3 +85,7 @@ private:
     bool m_fillCenter = true;
     bool m_flatBottom = false;
 };
+
+/// A node for a picture that draws the same way whether it is opaque or faded, so that pictures add one program to
+/// the GPU's and not two.
+QSGImageNode* newImageNode(QQuickWindow& window);

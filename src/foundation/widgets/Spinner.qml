@@ -15,13 +15,14 @@ Graphic {
 
     Repeater {
         model: 3
+        // A dot pulses by its size, not by a scale: a scaled shape needs a program of its own on the GPU.
         Rectangle {
             required property int index
-            x: index * 1.6 * root.dot
-            width: root.dot; height: width; radius: width / 2
-            color: root.color
             opacity: 0.65 + 0.35 * Math.sin(root.phase - index)
-            scale: opacity
+            width: root.dot * opacity; height: width; radius: width / 2
+            x: index * 1.6 * root.dot + (root.dot - width) / 2
+            y: (root.dot - height) / 2
+            color: root.color
         }
     }
 }

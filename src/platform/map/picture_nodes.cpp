@@ -1,5 +1,7 @@
 #include "platform/map/picture_nodes.h"
 
+#include "engine/widgets/picture.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -28,7 +30,7 @@ void PictureNodes::show(QQuickWindow& window, const QList<PicturePatch>& patches
         if (!texture)
             texture.reset(window.createTextureFromImage(patch.picture));
 
-        QSGImageNode* node = window.createImageNode();
+        QSGImageNode* node = newImageNode(window);
         node->setTexture(texture.get());
         node->setSourceRect(patch.source);
         node->setRect(patch.target);

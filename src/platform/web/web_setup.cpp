@@ -1,12 +1,18 @@
 #include "platform/web/web_setup.h"
 
 #include <QCoreApplication>
+#include <QSurfaceFormat>
 
 #include <unistd.h>
 
 void prepareForWebViews()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The shared context is made with the default format; the scene's window, which draws through it, clips by the
+    // stencil.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setStencilBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
 
     // The engine refuses to start its sandbox as root; everyone else keeps it.
     if (geteuid() == 0)
