@@ -66,12 +66,10 @@ const Measurement openings("open", [] {
         App app;
         app.start();
         reportOpenings(
-            app, "sign_in",
-            [&app] {
-                app.tap("ProfileTab");
-                app.tap("Войти");
-            },
-            [&app] { app.tap("Close"); });
+            app, "profile", [&app] { app.tap("ProfileTab"); }, [&app] { app.tap("HomeTab"); });
+        app.tap("ProfileTab");
+        reportOpenings(
+            app, "sign_in", [&app] { app.tap("Войти"); }, [&app] { app.tap("Close"); });
     }
 });
 

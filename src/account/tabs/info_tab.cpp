@@ -79,8 +79,7 @@ void InfoWindowScript::onMade()
     for (const auto changed : {&Constaints::userLoaded, &Constaints::bonusesLoaded, &Constaints::languageSwitched})
         connect(user, changed, this, &InfoWindowScript::InitData);
     connect(user, &Constaints::bonusesFailed, this, [this] { loadingBonusesCatalog = false; });
-    connect(notificationHistoryWindow, &NotificationsHistoryWindow::seen, this,
-            &InfoWindowScript::showNotificationsCount);
+    connect(user, &Constaints::notificationsSeen, this, &InfoWindowScript::showNotificationsCount);
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, &InfoWindowScript::forgetCustomer);
     // The tab may be made after the user record came.
     if (Constaints::instance()->GetUserData())

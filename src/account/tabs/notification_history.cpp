@@ -30,7 +30,7 @@ void NotificationsHistoryWindow::Open()
                 return;
             for (UserDataResponceNotifications& notification : current->notifications)
                 notification.isSeen = true;
-            emit seen();
+            emit Constaints::instance()->notificationsSeen();
         });
 }
 

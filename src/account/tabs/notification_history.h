@@ -20,8 +20,4 @@ class NotificationsHistoryWindow : public Component {
 public:
     void Open();
     Q_INVOKABLE void Close();
-
-signals:
-    /// The server has taken the notifications as seen.
-    void seen();
 };

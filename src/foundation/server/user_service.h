@@ -34,6 +34,8 @@ signals:
     void userLoaded();
     void bonusesLoaded();
     void bonusesFailed();
+    /// The server has taken the record's notifications as seen.
+    void notificationsSeen();
     /// The customer chose another language: what the server wrote must be fetched again.
     void languageSwitched();
 
