@@ -30,6 +30,7 @@ const Measurement openings("open", [] {
         const auto tap = [&app](const char* what) { return [&app, what] { app.tap(what); }; };
         const auto back = [&app] { app.back(); };
         reportOpenings(app, "dish", tap("Маргарита"), back);
+        reportOpenings(app, "dish_other", tap("Пепперони"), back);
         app.tap("Маргарита");
         app.tap("Добавить за");
         app.tap("Back");

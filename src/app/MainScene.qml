@@ -186,7 +186,7 @@ Node {
             OnDemand { id: addressesScreen; AddressesScreen { profileObject: profileScreen } }
             OnDemand {
                 id: reservationScreen
-                ReservationScreen { placeSheet: reservationPlaces.made(); timeSheet: reservationTimes.made() }
+                ReservationScreen { placeSheet: reservationPlaces; timeSheet: reservationTimes }
             }
 
             // Orders

@@ -7,6 +7,7 @@
 #include "journeys/steps.h"
 #include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
+#include "places/reservation/reservation_window.h"
 #include "platform/network/http_limits.h"
 #include "support/app.h"
 #include "support/contrast.h"
@@ -691,4 +692,57 @@ TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
         expected.sort();
         EXPECT_EQ(made, expected);
     }
+}
+
+namespace {
+QStringList screensMade()
+{
+    QStringList made;
+    for (OnDemand* holder : scene().screensOnDemand())
+        if (holder->ifMade())
+            made.append(holder->screenName());
+    made.sort();
+    return made;
+}
+} // namespace
+
+TEST(MenuStart, AScreenOpenedMakesItselfAndNotTheSheetsItMayOpen)
+{
+    struct Opening {
+        const char* what;
+        std::function<void(App&)> open;
+        QStringList made;
+    };
+    const auto walk = [](App& app, std::initializer_list<Opening> openings) {
+        app.start();
+        app.wait(2);
+        for (const Opening& opening : openings) {
+            SCOPED_TRACE(opening.what);
+            const QStringList before = screensMade();
+            opening.open(app);
+            app.settle();
+            QStringList made = screensMade();
+            for (const QString& screen : before)
+                made.removeOne(screen);
+            EXPECT_EQ(made, opening.made);
+        }
+    };
+    {
+        App guest;
+        walk(guest, {
+                        {"profile", [](App& app) { app.tap("ProfileTab"); }, {"InfoScreen", "ProfileScreen"}},
+                        {"sign-in", [](App& app) { app.tap("Войти"); }, {"PhoneScreen"}},
+                    });
+    }
+    App customer({.token = demo::customerToken});
+    walk(customer, {
+                       {"booking", [](App&) { ReservationWindow::instance()->Open(); }, {"ReservationScreen"}},
+                       {"its times",
+                        [](App& app) {
+                            app.tap("ReservationTime");
+                            app.tap("ChooseSlot");
+                        },
+                        {"ReservationTimeSheet"}},
+                       {"its places", [](App& app) { app.tap("ReservationPlace"); }, {"ReservationPlaceSheet"}},
+                   });
 }

@@ -6,8 +6,9 @@ import Tiffin.Places
 Screen {
     id: root
 
-    required property ReservationPlaceSheet placeSheet
-    required property SlotSheet timeSheet
+    // The sheets are made when the customer first opens them.
+    property alias placeSheet: booking.selectRestourant
+    property alias timeSheet: booking.dateTimeScript
     readonly property alias reservation: booking
 
     name: "ReservationScreen"
@@ -19,8 +20,6 @@ Screen {
         inputGuests: guests
         inputComment: comment
         scroll: view.scroll
-        selectRestourant: root.placeSheet.panel
-        dateTimeScript: root.timeSheet.picker
     }
 
     KeyboardLifter {

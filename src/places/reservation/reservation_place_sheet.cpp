@@ -1,9 +1,9 @@
 #include "places/reservation/reservation_place_sheet.h"
 
-void SelectRestourantPanel::SetOrganisationsData(const ReservationsLastData& data)
+void SelectRestourantPanel::SetOrganisationsData(const QList<ReservationsLastDataAllowedOrg>& offered)
 {
     QList<PlaceList::Entry> entries;
-    for (const ReservationsLastDataAllowedOrg& place : data.allowedOrganisations)
+    for (const ReservationsLastDataAllowedOrg& place : offered)
         entries.append({place.id, place.brandID, place.name});
     places->setEntries(entries);
 }

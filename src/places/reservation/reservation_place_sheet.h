@@ -12,7 +12,7 @@ class SelectRestourantPanel : public Component {
     SCENE_REF(PlaceList, places)
 
 public:
-    void SetOrganisationsData(const ReservationsLastData& data);
+    void SetOrganisationsData(const QList<ReservationsLastDataAllowedOrg>& offered);
     void Open();
     /// Hands over the marked place and closes.
     Q_INVOKABLE void SaveAddress();

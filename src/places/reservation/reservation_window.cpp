@@ -100,7 +100,6 @@ void ReservationWindow::send()
 
 void ReservationWindow::onMade()
 {
-    connect(selectRestourant, &SelectRestourantPanel::chosen, this, &ReservationWindow::SelectedRestourant);
     // A red mark goes as soon as its field is filled.
     for (const auto& [input, mark] :
          {std::pair(inputPhone, &lacksPhone), std::pair(inputName, &lacksName), std::pair(inputGuests, &lacksGuests)})
@@ -127,7 +126,7 @@ void ReservationWindow::LoadData()
     inputComment->setText({});
     takePlace({});
     m_places.clear();
-    selectRestourant->SetOrganisationsData({});
+    listPlaces();
 
     // The answer to an earlier opening would overwrite what has been typed since.
     const auto isCurrent = [this, load = m_load] { return load == m_load; };
@@ -161,7 +160,22 @@ void ReservationWindow::fillForm(const ReservationsLastData& answer)
     takePlace(answer.proposedPlace());
     inputPhone->setText(answer.phone);
     inputName->setText(answer.name);
-    selectRestourant->SetOrganisationsData(answer);
+    listPlaces();
+}
+
+void ReservationWindow::SelectRestourant()
+{
+    SelectRestourantPanel* sheet = selectRestourant;
+    connect(sheet, &SelectRestourantPanel::chosen, this, &ReservationWindow::SelectedRestourant, Qt::UniqueConnection);
+    sheet->SetOrganisationsData(m_places);
+    sheet->Open();
+}
+
+/// The sheet of places is made at the first choice; until then there is nothing in it to refill.
+void ReservationWindow::listPlaces()
+{
+    if (SelectRestourantPanel* sheet = selectRestourant.ifMade())
+        sheet->SetOrganisationsData(m_places);
 }
 
 void ReservationWindow::SelectedRestourant(int targetID)

@@ -42,7 +42,7 @@ public:
 
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close();
-    Q_INVOKABLE void SelectRestourant() { selectRestourant->Open(); }
+    Q_INVOKABLE void SelectRestourant();
     Q_INVOKABLE void SelectDateTime();
     Q_INVOKABLE void ReserveTable();
     /// Sends the booking whose answer was lost once more, as the customer asked after being told.
@@ -58,6 +58,7 @@ protected:
 
 private:
     void fillForm(const ReservationsLastData& answer);
+    void listPlaces();
     void SelectedRestourant(int targetID);
     void takePlace(const ReservationsLastDataAllowedOrg& place);
     /// Marks the required fields that are empty, and tells whether there is none.
