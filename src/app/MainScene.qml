@@ -116,13 +116,15 @@ Node {
             OnDemand {
                 id: profileScreen
                 ProfileScreen {
-                    info: infoScreen.made().script
+                    balance: bonusBalance
                     onSignInRequested: auth.DeleteAccount()
                     onOrdersRequested: ordersScreen.made().list.Open()
                     onAddressesRequested: addressesScreen.made().list.Open()
                     onCardsRequested: cardsScreen.made().window.Open()
                     onFavouritesRequested: favourites.made().window.Open(profileScreen.made())
                     onReferralRequested: referral.made().window.Open()
+                    onDeliveryArticleRequested: infoScreen.made().script.OpenDeliveryArticle(profileScreen.made())
+                    onPolicyArticleRequested: infoScreen.made().script.OpenPolicyArticle(profileScreen.made())
                 }
             }
             OnDemand {

@@ -76,6 +76,53 @@ TEST_F(Account, EveryEntryOpensItsScreenAndBackReturns)
     }
 }
 
+TEST_F(Account, TheProfileShowsTheBalanceInTheBrandsColourBeforeTheInfoTabIsOpened)
+{
+    open("ProfileTab");
+    std::vector<std::string> shown;
+    for (const Label* label : app.find("ProfileBonuses")->findChildren<Label*>())
+        shown.push_back(label->text().toStdString());
+    EXPECT_THAT(shown, testing::Contains(HasSubstr("<color=#D5371FFF>750</color>")));
+}
+
+TEST(Articles, OneAskedForFromTheProfileOpensWhenItsTextComesOrSaysWhyNot)
+{
+    // The profile is opened first, so the info tab, which holds the articles, has asked nothing yet.
+    {
+        App app({.token = demo::customerToken});
+        app.backEnd.hold(contactsPath);
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("Доставка и оплата");
+        EXPECT_FALSE(app.showsScreen("ArticleScreen"));
+        app.backEnd.release(contactsPath);
+        app.settle();
+        EXPECT_TRUE(app.showsScreen("ArticleScreen"));
+    }
+
+    const std::tuple<const char*, std::function<void(demo::BackEnd&)>, const char*> spoilt[] = {
+        {"refused", [](demo::BackEnd& server) { server.replace(contactsPath, R"({"error":"Раздел недоступен"})"); },
+         "Раздел недоступен"},
+        {"not JSON", [](demo::BackEnd& server) { server.replace(contactsPath, "<html>"); }, "Ответ сервера"},
+        {"dropped", [](demo::BackEnd& server) { server.drop(contactsPath); }, "Связь прервалась"},
+    };
+    for (const auto& [what, spoil, told] : spoilt) {
+        SCOPED_TRACE(what);
+        App app({.token = demo::customerToken});
+        spoil(app.backEnd);
+        app.start();
+        app.tap("ProfileTab");
+        app.tap("Политика конфиденциальности");
+        EXPECT_THAT(app.message().toStdString(), HasSubstr(told));
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("WebPageScreen"));
+        // Asked for again, it is asked of the server again.
+        app.backEnd.restore(contactsPath);
+        app.tap("Политика конфиденциальности");
+        EXPECT_TRUE(app.showsScreen("WebPageScreen"));
+    }
+}
+
 TEST_F(Account, ContactsFollowTheAnswer)
 {
     app.backEnd.replace(contactsPath, R"({"contacts":[{"type":0,"data":"+7 1"},{"type":4,"data":"https://old"},

@@ -730,7 +730,7 @@ TEST(MenuStart, AScreenOpenedMakesItselfAndNotTheSheetsItMayOpen)
     {
         App guest;
         walk(guest, {
-                        {"profile", [](App& app) { app.tap("ProfileTab"); }, {"InfoScreen", "ProfileScreen"}},
+                        {"profile", [](App& app) { app.tap("ProfileTab"); }, {"ProfileScreen"}},
                         {"sign-in", [](App& app) { app.tap("Войти"); }, {"PhoneScreen"}},
                     });
     }

@@ -25,10 +25,7 @@ TabScreen {
     UniversalSettings {
         id: settings
         settingBools: SettingBools { keyword: "needShowLoyalityLevels" }
-        settingColor: [
-            SettingColor { keyword: "InfoWindow_BonusAmount_34954_graphic" },
-            SettingColor { keyword: "Profile_BonusAmount_34408_graphic" }
-        ]
+        settingColor: SettingColor { keyword: "InfoWindow_BonusAmount_34954_graphic" }
     }
     GuestUserHider { panel: offer }
     GuestUserHider { panel: balance; revert: true }

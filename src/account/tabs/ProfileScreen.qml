@@ -5,20 +5,23 @@ import Tiffin.Account
 
 TabScreen {
     id: root
-    required property InfoWindowScript info
+    required property BonusBalance balance
     signal signInRequested()
     signal ordersRequested()
     signal addressesRequested()
     signal cardsRequested()
     signal favouritesRequested()
     signal referralRequested()
+    signal deliveryArticleRequested()
+    signal policyArticleRequested()
     name: "ProfileScreen"
 
-    ProfileScript { id: profile; universalSettings: settings; aligmentsTitles: [customerName, phone, details] }
+    ProfileScript { id: profile; universalSettings: settings; balance: root.balance; aligmentsTitles: [customerName, phone, details] }
     UniversalSettings {
         id: settings
         settingBools: SettingBools { keyword: "hasDeleteMessageInfo" }
         settingInt: SettingInt { keyword: "plateWindowTitlesAlignType" }
+        settingColor: SettingColor { keyword: "Profile_BonusAmount_34408_graphic" }
     }
     GuestUserHider { panel: offer }
     GuestUserHider { panel: own; revert: true }
@@ -60,7 +63,7 @@ TabScreen {
                         interactable: profile.isBonusScoreClickable
                         chevron: interactable
                         onClicked: profile.OpenLoyaltyCard()
-                        SectionText { text: root.info.bonusesCountTextProfile; color: Theme.accent }
+                        SectionText { text: profile.bonusesText; color: Theme.accent }
                     }
                 }
                 EntryGroup {
@@ -72,8 +75,8 @@ TabScreen {
                 }
             }
             EntryGroup {
-                ListRow { icon: "local_shipping"; key: "RateOrder/DeliveryPay"; onClicked: root.info.OpenDeliveryArticle(root) }
-                ListRow { icon: "privacy_tip"; key: "RateOrder/Policy"; onClicked: root.info.OpenPolicyArticle(root) }
+                ListRow { icon: "local_shipping"; key: "RateOrder/DeliveryPay"; onClicked: root.deliveryArticleRequested() }
+                ListRow { icon: "privacy_tip"; key: "RateOrder/Policy"; onClicked: root.policyArticleRequested() }
             }
             EntryGroup {
                 id: leaving

@@ -4,6 +4,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
+#include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
 #include "platform/system/opener.h"
 
@@ -27,15 +28,33 @@ void InfoWindowScript::InitData()
 
     showNotificationsCount();
 
+    ++m_asking;
     server()
         .get("NewApi/User/GetUserInfoAndContacts.php")
         .withLanguage()
-        .then<UserInfoResponce>(this, [this](const UserInfoResponce& info) {
-            m_data = info;
-            if (info.error)
-                return;
-            showBalance();
-            showContacts(info.contacts);
+        .then<UserInfoResponce>(this,
+                                [this](const UserInfoResponce& info) {
+                                    --m_asking;
+                                    m_data = info;
+                                    if (info.error) {
+                                        if (std::exchange(m_wanted, {}))
+                                            ShowMessage::instance()->Show(
+                                                refusalText(info, failureText(HttpFailure::Status)), {});
+                                        return;
+                                    }
+                                    showBalance();
+                                    showContacts(info.contacts);
+                                    if (const auto open = std::exchange(m_wanted, {}))
+                                        open();
+                                })
+        .unreadable([this] {
+            --m_asking;
+            if (std::exchange(m_wanted, {}))
+                ShowMessage::instance()->Show(failureText(HttpFailure::None), {});
+        })
+        .failed([this] {
+            --m_asking;
+            m_wanted = {};
         });
 }
 
@@ -106,7 +125,6 @@ void InfoWindowScript::showBalance()
     if (!bonuses)
         return;
     bonusesCountText = GetRenderBonusesText(bonuses->bonuses, "InfoWindow_BonusAmount_34954_graphic");
-    bonusesCountTextProfile = GetRenderBonusesText(bonuses->bonuses, "Profile_BonusAmount_34408_graphic");
     cashbackCountText = bonuses->coefficient.isEmpty() ? QString() : bonuses->coefficient + '%';
 }
 
@@ -132,8 +150,7 @@ void InfoWindowScript::showContacts(const QList<UserInfoContactsResponce>& conta
 
 void InfoWindowScript::forgetCustomer()
 {
-    for (QProperty<QString>* text :
-         {&bonusesCountText, &bonusesCountTextProfile, &cashbackCountText, &notificationsCountText})
+    for (QProperty<QString>* text : {&bonusesCountText, &cashbackCountText, &notificationsCountText})
         *text = QString();
     getBonusCardButton = false;
     loadingBonusesCatalog = false;
@@ -142,8 +159,14 @@ void InfoWindowScript::forgetCustomer()
 void InfoWindowScript::openArticle(Node* from, QString UserInfoResponce::*article, const QString& title,
                                    bool withLevels)
 {
-    if (!m_data)
+    if (!m_data || m_data->error) {
+        m_wanted = [this, from = QPointer(from), article, title, withLevels] {
+            openArticle(from, article, title, withLevels);
+        };
+        if (m_asking == 0)
+            InitData();
         return;
+    }
     QString text = (*m_data).*article;
     if (isWebAddress(QUrl(text.trimmed(), QUrl::TolerantMode)))
         webview->OpenWebView(text.trimmed());

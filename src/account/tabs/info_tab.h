@@ -31,7 +31,6 @@ class InfoWindowScript : public Setting {
     SCENE_REF(LanguageChooseScript, languageChooseScript)
     SCENE_LIST(SocialOpener, socialOpeners)
     SCENE_STATE(QString, bonusesCountText)
-    SCENE_STATE(QString, bonusesCountTextProfile)
     SCENE_STATE(bool, loadingBonusesCatalog)
     SCENE_STATE(QString, cashbackCountText)
     SCENE_STATE(bool, getBonusCardButton)
@@ -47,7 +46,7 @@ public:
     Q_INVOKABLE void ReloadBonuses();
     Q_INVOKABLE void GetBonusCard();
     Q_INVOKABLE void CallToPhone();
-    // The articles do nothing before the first answer. `from` is the tab to come back to.
+    // An article asked for before the tab's answer opens when it comes. `from` is the tab to come back to.
     Q_INVOKABLE void OpenDeliveryArticle(Node* from);
     Q_INVOKABLE void OpenPolicyArticle(Node* from);
     Q_INVOKABLE void OpenBonusesArticle();
@@ -67,4 +66,7 @@ private:
     QString GetRenderBonusesText(double bonuses, const QString& colorTAG) const;
 
     std::optional<UserInfoResponce> m_data;
+    /// The article to open once the answer comes.
+    std::function<void()> m_wanted;
+    int m_asking = 0;
 };

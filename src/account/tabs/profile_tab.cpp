@@ -6,6 +6,7 @@
 #include "foundation/server/user_service.h"
 #include "foundation/settings/business_kind.h"
 #include "foundation/shell/message_pop_up.h"
+#include "foundation/text/formats.h"
 
 namespace {
 void signOut()
@@ -74,6 +75,14 @@ void ProfileScript::onCreated()
     for (Label* title : std::as_const(aligmentsTitles))
         title->setAlign(type == 1 ? Qt::AlignLeft : type == 2 ? Qt::AlignRight : Qt::AlignHCenter);
     isBonusScoreClickable = ModGetValue::GetProfileBonuScoreClickable();
+    // The balance in the brand's colour for it, following the menu's.
+    bonusesText.setBinding([this] {
+        const QString points = balance->text.value();
+        return points.isEmpty()
+                   ? QString()
+                   : coloured(points, universalSettings->colorOr("Profile_BonusAmount_34408_graphic", Qt::white)) +
+                         bonusSign;
+    });
 }
 
 void ProfileScript::onShown()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/tabs/bonus_balance.h"
 #include "foundation/server/user_records.h"
 #include "foundation/settings/universal_settings.h"
 
@@ -8,6 +9,7 @@ class ProfileScript : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(UniversalSettings, universalSettings)
+    SCENE_REF(BonusBalance, balance)
     /// The titles whose alignment follows the brand.
     SCENE_LIST(Label, aligmentsTitles)
     SCENE_STATE(QString, nameText)
@@ -16,6 +18,8 @@ class ProfileScript : public Component {
     SCENE_STATE(QString, emailText)
     SCENE_STATE(QString, bonusScoreTitle)
     SCENE_STATE(bool, isBonusScoreClickable)
+    /// The balance in the brand's colour for it; empty while the menu shows none.
+    SCENE_STATE(QString, bonusesText)
 public:
     void InitData(const UserDataResponce& user);
 
