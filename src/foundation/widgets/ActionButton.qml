@@ -41,9 +41,10 @@ Button {
             color: root.textColor
         }
     }
-    Button {
+    // Made only while busy, as most buttons never are; it takes the taps meanwhile.
+    Loader {
         active: root.busy
         anchors.fill: parent
-        Spinner { anchors.centerIn: parent; dot: 8; color: root.textColor }
+        sourceComponent: Button { Spinner { anchors.centerIn: parent; dot: 8; color: root.textColor } }
     }
 }
