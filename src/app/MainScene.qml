@@ -226,9 +226,9 @@ Node {
                 whenIdle: true
                 OrderFormSheet {
                     cart: cartTab.made().window
-                    payTypes: payTypeSheet.made().script
-                    result: orderResult.made().window
-                    details: orderDetails.made().panel
+                    payTypes: payTypeSheet
+                    result: orderResult
+                    details: orderDetails
                     onOrderHistoryRequested: ordersScreen.made().list.Open()
                 }
             }

@@ -666,10 +666,9 @@ TEST(MenuStart, HoldsTheMenuAloneAndThenMakesOnlyTheScreensOpenedNext)
         std::optional<QString> token;
         QStringList made;
     };
-    // Next to the menu: its dish window, the cart and the order form, with the sheets that these follow, and in the
-    // cafe its home screen and the pages of its advanced stories, which take the menu's stories.
-    const QStringList orderFlow{"CartScreen",     "GiftSheet",         "OrderDetailsSheet",
-                                "OrderFormSheet", "OrderResultScreen", "PayTypeSheet"};
+    // Next to the menu: its dish window, the cart with its gift sheet and the order form, and in the cafe its home
+    // screen and the pages of its advanced stories, which take the menu's stories.
+    const QStringList orderFlow{"CartScreen", "GiftSheet", "OrderFormSheet"};
     const QStringList bistro = QStringList{"DishScreen"} + orderFlow;
     const Start starts[] = {
         {"bistro", {}, bistro},

@@ -7,9 +7,10 @@ PaymentSheet {
     id: root
     readonly property alias script: order
     required property CartWindow cart
-    required property SelectPayTypeScript payTypes
-    required property OrderResult result
-    required property OrderPanel details
+    // The sheets that the form opens, made when first opened.
+    property alias payTypes: order.selectPayTypes
+    property alias result: sender.orderCreatedWindow
+    property alias details: sender.orderPanel
     signal orderHistoryRequested()
     name: "OrderFormSheet"
     form: order
@@ -28,11 +29,10 @@ PaymentSheet {
         inputPhone: phoneField
         inputEmail: emailField
         inputChangeCash: changeField
-        selectPayTypes: root.payTypes
         confirmAndPayOrder: sender
         onOrderHistoryRequested: root.orderHistoryRequested()
     }
-    ConfirmAndPayOrderScript { id: sender; createOrderPanel: order; orderCreatedWindow: root.result; orderPanel: root.details }
+    ConfirmAndPayOrderScript { id: sender; createOrderPanel: order }
     OrderDeliveryInfoPanel { id: summary; cartWindow: root.cart }
     AdaptiveForKeyboardV2 { selfRect: root.frame; contentRect: lifted; _recalculateAnchorsPositions: true }
     // The fields are measured against this, since it rises with them.

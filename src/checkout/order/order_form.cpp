@@ -35,6 +35,9 @@ void CreateOrderScript::OpenCreateOrder()
 
 void CreateOrderScript::OpenPayTypes()
 {
+    // The sheet is made at its first opening.
+    connect(selectPayTypes, &SelectPayTypeScript::chosen, this, &CreateOrderScript::ChangePayType,
+            Qt::UniqueConnection);
     selectPayTypes->Open(m_cart->orderPaymentTypes, m_payType);
     if (cards->isApplePaySelected()) {
         applePayScript->Close();
@@ -71,12 +74,6 @@ void CreateOrderScript::LookUp()
 {
     Close();
     emit orderHistoryRequested();
-}
-
-void CreateOrderScript::onMade()
-{
-    PaymentForm::onMade();
-    connect(selectPayTypes, &SelectPayTypeScript::chosen, this, &CreateOrderScript::ChangePayType);
 }
 
 void CreateOrderScript::openApplePay()

@@ -46,7 +46,6 @@ signals:
     void orderHistoryRequested();
 
 protected:
-    void onMade() override;
     void openApplePay() override;
 
 private:

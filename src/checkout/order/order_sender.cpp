@@ -30,13 +30,17 @@ void ConfirmAndPayOrderScript::CreateOrder(const QString& userName, const QStrin
         .failedWith([this](const QString&) { loseAnswer(); });
 }
 
-void ConfirmAndPayOrderScript::onMade()
+void ConfirmAndPayOrderScript::showResult()
 {
     // An unpaid order can be paid from its details, which lie over the result window.
-    connect(orderPanel, &OrderPanel::paid, this, [this] {
-        if (orderCreatedWindow->isShown())
-            showOutcome(true);
-    });
+    connect(orderPanel, &OrderPanel::paid, this, &ConfirmAndPayOrderScript::detailsPaid, Qt::UniqueConnection);
+    orderCreatedWindow->Open();
+}
+
+void ConfirmAndPayOrderScript::detailsPaid()
+{
+    if (orderCreatedWindow->isShown())
+        showOutcome(true);
 }
 
 void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
@@ -68,7 +72,7 @@ void ConfirmAndPayOrderScript::takeAnswer(const CreateOrderResponce& answer)
         return loseAnswer();
     lastOrder = answer.orderID;
     createOrderPanel->Close();
-    orderCreatedWindow->Open();
+    showResult();
     // Without a page to pay on, the order's details offer the payment.
     if (answer.isNeedToPay && !answer.payLink.isEmpty()) {
         PayForOrder(answer.orderID, answer.payLink);

@@ -34,10 +34,10 @@ public:
     void CreateOrder(const QString& userName, const QString& userPhone, const QString& userEmail, int payType,
                      const QString& countCashChange, const PaymentProof& proof);
 
-protected:
-    void onMade() override;
-
 private:
+    /// Its result window and order details are made when first opened, at the first order.
+    void showResult();
+    void detailsPaid();
     void takeAnswer(const CreateOrderResponce& answer);
     void PayForOrder(int orderID, const QString& payLink);
     void CheckPayment(int orderID, int count);
