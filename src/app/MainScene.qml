@@ -276,8 +276,7 @@ Node {
         OnDemand { id: deliveryPricePopUp; DeliveryPricePopUp {} }
         // It asks the server at start whether it has something to say.
         StartUpPopUp {}
-        // The registration form finds it through the date picker's interface, which a look-up cannot make.
-        CalendarPopUp {}
+        OnDemand { CalendarPopUp {} }
         OnDemand { id: addressConfirmPopUp; AddressConfirmPopUp {} }
         OnDemand { id: languagePopUp; LanguagePopUp {} }
     }

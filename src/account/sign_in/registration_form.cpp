@@ -1,5 +1,6 @@
 #include "account/sign_in/registration_form.h"
 
+#include "account/sign_in/calendar.h"
 #include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
@@ -10,7 +11,8 @@
 
 void DatePicker::SelectDate()
 {
-    if (auto* chooser = findInScene<DateChooser>())
+    // The pop-up's calendar is made at the first choice.
+    if (DateChooser* chooser = findInScene<Calendar>())
         chooser->choose(m_date, this, [this](QDate date) {
             setDate(date);
             emit chosen();
