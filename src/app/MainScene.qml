@@ -38,6 +38,8 @@ Node {
     LoadAddressesScript {}
     CryptogramGenerator { scriptAddress: SceneValues.cardScript }
     CartManager { id: cart; cartWindow: cartTab }
+    // Asks the server at start whether it has something to say.
+    StartupPopUpScript { id: startUp; popUpObject: startUpPopUp; version: SceneValues.version }
     BonusBalance { id: bonusBalance }
 
     MenuLinks { id: links; zelkCatalog: organisation; storieCatalog: storyMenu }
@@ -274,8 +276,7 @@ Node {
     Layer {
         OnDemand { MessagePopUp {} }
         OnDemand { id: deliveryPricePopUp; DeliveryPricePopUp {} }
-        // It asks the server at start whether it has something to say.
-        StartUpPopUp {}
+        OnDemand { id: startUpPopUp; StartUpPopUp { script: startUp } }
         OnDemand { CalendarPopUp {} }
         OnDemand { id: addressConfirmPopUp; AddressConfirmPopUp {} }
         OnDemand { id: languagePopUp; LanguagePopUp {} }

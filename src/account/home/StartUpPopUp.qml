@@ -3,19 +3,16 @@ import Tiffin.Engine
 import Tiffin.Foundation
 import Tiffin.Account
 
-// The outer node is always shown, so that the request goes out at start.
-Node {
-    anchors.fill: parent
+// What the server has to say at start; the script that asks it stands apart, so the pop-up is made only to be shown.
+PopUp {
+    id: root
+    required property StartupPopUpScript script
 
-    StartupPopUpScript { id: script; popUpObject: popUp; version: SceneValues.version }
-    PopUp {
-        id: popUp
-        name: "StartUpPopUp"
-        title: script.titleText
-        body: script.bodyText
-        onDismissed: script.ClosePopUp()
+    name: "StartUpPopUp"
+    title: script.titleText
+    body: script.bodyText
+    onDismissed: script.ClosePopUp()
 
-        ActionButton { active: !!text; text: script.buttonPositiveText; onClicked: script.PressPositiveButton() }
-        ActionButton { active: !!text; kind: ActionButton.Secondary; text: script.buttonNegativeText; onClicked: script.ClosePopUp() }
-    }
+    ActionButton { active: !!text; text: root.script.buttonPositiveText; onClicked: root.script.PressPositiveButton() }
+    ActionButton { active: !!text; kind: ActionButton.Secondary; text: root.script.buttonNegativeText; onClicked: root.script.ClosePopUp() }
 }
