@@ -82,6 +82,18 @@ Fields addition(int id, int count, const QString& modifiers, const QString& ids,
             {"IsFromRecomendations", "0"}};
 }
 
+/// A guest's tap on the dish window's button leads to sign-in; once signed in, the same dish is shown again.
+void signInFromTheDish(App& app, const QString& button)
+{
+    const QString title = app.textOf("DishTitle");
+    app.tap(button);
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    askForCode(app, "9001234567");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
+    EXPECT_EQ(app.textOf("DishTitle"), title);
+}
+
 } // namespace
 
 TEST_F(Dish, IsFoundChosenAndAddedWithItsSizeAndOptions)
@@ -418,12 +430,7 @@ TEST_F(GuestsDish, FindsTheDishWindowWhereItWasAfterSigningInOrLeavingTheSignIn)
     EXPECT_TRUE(app.sees("DishTitle"));
     EXPECT_EQ(app.textOf("DishTitle"), title);
 
-    app.tap("Favourite");
-    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
-    askForCode(app, "9001234567");
-    app.typeText(demo::smsCode);
-    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
-    EXPECT_EQ(app.textOf("DishTitle"), title);
+    signInFromTheDish(app, "Favourite");
     EXPECT_FALSE(AuthScript::isGuest());
     EXPECT_THAT(sent(), IsEmpty()) << "nothing is added unasked";
     app.back();
@@ -442,14 +449,8 @@ TEST(GuestsSlidingDish, IsFoundOverTheMenuAfterSigningInThoughTheTabOpensOnTheHo
     app.start();
     MainMenuScript::instance()->OpenPlateWhenListed(104);
     app.settle();
-    const QString title = app.textOf("DishTitle");
-    ASSERT_FALSE(title.isEmpty());
-    app.tap("AddToCart");
-    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
-    askForCode(app, "9001234567");
-    app.typeText(demo::smsCode);
-    ASSERT_TRUE(app.waitFor([&] { return app.sees("DishTitle"); }));
-    EXPECT_EQ(app.textOf("DishTitle"), title);
+    ASSERT_FALSE(app.textOf("DishTitle").isEmpty());
+    signInFromTheDish(app, "AddToCart");
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
     EXPECT_FALSE(app.showsScreen("HomeScreen"));
 }
