@@ -88,6 +88,11 @@ void BackEnd::drop(const QString& path)
     m_pieces->controls.setFault(path, {.delivery = Delivery::Dropped});
 }
 
+void BackEnd::answerLate(const QString& path, std::chrono::milliseconds by)
+{
+    m_pieces->controls.setFault(path, {.lateBy = by});
+}
+
 void BackEnd::cutShort(const QString& path)
 {
     m_pieces->controls.setFault(path, {.delivery = Delivery::CutShort});

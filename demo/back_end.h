@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 
+#include <chrono>
 #include <memory>
 
 namespace demo {
@@ -43,6 +44,9 @@ public:
     void fail(const QString& path, int status = 500);
     /// Carries the request out, then closes the connection without a word.
     void drop(const QString& path);
+    /// Carries the request out and keeps the answer back for `by`, then closes the connection without a word: a
+    /// client that waits less has given up by then. It does not count as held.
+    void answerLate(const QString& path, std::chrono::milliseconds by = std::chrono::seconds(10));
     /// Announces the whole answer and sends half of it.
     void cutShort(const QString& path);
     /// Sends the real answer, then blanks for as long as the client takes them, with no length announced.
@@ -53,7 +57,7 @@ public:
     void replace(const QString& path, const QByteArray& body);
     /// Alters the real answer. The function runs on a server thread.
     void edit(const QString& path, std::function<void(QJsonObject&)> change);
-    /// Undoes whichever of the seven calls above was made for this path; each of them also replaces the last.
+    /// Undoes whichever of the eight calls above was made for this path; each of them also replaces the last.
     void restore(const QString& path);
 
 private:

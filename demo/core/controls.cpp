@@ -32,6 +32,10 @@ Reply Controls::pass(const Request& request, const std::function<Reply()>& carry
     // A test's own answer is the back end's word too, whatever its type.
     if (reply.type == "application/json" || fault.replacement)
         m_requests.last().answer = reply.body;
+    if (fault.lateBy.count() > 0) {
+        m_released.wait_for(lock, fault.lateBy, [&] { return m_closed; });
+        reply.delivery = Delivery::Dropped;
+    }
     if (isHeld(request.path) && !m_closed) {
         m_waiting.append(&request);
         m_released.wait(lock, [&] { return !m_waiting.contains(&request); });

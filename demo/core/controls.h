@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <chrono>
+
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -19,6 +21,8 @@ public:
         std::optional<Reply> replacement;
         std::function<void(QJsonObject&)> change;
         Delivery delivery = Delivery::Whole;
+        /// The answer waits this long and is then dropped, unless the back end closes first.
+        std::chrono::milliseconds lateBy{0};
     };
 
     /// Blocks while the answer is held. One that trickles counts as held while it is sent.

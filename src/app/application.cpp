@@ -17,7 +17,7 @@ Q_IMPORT_QML_PLUGIN(Tiffin_AppPlugin)
 
 Application::Application(BrandFolder brand, const Device& device)
     : m_brand(std::move(brand)), m_system(device.system), m_files(device.dataFolder), m_preferences(device.dataFolder),
-      m_maps(m_brand.sceneValues.value("mapTypes").toObject())
+      m_http(device.answerTimeLimit), m_maps(m_brand.sceneValues.value("mapTypes").toObject())
 {
     for (const QJsonObject& texts : std::as_const(m_brand.texts))
         m_texts.load(texts);

@@ -11,6 +11,8 @@
 #include "platform/system/push_client.h"
 #include "platform/system/share_sheet.h"
 
+#include <chrono>
+
 /// The facilities that differ between a desktop, a phone and a test. Components reach each with `service<T>()`.
 struct Device {
     OperatingSystem system;
@@ -24,4 +26,6 @@ struct Device {
     VideoPlayers& videoPlayers;
     Camera& camera;
     Location& location;
+    /// How long the server may be silent before a request fails.
+    std::chrono::milliseconds answerTimeLimit = std::chrono::seconds(30);
 };

@@ -108,6 +108,38 @@ TEST_F(Requests, NoAnswerIsAFailureLikeAnErrorStatus)
     EXPECT_NE(app.message(), "");
 }
 
+TEST(LostAnswers, AChangeWhoseAnswerIsLostEndsAsItsCallerChoseAndAnyOtherFailureAsUsual)
+{
+    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
+    app.start();
+    const auto spoils = std::to_array<std::tuple<const char*, std::function<void()>, bool>>({
+        {"dropped", [&] { app.backEnd.drop("Probe"); }, true},
+        {"timed out", [&] { app.backEnd.answerLate("Probe"); }, true},
+        {"server failed", [&] { app.backEnd.fail("Probe", 502); }, true},
+        {"not JSON", [&] { app.backEnd.replace("Probe", "<html>Bad gateway"); }, true},
+        {"turned away", [&] { app.backEnd.fail("Probe", 403); }, false},
+        {"refused", [&] { app.backEnd.replace("Probe", R"({"error":"Нет"})"); }, false},
+    });
+    for (const auto& [what, spoil, isLost] : spoils) {
+        SCOPED_TRACE(what);
+        spoil();
+        QString result = "nothing";
+        server()
+            .post("Probe")
+            .changes(AfterLoss::ReadAgain, [&] { result = "lost"; })
+            .then<DefaultServerResponce>(&scene(), [&](const auto& answer) { result = answer.error.text; })
+            .failed([&] { result = "failed"; });
+        app.settle();
+        EXPECT_EQ(result, isLost ? "lost" : what == std::string("refused") ? "Нет" : "failed");
+        // A refusal is the caller's to tell.
+        EXPECT_EQ(app.message().isEmpty(), isLost || result == "Нет") << "a lost answer tells no failure";
+        if (app.sees("ОК"))
+            app.tap("ОК");
+    }
+    EXPECT_EQ(Request::changingRequests().value("Probe"), AfterLoss::ReadAgain);
+    EXPECT_FALSE(Request::changingRequests().contains("NewApi/User/GetAccountInfo.php"));
+}
+
 TEST_F(Requests, AFailureIsToldInPlainWordsAndItsDetailIsLogged)
 {
     app.backEnd.fail("Probe", 503);

@@ -59,9 +59,9 @@ void App::assemble()
     if (m_launch.editBrand)
         m_launch.editBrand(brand);
     VideoPlayers& players = m_launch.realVideo ? static_cast<VideoPlayers&>(m_realVideoPlayers) : videoPlayers;
-    m_application = std::make_unique<Application>(std::move(brand), Device{m_launch.system, dataFolder(), keychain,
-                                                                           opener, push, androidPlugins, shareSheet,
-                                                                           keyboard, players, camera, location});
+    m_application = std::make_unique<Application>(
+        std::move(brand), Device{m_launch.system, dataFolder(), keychain, opener, push, androidPlugins, shareSheet,
+                                 keyboard, players, camera, location, m_launch.answerTimeLimit});
 }
 
 std::function<void(BrandFolder&)> withSetting(const QString& keyword, bool value)

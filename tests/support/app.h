@@ -22,6 +22,8 @@ struct Launch {
     /// The size of a generated menu, in place of the demo's own.
     int dishes = 0;
     int categories = 0;
+    /// How long the app waits for a silent server.
+    std::chrono::milliseconds answerTimeLimit = std::chrono::seconds(30);
 };
 
 /// The real app on the demo back end. Only the device is replaced.

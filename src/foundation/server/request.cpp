@@ -53,7 +53,18 @@ bool mayHaveArrived(const HttpAnswer& answer)
     }
 }
 
+QMap<QString, AfterLoss>& changing()
+{
+    static QMap<QString, AfterLoss> requests;
+    return requests;
+}
+
 } // namespace
+
+QMap<QString, AfterLoss> Request::changingRequests()
+{
+    return changing();
+}
 
 QByteArray JsonValidator::Validate(QByteArray text)
 {
@@ -72,6 +83,8 @@ Request::Request(HttpRequest::Method method, const QString& path)
 
 Request::~Request()
 {
+    if (m_handlers.ending)
+        changing().insert(m_handlers.path, *m_handlers.ending);
     if (m_sendsToken)
         m_request.setHeader("Authorization", AuthScript::GetToken());
     service<HttpClient>().send(m_request, m_handlers.owner,
@@ -153,8 +166,9 @@ Request& Request::unlessCustomerChanged()
     return *this;
 }
 
-Request& Request::lost(std::function<void()> handle)
+Request& Request::changes(AfterLoss ending, std::function<void()> handle)
 {
+    m_handlers.ending = ending;
     m_handlers.lost = std::move(handle);
     return *this;
 }

@@ -3,9 +3,20 @@
 #include "engine/data/record.h"
 #include "platform/network/http_messages.h"
 
+#include <QMap>
 #include <QPointer>
 
 #include <functional>
+
+/// How a request that changes something on the server ends when its answer is lost, so that the change may or may not
+/// have been made.
+enum class AfterLoss {
+    /// The caller asks the server again for what the request changed, and shows what the server now holds.
+    ReadAgain,
+    /// Nothing can be read back: the caller says that the thing may have been done and how to make sure, and sends it
+    /// again only when the customer asks.
+    SayItMayBeDone,
+};
 
 /// What a customer reads of a failed request: what did not happen, and whether trying again may help. The detail,
 /// such as a status, goes to the log.
@@ -71,10 +82,13 @@ public:
     Request& unreadableFails();
     /// No callback runs when the customer has signed in or out meanwhile.
     Request& unlessCustomerChanged();
-    /// Runs, in place of the standard message and of `failed`, when the request reached the server but its answer was
-    /// lost: the connection broke, the server was too slow or failed, or what came was no answer. What it asked may
-    /// have been done.
-    Request& lost(std::function<void()> handle);
+    /// Marks the request as one that changes something on the server. When it reached the server but its answer was
+    /// lost (the connection broke, the server was too slow or failed, or what came was no answer), `handle` runs in
+    /// place of the standard message and of `failed`, and ends the way that `ending` names.
+    Request& changes(AfterLoss ending, std::function<void()> handle);
+
+    /// The requests marked as changing something that have been sent since the start, by path.
+    static QMap<QString, AfterLoss> changingRequests();
 
 private:
     struct Handlers {
@@ -89,6 +103,7 @@ private:
         std::function<void(const QString&)> failed;
         std::function<void()> unreadable;
         std::function<void()> lost;
+        std::optional<AfterLoss> ending;
         std::optional<QString> customer;
         bool showsMessage = true;
         bool failureShowsBody = false;

@@ -87,10 +87,11 @@ void ReservationWindow::send()
                                         if (isCurrent())
                                             showOutcome(answer);
                                     })
-        .lost([this, isCurrent] {
-            if (isCurrent())
-                loseAnswer();
-        })
+        .changes(AfterLoss::SayItMayBeDone,
+                 [this, isCurrent] {
+                     if (isCurrent())
+                         loseAnswer();
+                 })
         .unreadableFails()
         .failed([this, isCurrent] {
             if (isCurrent())
