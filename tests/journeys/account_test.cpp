@@ -7,6 +7,7 @@
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
 #include "journeys/sign_in_steps.h"
+#include "journeys/steps.h"
 #include "platform/web/web_view.h"
 #include "support/waiting.h"
 
@@ -194,8 +195,6 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
         else
             app.backEnd.replace("SetNotificationsSeen.php", failure.toUtf8());
         app.tap("Уведомления");
-        if (failure == "500")
-            app.tap("ОК");
         app.back();
         EXPECT_EQ(app.textOf("NotificationsCount"), "2");
     }
@@ -233,9 +232,8 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
     app.type("MessageField", "Cold");
     app.screenshot("support");
     const QList<std::function<void()>> faults{
-        [&] { app.backEnd.drop("SendSupportMessage.php"); }, [&] { app.backEnd.fail("SendSupportMessage.php"); },
-        [&] { app.backEnd.replace("SendSupportMessage.php", R"({"error":true})"); },
-        [&] { app.backEnd.replace("SendSupportMessage.php", "<html>"); }};
+        [&] { app.backEnd.fail("SendSupportMessage.php", 403); },
+        [&] { app.backEnd.replace("SendSupportMessage.php", R"({"error":true})"); }};
     for (const auto& spoil : faults) {
         spoil();
         app.tap("Отправить");
@@ -259,6 +257,30 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
     EXPECT_EQ(app.message(), "Мы ответим вам, как только прочитаем его.");
     app.screenshot("support-sent");
     app.tap("ОК");
+
+    // A lost answer may follow a message that arrived: it goes again only when the customer says so.
+    for (const SpoiledAnswer& lost :
+         spoiledAnswers(app, "SendSupportMessage.php", {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
+        SCOPED_TRACE(lost.name);
+        app.tap("Поддержка");
+        app.type("MessageField", "Cold");
+        lost.spoil();
+        app.backEnd.forgetRequests();
+        app.tap("Отправить");
+        EXPECT_EQ(app.textOf("PopUpTitle"), "Сообщение, возможно, отправлено");
+        EXPECT_FALSE(app.message().contains("Не удалось"));
+        app.backEnd.restore("SendSupportMessage.php");
+        EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").size(), 1);
+        if (lost.name == std::string("dropped")) {
+            app.tap("Повторить отправку");
+            EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").size(), 2);
+            EXPECT_EQ(app.message(), "Мы ответим вам, как только прочитаем его.");
+            app.tap("ОК");
+        } else {
+            app.tap("Закрыть");
+        }
+        EXPECT_FALSE(app.showsScreen("SupportScreen"));
+    }
 
     // An answer that comes after the customer has left leaves the next form alone.
     app.backEnd.hold("SendSupportMessage.php");

@@ -23,7 +23,12 @@ void StorieWindow::Init(const StoryBundle& bundle, StorieWindowManager& viewer, 
 void StorieWindow::StartTimer()
 {
     ChangeCanTimer(true);
-    server().post("NewApi/User/SetStorieSeen.php").field("StorieID", m_bundle.id).silent();
+    // The next list of stories says whether it was marked.
+    server()
+        .post("NewApi/User/SetStorieSeen.php")
+        .field("StorieID", m_bundle.id)
+        .changes(AfterLoss::ReadAgain)
+        .silent();
 }
 
 void StorieWindow::StopTimer()

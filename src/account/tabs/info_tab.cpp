@@ -36,13 +36,16 @@ void InfoWindowScript::InitData()
                                 [this](const UserInfoResponce& info) {
                                     --m_asking;
                                     m_data = info;
+                                    showBalance();
+                                    // Words stand where the contacts would; a bare refusal leaves the place empty.
+                                    contactsRefusal = info.error.text;
                                     if (info.error) {
+                                        showContacts({});
                                         if (std::exchange(m_wanted, {}))
                                             ShowMessage::instance()->Show(
                                                 refusalText(info, failureText(HttpFailure::Status)), {});
                                         return;
                                     }
-                                    showBalance();
                                     showContacts(info.contacts);
                                     if (const auto open = std::exchange(m_wanted, {}))
                                         open();

@@ -38,6 +38,8 @@ class InfoWindowScript : public Setting {
     SCENE_STATE(bool, phonePanel)
     SCENE_STATE(bool, socialButtons)
     SCENE_STATE(QString, phoneText)
+    /// The server's words when it refused the contacts.
+    SCENE_STATE(QString, contactsRefusal)
     SCENE_STATE(QString, phoneDatesText)
 public:
     /// Refills the tab from the user and bonus records and fetches the contacts again.
