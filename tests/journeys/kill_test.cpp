@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 /// Names, sizes and times of every file below the folder, so that any write shows as a change.
@@ -95,4 +97,38 @@ TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
     }
     EXPECT_GE(killedWhileWriting, 6) << "too few starts were stopped in the middle of their writes";
     EXPECT_TRUE(QFile::exists(data.path() + "/mv/catalog"));
+}
+
+TEST(Kills, AWriteOverTheFileSizeLimitFailsAndTheAppGoesOn)
+{
+    const demo::BackEnd backEnd;
+    const QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.setStandardOutputFile(QProcess::nullDevice());
+    // The menu is far larger than this, as on a disk that is nearly full.
+    app.setChildProcessModifier([] {
+        const rlimit limit{16 << 10, 16 << 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    app.start(QCoreApplication::applicationDirPath() + "/tiffin",
+              {"--server", backEnd.url(), "--data-dir", data.path()});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray log;
+    const bool refused = waitUntil(
+        [&] {
+            log += app.readAllStandardError();
+            return log.contains("mv/catalog") || app.state() == QProcess::NotRunning;
+        },
+        std::chrono::seconds(30));
+    EXPECT_TRUE(refused) << "the menu was never written";
+    EXPECT_EQ(app.state(), QProcess::Running) << "it was ended by its write";
+    EXPECT_FALSE(QFile::exists(data.path() + "/mv/catalog"));
+    app.kill();
+    app.waitForFinished();
+    expectReadable(data.path());
 }
