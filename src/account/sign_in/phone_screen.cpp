@@ -152,8 +152,13 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
     const auto sent = [this, openCodeScreen](const SendCodeResponce& answer) {
         if (answer.wasSent())
             return openCodeScreen();
-        incorrectBorder = true;
-        fail(refusalText(answer.status_text));
+        // The number is well formed, so the field is not marked as mistyped: the server's words say what is wrong.
+        fail(::refusalText(answer, retryText()));
+    };
+    // The SMS may be on its way: the code screen waits for it, and offers another once the countdown ends.
+    const auto lost = [this, openCodeScreen] {
+        openCodeScreen();
+        enterCodeWindow->sayCodeMayBeSent();
     };
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
@@ -161,7 +166,8 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
                      .field("Phone", phone)
                      .field("temp", time)
                      .field("hash", Constaints::instance()->GetHash({phone, time}))
-                     .then<SendCodeResponce>(visit(), sent));
+                     .then<SendCodeResponce>(visit(), sent)
+                     .changes(AfterLoss::SayItMayBeDone, lost));
 }
 
 QString EnterPhone::shownNumber(const QString& phone) const
