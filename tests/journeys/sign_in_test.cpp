@@ -524,6 +524,12 @@ TEST(SignInRefusals, TheServersWordsAreSaidOnEveryRoadAndABareRefusalKeepsTheApp
          "что в ней заполнено"},
         {"bot", "AddTelegramToken.php", [](App& app) { app.tap("Consent"); },
          [](App& app) { app.tap("Войти через Telegram"); }, retry},
+        {"bot poll", "GetTelegramPhone.php",
+         [](App& app) {
+             app.tap("Consent");
+             app.tap("Войти через Telegram");
+         },
+         [](App& app) { app.wait(1); }, "Авторизация через телеграм отменена. Пожалуйста повторите попытку"},
         // The server lets a signed-in customer go; a bare refusal does so without a word.
         {"user record", "GetAccountInfo.php", signIn, [](App& app) { app.restart(); }, ""},
     };
@@ -547,7 +553,9 @@ TEST(SignInRefusals, TheServersWordsAreSaidOnEveryRoadAndABareRefusalKeepsTheApp
                 continue;
             // Words of the server's own are not retold as a mistyped number or code.
             const EnterPhone* phoneScreen = findInScene<EnterPhone>();
+            const EnterCode* codeScreen = findInScene<EnterCode>();
             EXPECT_FALSE(phoneScreen && phoneScreen->incorrectBorder.value());
+            EXPECT_FALSE(codeScreen && codeScreen->incorrectBorder.value());
             EXPECT_FALSE(app.shows("Изменить код"));
             app.tap("ОК");
             if (road.path == "CreateAccount.php") {

@@ -108,8 +108,10 @@ void EnterCode::CheckCode()
         return enterDataWindow->OpenWindow(phoneNumber, proof);
     }
     busy = true;
-    logIn(phoneNumber, proof, [this](bool accepted) {
-        incorrectBorder = !accepted;
+    sendLogIn(phoneNumber, proof, [this](const NewApiDefaultResponce& answer) {
+        const bool accepted = takeToken(answer);
+        // Only a refusal that does not say why is taken for a mistyped code.
+        incorrectBorder = !accepted && answer.error.text.isEmpty();
         if (!accepted)
             return;
         AuthScript::instance()->OpenMainWindow();

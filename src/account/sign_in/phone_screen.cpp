@@ -182,8 +182,8 @@ void EnterPhone::continueWithBot(const QString& phone, bool isHaveAccount)
         node()->hide();
         return enterDataWindow->OpenWindow(phone, proof);
     }
-    logIn(phone, proof, [](bool accepted) {
-        if (accepted)
+    sendLogIn(phone, proof, [this](const NewApiDefaultResponce& answer) {
+        if (takeToken(answer))
             AuthScript::instance()->OpenMainWindow();
     });
 }
@@ -193,7 +193,14 @@ void EnterPhone::pollBot()
 {
     const auto isCurrent = [this, token = m_telegramToken] { return m_poll && token == m_telegramToken; };
     const auto answered = [this, isCurrent](const TelegramServerResponce& answer) {
-        if (!isCurrent() || !answer.isSuccess || answer.phone.isEmpty())
+        if (!isCurrent())
+            return;
+        // The bot's sign-in will not come, and the server says why; without a word the poll goes on.
+        if (!answer.error.text.isEmpty()) {
+            m_poll.reset();
+            return fail(answer.error.text);
+        }
+        if (!answer.isSuccess || answer.phone.isEmpty())
             return;
         m_poll.reset();
         CheckPhone(answer.phone.startsWith('+') ? answer.phone : '+' + answer.phone, Road::Bot);

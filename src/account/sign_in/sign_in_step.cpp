@@ -45,11 +45,6 @@ bool SignInStep::takeToken(const NewApiDefaultResponce& answer)
     return true;
 }
 
-void SignInStep::logIn(const QString& phone, const PhoneProof& proof, std::function<void(bool)> done)
-{
-    sendLogIn(phone, proof, [this, done](const NewApiDefaultResponce& answer) { done(takeToken(answer)); });
-}
-
 void SignInStep::sendLogIn(const QString& phone, const PhoneProof& proof,
                            std::function<void(const NewApiDefaultResponce&)> answered,
                            std::function<void(const QString&)> failed)

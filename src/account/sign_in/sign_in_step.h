@@ -52,7 +52,6 @@ protected:
     virtual QString retryText() const;
     /// Keeps the answer's token and leaves the screen; false, after saying why, when it was a refusal.
     bool takeToken(const NewApiDefaultResponce& answer);
-    void logIn(const QString& phone, const PhoneProof& proof, std::function<void(bool accepted)> done);
     /// The log-in whose answer the caller reads. A failure shows its text, unless `failed` takes it.
     void sendLogIn(const QString& phone, const PhoneProof& proof,
                    std::function<void(const NewApiDefaultResponce&)> answered,
