@@ -546,6 +546,7 @@ TEST(SignInRefusals, TheServersWordsAreSaidOnEveryRoadAndABareRefusalKeepsTheApp
             ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("MessagePopUp") || said.isEmpty(); }));
             app.settle();
             EXPECT_EQ(app.message(), said);
+            app.screenshot(QString("sign-in-refused-%1-%2").arg(road.name, said == words ? "words" : "bare"));
             if (road.path == "GetAccountInfo.php") {
                 EXPECT_TRUE(AuthScript::isGuest() && app.showsScreen("PhoneScreen"));
             }
@@ -587,6 +588,7 @@ TEST_F(SignIn, ALostSmsAnswerWaitsForTheCodeRatherThanAskingForAnother)
     app.backEnd.drop("SendCode.php");
     askForCode(app, "9001234567");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, но SMS с кодом, возможно, уже отправлено"));
+    app.screenshot("sign-in-code-may-be-sent");
     app.tap("ОК");
     ASSERT_TRUE(app.showsScreen("CodeScreen"));
     app.wait(61);
