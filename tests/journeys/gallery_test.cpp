@@ -220,6 +220,15 @@ const Stop stops[] = {
      true,
      {},
      "RegistrationScreen"},
+    {"registration-answer-lost",
+     registration + QStringList{"NameField=Olga", "MiddleNameField=Petrovna", "BirthdayField", "Year", "1961", "14",
+                                "EmailField=olga@example.org", "Зарегистрироваться"},
+     "bc", true,
+     [](App& app) {
+         app.backEnd.drop("CreateAccount.php");
+         app.backEnd.drop("LogIn.php");
+     },
+     "MessagePopUp"},
     {"calendar-years",
      {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "BirthdayField",
       "Year"},
