@@ -9,6 +9,7 @@
 #include "journeys/sign_in_steps.h"
 #include "platform/web/web_view.h"
 #include "support/waiting.h"
+#include <QJsonDocument>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -506,4 +507,48 @@ TEST(StartUpPopUp, AnnouncementShowsWhenTheVersionIsTheLatest)
     ASSERT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
     EXPECT_EQ(app.backEnd.requests("GetPopUpData.php")[0].header("lang"), "ru")
         << "its texts are the customer's to read";
+}
+
+TEST(MessagePopUp, ALongTextScrollsToItsEndAndTheButtonsStayInReach)
+{
+    const QString sentence = "Мы обновили меню, доставку и оплату, и эта версия приложения их уже не знает. ";
+    const QString text = sentence.repeated(30) + "Конец.";
+    for (const int height : {812, 667}) {
+        SCOPED_TRACE(height);
+        App app({.system = OperatingSystem::IPhone, .windowSize = {375, height}});
+        app.backEnd.replace("GetPopUpData.php", QJsonDocument(QJsonObject{{"isShowUpdateMessage", true},
+                                                                          {"latestVersionIOS", "2.0"},
+                                                                          {"updateTitle", "Вышло обновление"},
+                                                                          {"updateMessage", text},
+                                                                          {"canSkipUpdateMessage", true}})
+                                                    .toJson());
+        app.start();
+        // Where the text ends, against the bottom of the part of the pop-up that shows it.
+        const auto endBelowView = [&] {
+            const QQuickItem* body = app.find("PopUpBody");
+            const QQuickItem* view = body->parentItem()->parentItem();
+            return body->mapToScene({0, body->height()}).y() - view->mapToScene({0, view->height()}).y();
+        };
+        const auto readToTheEnd = [&] {
+            const QQuickItem* view = app.find("PopUpBody")->parentItem()->parentItem();
+            const QPointF middle = view->mapToScene({view->width() / 2, view->height() / 2});
+            for (int drag = 0; drag < 20 && endBelowView() > 0.5; ++drag)
+                app.drag(middle, middle - QPointF(0, 200));
+            return endBelowView();
+        };
+        ASSERT_TRUE(app.showsScreen("StartUpPopUp"));
+        EXPECT_GT(endBelowView(), 100) << "a text longer than the screen";
+        EXPECT_TRUE(app.sees("Скачать"));
+        EXPECT_TRUE(app.sees("Позже"));
+        EXPECT_LE(readToTheEnd(), 0.5);
+        app.screenshot(QString("long-update-%1").arg(height));
+        app.tap("Позже");
+
+        showError(text);
+        app.settle();
+        EXPECT_TRUE(app.sees("ОК"));
+        EXPECT_LE(readToTheEnd(), 0.5);
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("MessagePopUp"));
+    }
 }
