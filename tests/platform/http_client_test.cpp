@@ -305,17 +305,3 @@ TEST_F(Http, StalledDownloadsHoldUpNoRequestAndAbortCleanly)
 }
 
 } // namespace
-
-TEST_F(Http, ProbeInflating)
-{
-    for (const qint64 size : {qint64(1) << 20, qint64(40) << 20}) {
-        const QByteArray packed = qCompress(QByteArray(size, ' '));
-        // qCompress: 4 bytes of length, then a zlib stream: sent as deflate.
-        server.handler =
-            RawHttpServer::always(RawHttpServer::answer(200, packed.mid(4), "Content-Encoding: deflate\r\n"));
-        const HttpAnswer sent = send({.url = server.url()});
-        const HttpAnswer got = download(server.url());
-        qWarning() << size << int(sent.failure) << sent.errorText << sent.body.size() << int(got.failure)
-                   << got.errorText;
-    }
-}
