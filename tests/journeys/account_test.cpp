@@ -1,3 +1,4 @@
+#include "account/stories/stories_strip.h"
 #include "account/tabs/loyalty_card.h"
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
@@ -548,6 +549,68 @@ TEST(MessagePopUp, ALongTextScrollsToItsEndAndTheButtonsStayInReach)
         app.settle();
         EXPECT_TRUE(app.sees("ОК"));
         EXPECT_LE(readToTheEnd(), 0.5);
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("MessagePopUp"));
+    }
+}
+
+TEST(OutsideLinks, ALinkThatNothingOnTheDeviceOpensIsSaidToBeSo)
+{
+    const QString notOpened = "Не удалось открыть ссылку";
+    struct Road {
+        const char* name;
+        bool asGuest;
+        std::function<void(App&)> follow;
+        QString told;
+    };
+    const Road roads[]{
+        {"a call to the restaurant", false,
+         [](App& app) {
+             app.backEnd.replace(contactsPath, R"({"contacts":[{"type":0,"data":"+7 701 000"}]})");
+             app.start();
+             app.tap("InfoTab");
+             app.tap("+7 701 000");
+         },
+         "Не удалось начать звонок"},
+        {"a social page", false,
+         [](App& app) {
+             app.backEnd.replace(contactsPath, R"({"contacts":[{"type":4,"data":"https://social.example"}]})");
+             app.start();
+             app.tap("InfoTab");
+             app.tap("VK");
+         },
+         notOpened},
+        {"the store's page of an update", false,
+         [](App& app) {
+             app.backEnd.replace("GetPopUpData.php", R"({"isShowUpdateMessage":true,"canSkipUpdateMessage":true,
+                 "googlePlayLink":"https://store.example","appStoreLink":"https://store.example"})");
+             app.start();
+             app.tap("Скачать");
+         },
+         notOpened},
+        {"the user agreement", true,
+         [](App& app) {
+             app.start();
+             app.tap("ProfileTab");
+             app.tap("Войти");
+             app.tap("Пользовательское соглашение");
+         },
+         notOpened},
+        {"a story's button", false,
+         [](App& app) {
+             app.start();
+             app.tap(app.node("MenuScreen")->componentInChildren<StoriesStrip>()->thumbnails->at<Node>(3));
+             app.tap("Подробнее");
+         },
+         notOpened},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        App app({.token = road.asGuest ? std::nullopt : std::optional<QString>(demo::customerToken)});
+        app.opener.opens = false;
+        road.follow(app);
+        EXPECT_THAT(app.opener.opened, SizeIs(1)) << "the link was handed on";
+        EXPECT_EQ(app.message(), road.told);
         app.tap("ОК");
         EXPECT_FALSE(app.showsScreen("MessagePopUp"));
     }
