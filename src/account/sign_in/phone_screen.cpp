@@ -4,7 +4,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
-#include "platform/system/opener.h"
+#include "foundation/shell/outside_links.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void EnterPhone::SignWithTelegram()
             return fail(retryText());
         m_telegramToken = answer.token;
         m_poll = BotPoll();
-        service<Opener>().open(answer.urlToBot);
+        openOutsideLink(answer.urlToBot);
     };
     orAskToRetry(
         server().post("NewApi/TelegramAuth/AddTelegramToken.php").then<TelegramServerResponce>(visit(), startPoll));
@@ -62,7 +62,7 @@ void EnterPhone::SignWithTelegram()
 
 void EnterPhone::OpenAgreement()
 {
-    service<Opener>().open(Constaints::instance()->GetServerUrl() + "NewApi/Misc/Agreement.php");
+    openOutsideLink(Constaints::instance()->GetServerUrl() + "NewApi/Misc/Agreement.php");
 }
 
 void EnterPhone::OnClickBack()

@@ -101,6 +101,7 @@ void StorieWindow::LoadRequiredPictures()
 {
     closeVideo();
     isLoaded = false;
+    hasFailed = false;
     progress = 0;
     pictureRaw->setTexture({});
     SetPictureOverlays();
@@ -108,10 +109,16 @@ void StorieWindow::LoadRequiredPictures()
         if (std::abs(slide - currentStorie) > 1)
             m_storiesPicture[slide].DestroyTexture();
         else
-            m_storiesPicture[slide].Load(this, m_bundle.stories[slide].picture, [this, slide] {
-                if (slide == currentStorie)
-                    showMedia();
-            });
+            m_storiesPicture[slide].Load(
+                this, m_bundle.stories[slide].picture,
+                [this, slide] {
+                    if (slide == currentStorie)
+                        showMedia();
+                },
+                [this, slide] {
+                    if (slide == currentStorie)
+                        showFailure();
+                });
     }
 }
 
@@ -124,6 +131,14 @@ void StorieWindow::showMedia()
     isLoaded = true;
     if (m_bundle.lastFrame.isEmpty())
         reportFirstPicture(media.texture);
+}
+
+void StorieWindow::showFailure()
+{
+    closeVideo();
+    pictureRaw->setTexture({});
+    hasFailed = true;
+    isLoaded = true;
 }
 
 void StorieWindow::openVideo(const QString& path)
@@ -141,8 +156,10 @@ void StorieWindow::openVideo(const QString& path)
         if (m_isCanTimer)
             ChangeStorie(true);
     });
-    connect(m_video, &VideoPlayer::failed, this,
-            [](const QString& reason) { qCWarning(appLog).noquote() << "error video" << reason; });
+    connect(m_video, &VideoPlayer::failed, this, [this](const QString& reason) {
+        qCWarning(appLog).noquote() << "error video" << reason;
+        showFailure();
+    });
     m_video->setMuted(true);
     m_video->open(path);
     if (m_isCanTimer)

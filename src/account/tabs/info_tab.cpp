@@ -5,6 +5,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
+#include "foundation/shell/outside_links.h"
 #include "foundation/text/formats.h"
 #include "platform/system/opener.h"
 
@@ -16,7 +17,7 @@ void SocialOpener::Init(const QString& url)
 
 void SocialOpener::OpenUrl()
 {
-    service<Opener>().open(m_url);
+    openOutsideLink(m_url);
 }
 
 void InfoWindowScript::InitData()
@@ -70,12 +71,12 @@ void InfoWindowScript::ReloadBonuses()
 void InfoWindowScript::GetBonusCard()
 {
     if (const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData())
-        service<Opener>().open(bonuses->cardLink);
+        openOutsideLink(bonuses->cardLink);
 }
 
 void InfoWindowScript::CallToPhone()
 {
-    service<Opener>().open("tel://" + phoneText.value());
+    openOutsideLink("tel://" + phoneText.value());
 }
 
 void InfoWindowScript::OpenDeliveryArticle(Node* from)
