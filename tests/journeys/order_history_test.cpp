@@ -114,11 +114,20 @@ TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
         EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
         app.back();
     }
-    app.backEnd.drop("RepeatOrder.php");
+    app.backEnd.forgetRequests();
+    app.backEnd.fail("RepeatOrder.php", 403);
     app.tap("Повторить заказ");
     EXPECT_FALSE(app.message().isEmpty());
     app.back();
     EXPECT_TRUE(app.sees("Повторить заказ"));
+
+    // A repeat whose answer is lost may have filled the cart, so the cart is shown as the server has it.
+    app.backEnd.drop("RepeatOrder.php");
+    app.tap("Повторить заказ");
+    EXPECT_EQ(app.message(), "");
+    EXPECT_TRUE(app.showsScreen("CartScreen"));
+    EXPECT_TRUE(app.shows("2 блюда"));
+    EXPECT_THAT(app.backEnd.requests("RepeatOrder.php"), SizeIs(2)) << "sent once";
 }
 
 TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDishesStillShows)

@@ -54,7 +54,10 @@ void RateOrderScript::PressRateButton()
     if (targetStars == 0) {
         // Nothing that the customer wrote is lost if this fails: the order is offered again.
         sheet->Close();
-        server().post("NewApi/Orders/DontShowOrderRateProposal.php").field("OrderID", m_order.orderID);
+        server()
+            .post("NewApi/Orders/DontShowOrderRateProposal.php")
+            .field("OrderID", m_order.orderID)
+            .changes(AfterLoss::SayItMayBeDone, [] {});
         return;
     }
     QString ticked;
@@ -76,6 +79,7 @@ void RateOrderScript::PressRateButton()
                                      [this, orderID = m_order.orderID](const auto& answer) {
                                          sent(orderID, !answer.error, refusalText(answer, notSentText()));
                                      })
+        .changes(AfterLoss::SayItMayBeDone, [this, orderID = m_order.orderID] { mayHaveBeenSent(orderID); })
         .failed([this, orderID = m_order.orderID] { sent(orderID, false, notSentText()); });
 }
 
@@ -96,6 +100,17 @@ void RateOrderScript::sent(int orderID, bool isTaken, const QString& failure)
         sheet->Close();
     else
         showError(failure);
+}
+
+void RateOrderScript::mayHaveBeenSent(int orderID)
+{
+    if (orderID != m_order.orderID || !isSending)
+        return;
+    // Sending it again could rate the order twice; one that the server has not taken is offered again later.
+    isSending = false;
+    sheet->Close();
+    showError(localised("RateOrder/AnswerLost", "Не удалось узнать, дошла ли оценка. Если нет, заказ предложат "
+                                                "оценить снова."));
 }
 
 QString RateOrderScript::notSentText()
