@@ -447,6 +447,26 @@ TEST_F(GuestsDish, FindsTheDishWindowWhereItWasAfterSigningInOrLeavingTheSignIn)
     EXPECT_FALSE(app.showsScreen("DishScreen"));
 }
 
+TEST_F(GuestsDish, FindsWhatItChoseOnTheDishAfterSigningIn)
+{
+    open(102);
+    for (const char* choice : {"30 см", "Тонкое", "Бекон"})
+        app.tap(choice);
+    step("Plus");
+    const QString total = app.textOf("AddToCart");
+    ASSERT_NE(total, "Добавить за 790₽") << "options and a count are chosen";
+
+    signInFromTheDish(app, "AddToCart");
+    EXPECT_EQ(app.textOf("AddToCart"), total);
+    EXPECT_EQ(app.textOf("DishMass"), "630 г");
+    EXPECT_EQ(app.textOf("CountToAdd"), "2");
+    app.tap("AddToCart");
+    ASSERT_THAT(sent(), testing::SizeIs(1));
+    EXPECT_EQ(sent()[0].value(0).second, QString::number(record(102).sizes.value(1).plateID)) << "the size chosen";
+    EXPECT_EQ(sent()[0].value(1).second, "2");
+    EXPECT_EQ(sent()[0].value(2).second, "Тесто Тонкое\nДобавить в пиццу Бекон\n");
+}
+
 TEST(GuestsSlidingDish, IsFoundOverTheMenuAfterSigningInThoughTheTabOpensOnTheHomeScreen)
 {
     App app({.brand = "cafe", .token = demo::guestToken});
