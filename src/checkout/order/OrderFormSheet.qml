@@ -71,6 +71,8 @@ PaymentSheet {
                 name: "OrderChange"
                 active: order.asksForChange
                 placeholderKey: "CreateOrder/Change"
+                invalid: !!order.changeFault
+                fault: order.changeFault
                 content: InputField.Digits
                 characterLimit: 9
                 decorator: PriceLiveDecoratorBase {}
