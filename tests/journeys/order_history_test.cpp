@@ -4,6 +4,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "journeys/payment_steps.h"
+#include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
 
 using testing::ElementsAre;
@@ -388,3 +389,26 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
 }
 
 } // namespace
+
+TEST_F(OrderHistory, TheMenusStripOfOrdersGoesWithTheCustomerWhoseOrdersTheyWere)
+{
+    place(0);
+    app.tap("ProfileTab");
+    app.tap("HomeTab");
+    ASSERT_TRUE(app.sees("RecentOrders"));
+
+    app.tap("ProfileTab");
+    app.tap("Выйти из аккаунта");
+    app.tap("Выйти");
+    fillRegistration(app);
+    app.tap("Зарегистрироваться");
+    ASSERT_FALSE(AuthScript::isGuest());
+    app.tap("Частный дом");
+    app.tap("Заказать здесь");
+    app.tap("HomeTab");
+    app.screenshot("menu-after-another-customer");
+    EXPECT_FALSE(app.shows("RecentOrders"));
+    EXPECT_FALSE(app.shows("Мои заказы"));
+    const QQuickItem* holder = findInScene<CatalogOrders>()->node()->parentItem();
+    EXPECT_EQ(holder->height(), 0) << "no band is left where the strip was";
+}
