@@ -140,5 +140,25 @@ TEST(Formats, PluralsRoundingAndPatterns)
         EXPECT_EQ(GetDeclension(count, "блюдо", "блюда", "блюд"), word) << count;
     EXPECT_EQ(numberText(roundToEven(0.125, 2)), "0.12");
     EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
+
+    // What is drawn of a number that is not there, or too large or small for plain digits.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const double endless = std::numeric_limits<double>::infinity();
+    const QList<std::pair<double, QString>> numbers{
+        {none, ""},
+        {endless, ""},
+        {-endless, ""},
+        {-0.0, "0"},
+        {1e20, "100000000000000000000"},
+        {-1.5e16, "-15000000000000000"},
+        {1e-7, "0.0000001"},
+        {350.5, "350.5"},
+    };
+    for (const auto& [number, text] : numbers) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(numberText(number), text);
+        EXPECT_EQ(bonusText(number), text.isEmpty() ? text : text + bonusSign) << "no sign after no number";
+        EXPECT_EQ(bonusBalanceText(number, Qt::red).isEmpty(), text.isEmpty());
+    }
     EXPECT_EQ(formatted("{0} {1} {2}", {"{1}", "b"}), "{1} b {2}");
 }

@@ -88,6 +88,24 @@ TEST_F(Account, TheProfileShowsTheBalanceInTheBrandsColourBeforeTheInfoTabIsOpen
     EXPECT_THAT(shown, testing::Contains(HasSubstr("<color=#D5371FFF>750</color>")));
 }
 
+TEST_F(Account, ABalanceThatTheServerHasNotNamedShowsNoNumber)
+{
+    app.backEnd.edit("CreateRivezodirData.php", [](QJsonObject& card) { card.remove("bonuses"); });
+    const auto labels = [this](const QString& holder) {
+        QStringList shown;
+        for (const Label* label : app.find(holder)->findChildren<Label*>())
+            shown.append(label->text());
+        return shown.join('|');
+    };
+    for (const auto& [tab, holder] : {std::pair{"ProfileTab", "ProfileBonuses"}, {"InfoTab", "Balance"}}) {
+        SCOPED_TRACE(tab);
+        tab == std::string("ProfileTab") ? open(tab) : app.tap(tab);
+        ASSERT_TRUE(app.find(holder));
+        EXPECT_THAT(labels(holder).toStdString(), testing::Not(testing::ContainsRegex("nan|inf|[0-9]")));
+        app.screenshot(QString("balance-unnamed-%1").arg(tab));
+    }
+}
+
 TEST(Articles, OneAskedForFromTheProfileOpensWhenItsTextComesOrSaysWhyNot)
 {
     // The profile is opened first, so the info tab, which holds the articles, has asked nothing yet.

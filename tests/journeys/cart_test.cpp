@@ -3,6 +3,7 @@
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_texts.h"
 #include "checkout/cart/order_checks.h"
+#include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "foundation/text/formats.h"
 #include "support/app.h"
@@ -208,12 +209,13 @@ TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
 
 TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
 {
-    // Whether the server carried the change out although its answer did not arrive.
-    const QList<std::tuple<const char*, std::function<void(const QString&)>, bool>> faults{
-        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }, true},
-        {"failed", [this](const QString& path) { app.backEnd.fail(path); }, false},
-        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }, false},
-        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }, false},
+    // Whether the server carried the change out although its answer did not arrive, and whether the customer is told
+    // of a failure: an answer that may have been lost is not one, as the cart fetched next says what the server did.
+    const QList<std::tuple<const char*, std::function<void(const QString&)>, bool, bool>> faults{
+        {"dropped", [this](const QString& path) { app.backEnd.drop(path); }, true, false},
+        {"failed", [this](const QString& path) { app.backEnd.fail(path); }, false, false},
+        {"refused", [this](const QString& path) { app.backEnd.replace(path, R"({"error": true})"); }, false, true},
+        {"not JSON", [this](const QString& path) { app.backEnd.replace(path, "<html>Bad gateway"); }, false, false},
     };
     const Stage::ExpectedWarnings unreadable("not a JSON object");
     const auto inCart = [] {
@@ -222,11 +224,13 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
             count += line->plateID == 104 ? line->count : 0;
         return count;
     };
+    bool isTold = false;
     const auto fail = [&](const QString& path, const auto& spoil, const std::function<void()>& edit) {
         spoil(path);
         edit();
-        EXPECT_NE(app.message(), "") << path.toStdString();
-        app.tap("ОК");
+        EXPECT_EQ(app.message() != "", isTold) << path.toStdString();
+        if (isTold)
+            app.tap("ОК");
         EXPECT_EQ(app.message(), "") << "one message for one failure";
         app.backEnd.restore(path);
         EXPECT_FALSE(CartWindow::instance()->isLoading) << path.toStdString();
@@ -237,8 +241,9 @@ TEST_F(CartTab, ACountThatTheServerHasNotTakenGoesBackOnTheCardAndTheLine)
         const auto* line = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
         return line ? line->currentCount.value() : -1;
     };
-    for (const auto& [fault, spoil, taken] : faults) {
+    for (const auto& [fault, spoil, taken, told] : faults) {
         SCOPED_TRACE(fault);
+        isTold = told;
         manager().ClearCart();
         app.settle();
         LowerPanelScript::instance()->PressHome();
@@ -420,7 +425,10 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
         isRefused ? app.backEnd.replace("SetCutleryCount.php", R"({"error": true})")
                   : app.backEnd.fail("SetCutleryCount.php");
         app.tap(inside(app.find("Counter Палочки"), "Plus"));
-        app.tap("ОК");
+        // A failed server may have taken it: the cart read again says.
+        EXPECT_EQ(app.message() != "", isRefused);
+        if (isRefused)
+            app.tap("ОК");
         EXPECT_EQ(chopsticks(), 1) << "what the server has";
     }
 }
@@ -459,6 +467,60 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     EXPECT_TRUE(app.message().startsWith("Аккаунт не найден"));
     app.tap("ОК");
     EXPECT_EQ(app.textOf("PromoCodeStatus"), "Промокод не найден") << "the refusal's answer is still read";
+
+    app.backEnd.replace("CheckPromocode.php", R"({"error": "Срок действия промокода истёк вчера"})");
+    app.tap("ApplyPromoCode");
+    EXPECT_EQ(app.message(), "Срок действия промокода истёк вчера");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("PromoCodeStatus"), "") << "the server's reason is told once, and nothing else";
+}
+
+TEST_F(CartTab, AnEditWhoseAnswerIsLostShowsTheServersCartAndSaysNothingFailed)
+{
+    openFilled();
+    const auto lineID = [] { return manager().cart().plates.value(0)->id; };
+    const QList<std::pair<QString, std::function<void()>>> edits{
+        {"AddPlateToCart.php", [] { manager().AddToCart(924, 1, {}, {}, "400 мл", 130, true); }},
+        {"ChangePlateCount.php", [] { manager().ChangePlateCount(103, 3, {}, "480 г", 640, false); }},
+        {"ChangePlateComment.php", [&] { manager().ChangePlateComment(lineID(), "no onion"); }},
+        {"SetOrderDateTime.php", [] { manager().SetOrderDateTime("now"); }},
+        {"AddPromocode.php", [] { manager().AddPromocode("SWEET"); }},
+        {"DeletePromocode.php", [] { manager().DeletePromocode(); }},
+        {"AddGift.php", [] { manager().AddGift("1"); }},
+        {"DeleteGift.php", [] { manager().DeleteGift(); }},
+        {"SetAdditionsCount.php", [] { manager().SetAdditionsCount(3, 2); }},
+        {"UseBonusesToPay.php", [] { manager().UseBonusesToPay(true); }},
+        {"ChangeOrderComment.php", [] { manager().ChangeOrderComment("ring twice"); }},
+        {"SetCutleryCount.php", [] { manager().SetCutleryCount(2, 3); }},
+        {"RemovePlateFromCart.php", [] { manager().RemoveFromCart(103, {}, "480 г", 640, false); }},
+        {"ClearCart.php", [] { manager().ClearCart(); }},
+    };
+    for (const auto& [path, edit] : edits) {
+        SCOPED_TRACE(path.toStdString());
+        app.backEnd.drop(path);
+        app.backEnd.forgetRequests();
+        edit();
+        app.settle();
+        EXPECT_EQ(app.message(), "");
+        EXPECT_EQ(Request::changingRequests().value("NewApi/Cart/" + path), AfterLoss::ReadAgain);
+        const QList<demo::Request> fetches = app.backEnd.requests("GetCartContent.php");
+        ASSERT_THAT(fetches, testing::SizeIs(1)) << "the cart is read again";
+        const auto held = json::parse<CartServerResponce>(fetches[0].answer);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(json::toText(manager().cart()), json::toText(*held)) << "and shown as the server holds it";
+        EXPECT_FALSE(CartWindow::instance()->isLoading);
+        app.backEnd.restore(path);
+    }
+
+    // When the cart cannot be read either, the customer learns that it is not known what it holds.
+    app.backEnd.drop("AddPlateToCart.php");
+    app.backEnd.fail("GetCartContent.php");
+    manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
+    app.settle();
+    EXPECT_EQ(app.message(), localised("Cart/AnswerLost"));
+    app.tap("ОК");
+    EXPECT_TRUE(CartWindow::instance()->isStale);
+    EXPECT_FALSE(CartWindow::instance()->isLoading);
 }
 
 TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)

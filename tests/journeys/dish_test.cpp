@@ -7,6 +7,9 @@
 #include "journeys/sign_in_steps.h"
 #include "support/app.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Fields = demo::Request::Fields;
@@ -202,20 +205,21 @@ TEST_F(Dish, WhatGoesInWithoutOptionsIsCountedOnItsCard)
     EXPECT_EQ(app.textOf("Count"), "2");
 
     // An add whose answer does not come leaves the card with what the server's cart holds. A dropped one is carried
-    // out on the server all the same.
+    // out on the server all the same. Only a refusal is a failure to tell of.
     const Stage::ExpectedWarnings unreadable("not a JSON object");
-    const QList<std::tuple<const char*, std::function<void()>, int>> faults{
-        {"refused", [this] { app.backEnd.replace("AddPlateToCart.php", R"({"error": true})"); }, 2},
-        {"not JSON", [this] { app.backEnd.replace("AddPlateToCart.php", "<html>Bad gateway"); }, 2},
-        {"dropped", [this] { app.backEnd.drop("AddPlateToCart.php"); }, 3},
+    const QList<std::tuple<const char*, std::function<void()>, int, bool>> faults{
+        {"refused", [this] { app.backEnd.replace("AddPlateToCart.php", R"({"error": true})"); }, 2, true},
+        {"not JSON", [this] { app.backEnd.replace("AddPlateToCart.php", "<html>Bad gateway"); }, 2, false},
+        {"dropped", [this] { app.backEnd.drop("AddPlateToCart.php"); }, 3, false},
     };
-    for (const auto& [fault, spoil, count] : faults) {
+    for (const auto& [fault, spoil, count, told] : faults) {
         SCOPED_TRACE(fault);
         spoil();
         app.tap("Картофель фри");
         app.tap("AddToCart");
-        EXPECT_NE(app.message(), "");
-        app.tap("ОК");
+        EXPECT_EQ(app.message() != "", told);
+        if (told)
+            app.tap("ОК");
         app.backEnd.restore("AddPlateToCart.php");
         app.back();
         EXPECT_EQ(record(205).countInCart, count);
@@ -442,6 +446,26 @@ TEST_F(GuestsDish, FindsTheDishWindowWhereItWasAfterSigningInOrLeavingTheSignIn)
     EXPECT_FALSE(app.showsScreen("DishScreen"));
 }
 
+TEST_F(GuestsDish, FindsWhatItChoseOnTheDishAfterSigningIn)
+{
+    open(102);
+    for (const char* choice : {"30 см", "Тонкое", "Бекон"})
+        app.tap(choice);
+    step("Plus");
+    const QString total = app.textOf("AddToCart");
+    ASSERT_NE(total, "Добавить за 790₽") << "options and a count are chosen";
+
+    signInFromTheDish(app, "AddToCart");
+    EXPECT_EQ(app.textOf("AddToCart"), total);
+    EXPECT_EQ(app.textOf("DishMass"), "630 г");
+    EXPECT_EQ(app.textOf("CountToAdd"), "2");
+    app.tap("AddToCart");
+    ASSERT_THAT(sent(), testing::SizeIs(1));
+    EXPECT_EQ(sent()[0].value(0).second, QString::number(record(102).sizes.value(1).plateID)) << "the size chosen";
+    EXPECT_EQ(sent()[0].value(1).second, "2");
+    EXPECT_EQ(sent()[0].value(2).second, "Тесто Тонкое\nДобавить в пиццу Бекон\n");
+}
+
 TEST(GuestsSlidingDish, IsFoundOverTheMenuAfterSigningInThoughTheTabOpensOnTheHomeScreen)
 {
     App app({.brand = "cafe", .token = demo::guestToken});
@@ -506,4 +530,46 @@ TEST_F(ShopsDish, OffersOnlyTheFirstMass)
     app.screenshot("dish-shop");
     EXPECT_EQ(app.textOf("DishMass"), "120 г");
     EXPECT_FALSE(app.shows("180 г"));
+}
+
+TEST(LostDishAnswers, AnAddWhoseAnswerIsLostShowsWhatTheServersCartHoldsAndSaysNothingFailed)
+{
+    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
+    app.start();
+    // The server's own word on the lines of the fries, from the last cart it sent.
+    const auto serversLines = [&] {
+        QList<int> counts;
+        const QList<demo::Request> fetches = app.backEnd.requests("GetCartContent.php");
+        const QByteArray cart = fetches.isEmpty() ? QByteArray() : fetches.last().answer;
+        for (const QJsonValue line : QJsonDocument::fromJson(cart)["plates"].toArray())
+            if (line["plateID"].toInt() == 205)
+                counts.append(line["count"].toInt());
+        return counts;
+    };
+    const QList<std::pair<const char*, std::function<void()>>> losses{
+        {"dropped", [&] { app.backEnd.drop("AddPlateToCart.php"); }},
+        {"timed out", [&] { app.backEnd.answerLate("AddPlateToCart.php"); }},
+    };
+    for (const auto& [loss, spoil] : losses) {
+        SCOPED_TRACE(loss);
+        findInScene<DishCart>()->ClearCart();
+        app.settle();
+        MainMenuScript::instance()->OpenPlate(205);
+        app.settle();
+        app.tap(app.find("CountToAdd")->findChild<Node*>("Plus"));
+        spoil();
+        app.tap("AddToCart");
+        EXPECT_EQ(app.message(), "") << "it may well have been added";
+        EXPECT_THAT(serversLines(), ElementsAre(2));
+        app.backEnd.restore("AddPlateToCart.php");
+        app.back();
+        EXPECT_EQ(MainMenuScript::instance()->GetPlateRefByID(205)->countInCart, 2) << "on its card";
+
+        MainMenuScript::instance()->OpenPlate(205);
+        app.settle();
+        app.tap("AddToCart");
+        EXPECT_THAT(serversLines(), ElementsAre(3)) << "one more, as the customer asked, on the same line";
+        EXPECT_EQ(app.message(), "");
+        app.back();
+    }
 }

@@ -3,6 +3,7 @@
 #include "journeys/way_out.h"
 #include "platform/storage/files.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -47,6 +48,22 @@ void loseHistoryCheck(App& app)
     app.backEnd.fail("CheckOrderPaymentStatus.php");
 }
 
+/// The cash payment type, which asks for the sum to give change from.
+void payInCash(App& app)
+{
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        cart["lastOrderPaymentType"] = 0;
+        cart["orderPaymentTypes"] = QJsonArray{QJsonObject{{"paymentType", 0}, {"isNeedToChangeCash", true}}};
+    });
+}
+
+/// A dish added whose answer is lost, and the cart that would tell whether it went in cannot be had either.
+void loseCartEdit(App& app)
+{
+    app.backEnd.drop("AddPlateToCart.php");
+    app.backEnd.fail("GetCartContent.php");
+}
+
 void forgetContacts(App& app)
 {
     app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
@@ -86,6 +103,7 @@ const Stop stops[] = {
     {"story-bundle", {"Неделя суши|Суши апталығы|Sushi week", "<"}, "c"},
     {"story", {"Story"}},
     {"cart-empty", {"CartTab"}},
+    {"cart-answer-lost", {"ОК", "490₽", "AddToCart"}, "b", false, loseCartEdit},
     {"cart-failed", {"ОК", "CartTab", "ОК"}, "bcs", false, [](App& app) { app.backEnd.fail("GetCartContent.php"); }},
     {"cart", fillCart},
     {"cart-time", fillCart + QStringList{"OrderTime"}},
@@ -97,6 +115,7 @@ const Stop stops[] = {
     {"order-unconfirmed", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, failOrderDetails},
     {"order-answer-lost", orderForm + QStringList{"PlaceOrder", "ОК"}, "bs", false, loseOrder},
     {"order-form-faults", orderForm + QStringList{"PlaceOrder"}, "bs", false, forgetContacts},
+    {"order-change-short", orderForm + QStringList{"OrderChange=100", "PlaceOrder"}, "b", false, payInCash},
     {"cutlery", fillCart + QStringList{"OrderButton"}, "c"},
     {"address-confirmation", fillCart + QStringList{"OrderButton", "Продолжить"}, "c"},
     {"order-form-cafe", cafeOrderForm, "c"},

@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/order/order_result.h"
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
 #include "journeys/payment_steps.h"
@@ -351,3 +352,31 @@ TEST_F(IPhonePayment, ApplePayPageOverPlainHttpElsewhereGivesTheOrderButtonBack)
 }
 
 } // namespace
+
+TEST_F(OnlinePayment, PayingAgainFromTheResultWhoseCheckIsLostCallsTheOrderUnpaidNowhere)
+{
+    const QString path = "CheckOrderPaymentStatus.php";
+    orderWithCard(declinedCard);
+    finishPage(app, "PaymentScreen", "pay");
+    ASSERT_EQ(result(), "Заказ №1001 не оплачен");
+
+    app.backEnd.drop(path);
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    if (app.sees("ОК"))
+        app.tap("ОК");
+    EXPECT_FALSE(app.shows("не оплачен")) << "the money may have been taken";
+    EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_TRUE(app.sees("PaymentUnconfirmed"));
+    app.screenshot("pay-again-unconfirmed");
+    app.back();
+    EXPECT_EQ(result(), "Заказ №1001 оформлен");
+    EXPECT_TRUE(findInScene<OrderResult>()->canCheckAgain) << "with its mark that waits, not the red one";
+    EXPECT_FALSE(app.shows("не оплачен"));
+    app.screenshot("pay-again-result-unconfirmed");
+
+    app.backEnd.restore(path);
+    app.tap("CheckAgain");
+    EXPECT_EQ(result(), "Заказ №1001 принят");
+    EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
+}

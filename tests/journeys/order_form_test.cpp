@@ -263,6 +263,25 @@ TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereL
     }
 }
 
+TEST_F(OrderForm, ChangeFromLessThanTheTotalIsRefusedWithWordsUnderTheField)
+{
+    open(cash);
+    const double total = CartManager::instance()->cart().totalPrice;
+    const QString enough = QString::number(qint64(std::ceil(total)));
+    ASSERT_GT(total, 1);
+    app.type("OrderChange", QString::number(qint64(std::ceil(total)) - 1));
+    app.tap("PlaceOrder");
+    EXPECT_THAT(orders(), IsEmpty());
+    EXPECT_TRUE(app.find("OrderChange")->property("invalid").toBool());
+    EXPECT_TRUE(app.sees("Сумма должна быть не меньше " + moneyText(total)));
+    app.screenshot("order-change-short");
+
+    app.type("OrderChange", enough);
+    app.tap("PlaceOrder");
+    ASSERT_THAT(orders(), SizeIs(1));
+    EXPECT_EQ(orders()[0].field("CountCashChange"), enough);
+}
+
 TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWithoutSendingAgain)
 {
     open(cash);

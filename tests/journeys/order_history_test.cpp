@@ -4,6 +4,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "journeys/payment_steps.h"
+#include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
 
 using testing::ElementsAre;
@@ -114,11 +115,20 @@ TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
         EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
         app.back();
     }
-    app.backEnd.drop("RepeatOrder.php");
+    app.backEnd.forgetRequests();
+    app.backEnd.fail("RepeatOrder.php", 403);
     app.tap("Повторить заказ");
     EXPECT_FALSE(app.message().isEmpty());
     app.back();
     EXPECT_TRUE(app.sees("Повторить заказ"));
+
+    // A repeat whose answer is lost may have filled the cart, so the cart is shown as the server has it.
+    app.backEnd.drop("RepeatOrder.php");
+    app.tap("Повторить заказ");
+    EXPECT_EQ(app.message(), "");
+    EXPECT_TRUE(app.showsScreen("CartScreen"));
+    EXPECT_TRUE(app.shows("2 блюда"));
+    EXPECT_THAT(app.backEnd.requests("RepeatOrder.php"), SizeIs(2)) << "sent once";
 }
 
 TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDishesStillShows)
@@ -379,3 +389,26 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
 }
 
 } // namespace
+
+TEST_F(OrderHistory, TheMenusStripOfOrdersGoesWithTheCustomerWhoseOrdersTheyWere)
+{
+    place(0);
+    app.tap("ProfileTab");
+    app.tap("HomeTab");
+    ASSERT_TRUE(app.sees("RecentOrders"));
+
+    app.tap("ProfileTab");
+    app.tap("Выйти из аккаунта");
+    app.tap("Выйти");
+    fillRegistration(app);
+    app.tap("Зарегистрироваться");
+    ASSERT_FALSE(AuthScript::isGuest());
+    app.tap("Частный дом");
+    app.tap("Заказать здесь");
+    app.tap("HomeTab");
+    app.screenshot("menu-after-another-customer");
+    EXPECT_FALSE(app.shows("RecentOrders"));
+    EXPECT_FALSE(app.shows("Мои заказы"));
+    const QQuickItem* holder = findInScene<CatalogOrders>()->node()->parentItem();
+    EXPECT_EQ(holder->height(), 0) << "no band is left where the strip was";
+}

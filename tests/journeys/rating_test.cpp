@@ -38,7 +38,7 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     EXPECT_FALSE(app.showsScreen("RatingSheet"));
 }
 
-TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
+TEST(Rating, ARatingNotTakenKeepsItsSheetAndOneThatMayHaveBeenIsNotSentTwice)
 {
     App app({.token = demo::customerToken});
     offerRating(app);
@@ -47,10 +47,8 @@ TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
     app.tap("Быстро");
     app.type("RatingComment", "Горячая");
     const QString path = "RateOrder.php";
-    const QList<SpoiledAnswer> faults{{"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
-                                      {"turned away", [&] { app.backEnd.fail(path, 403); }},
-                                      {"no connection", [&] { app.backEnd.fail(path, 400); }},
-                                      {"refused again", [&] { app.backEnd.replace(path, "{\"error\":1}"); }}};
+    const QList<SpoiledAnswer> faults{{"turned away", [&] { app.backEnd.fail(path, 403); }},
+                                      spoiledAnswers(app, path, {Spoil::Refused}).value(0)};
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();
@@ -62,19 +60,24 @@ TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
         EXPECT_FALSE(app.find("RateButton")->property("busy").toBool());
     }
     app.screenshot("rating-not-sent");
-    app.backEnd.replace(path, R"({"error":false,"success":true})");
+
+    // A rating whose answer is lost may have been taken, so it is not offered for sending again.
+    app.backEnd.drop(path);
     app.tap("Оценить");
+    EXPECT_EQ(app.message(), "Не удалось узнать, дошла ли оценка. Если нет, заказ предложат оценить снова.");
+    app.tap("ОК");
     const QList<demo::Request> sent = app.backEnd.requests(path);
-    ASSERT_EQ(sent.size(), 5);
+    ASSERT_EQ(sent.size(), 3);
     const QList<std::pair<QString, QString>> form{
         {"OrderID", "1"}, {"Stars", "5"}, {"Options", "Быстро\n"}, {"Comment", "Горячая"}};
     EXPECT_EQ(sent[0].fields, form);
-    EXPECT_EQ(sent[4].fields, form) << "the stars, the ticks and the comment as they were left";
+    EXPECT_EQ(sent[2].fields, form) << "the stars, the ticks and the comment as they were left";
     app.wait(2);
     EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "the next order";
+    EXPECT_THAT(app.backEnd.requests(path), testing::SizeIs(3));
 }
 
-TEST(Rating, ARatingWhoseAnswerIsLostMayHaveArrivedAndIsNotSentAgain)
+TEST(Rating, ARatingWhoseAnswerIsLostInAnyWayIsNotSentAgain)
 {
     App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
     offerRating(app);
@@ -91,7 +94,6 @@ TEST(Rating, ARatingWhoseAnswerIsLostMayHaveArrivedAndIsNotSentAgain)
         spoil();
         app.tap("Оценить");
         EXPECT_EQ(app.textOf("PopUpTitle"), "Оценка, возможно, отправлена");
-        EXPECT_FALSE(app.message().contains("Не удалось"));
         app.tap("ОК");
         app.wait(2);
         EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "a second tap on the first would rate it twice";

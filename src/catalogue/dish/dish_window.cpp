@@ -108,10 +108,41 @@ void PlateWindowScript::SetModifiersPrice(double sum)
     bar->setUnitPrice(plateRef->values.isEmpty() ? std::nullopt : std::optional(price + modifiersPrice));
 }
 
+PlateWindowScript::Choices PlateWindowScript::choices() const
+{
+    return {.dishID = plateRef->id,
+            .size = plateRef->sizes.isEmpty() ? -1 : details->sizeSelectorScript->currentSelected.value(),
+            .mass = currentMass,
+            .options = details->modifiersScript->chosen(),
+            .count = bar->countToAdd};
+}
+
+void PlateWindowScript::choose(const Choices& chosen)
+{
+    if (!plateRef || plateRef->id != chosen.dishID || !isShown())
+        return;
+    if (chosen.size >= 0 && chosen.size < plateRef->sizes.size())
+        details->sizeSelectorScript->Press(chosen.size);
+    else if (chosen.mass > 0 && chosen.mass < plateRef->values.size())
+        details->massSelectorScript->Press(chosen.mass);
+    details->modifiersScript->choose(chosen.options);
+    bar->ChangeCount(chosen.count - bar->countToAdd);
+}
+
+bool PlateWindowScript::admitsCustomer()
+{
+    // A guest who signs in, or leaves the sign-in, finds the dish again as it was left.
+    return CartGuard::admitsCustomer([window = QPointer(this), chosen = choices()] {
+        MainMenuScript::instance()->OpenPlateWhenListed(chosen.dishID, [window, chosen] {
+            if (window)
+                window->choose(chosen);
+        });
+    });
+}
+
 void PlateWindowScript::AddToCart()
 {
-    // A guest who signs in, or leaves the sign-in, finds the dish again.
-    if (!CartGuard::admitsCustomer([id = plateRef->id] { MainMenuScript::instance()->OpenPlateWhenListed(id); }))
+    if (!admitsCustomer())
         return;
     const QString modifiers = details->modifiersScript->GetAllModifiersData();
     if (modifiers == ModifiersBundleManager::cannot)
@@ -138,7 +169,7 @@ void PlateWindowScript::AddToCart()
 
 void PlateWindowScript::ChangeFavoriteState()
 {
-    if (!CartGuard::admitsCustomer([id = plateRef->id] { MainMenuScript::instance()->OpenPlateWhenListed(id); }))
+    if (!admitsCustomer())
         return;
     isFavorite = plateRef->isFavorite = !plateRef->isFavorite;
     favoriteAnimator->SetTrigger(isFavorite ? "AddToFavorite" : "RemoveFromFavorite");

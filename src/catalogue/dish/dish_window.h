@@ -40,6 +40,20 @@ protected:
     QList<PlatesHierarhy> platesHierarhy;
 
 private:
+    /// What the customer has chosen on the dish shown.
+    struct Choices {
+        int dishID = 0;
+        /// -1 for a dish without sizes.
+        int size = -1;
+        int mass = 0;
+        QList<ChosenOptions> options;
+        int count = 1;
+    };
+    Choices choices() const;
+    /// Chooses the same again, when the same dish is shown.
+    void choose(const Choices& chosen);
+    /// A guest is sent to sign in, and finds the dish again afterwards with what was chosen on it.
+    bool admitsCustomer();
     void OpenPrevious();
     void ChangeMass(int targetID);
     void ChangeSize(int targetID);

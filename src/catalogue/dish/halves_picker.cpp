@@ -25,7 +25,7 @@ void ScrollingPartsScript::Init(const QList<ResponceGetCatalogModifiers>& pizzaP
     m_callback = std::move(callback);
     items->fill<PizzaPartScript>(pizzaParts, [](PizzaPartScript& item, const ResponceGetCatalogModifiers& half) {
         // A single-precision price has seven digits; more would show its rounding error.
-        item.Init(half.name, QString::number(half.price, 'g', 7) + currencySign(), half.pictureUrl);
+        item.Init(half.name, moneyText(half.price), half.pictureUrl);
     });
     scrollScript->SetPosition(0, 0);
     centre(0);

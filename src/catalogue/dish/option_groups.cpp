@@ -95,6 +95,12 @@ ChosenOptions ModifiersBundle::chosenIDs() const
     return ids;
 }
 
+void ModifiersBundle::choose(const QList<int>& optionIDs)
+{
+    for (Modifier* option : modifiers->rows<Modifier>())
+        option->SetState(optionIDs.contains(option->GetID()));
+}
+
 double ModifiersBundle::GetTotalPrice() const
 {
     double sum = 0;
@@ -136,10 +142,24 @@ QString ModifiersBundleManager::GetAllModifiersDataJson() const
 {
     if (lacksChoice())
         return cannot;
-    QList<ChosenOptions> chosen;
+    return optionIdsText(chosen());
+}
+
+QList<ChosenOptions> ModifiersBundleManager::chosen() const
+{
+    QList<ChosenOptions> groups;
     for (const ModifiersBundle* group : spawnedModifiers())
-        chosen.append(group->chosenIDs());
-    return optionIdsText(chosen);
+        groups.append(group->chosenIDs());
+    return groups;
+}
+
+void ModifiersBundleManager::choose(const QList<ChosenOptions>& chosen)
+{
+    for (ModifiersBundle* group : spawnedModifiers())
+        for (const ChosenOptions& options : chosen)
+            if (options.groupID == group->groupID())
+                group->choose(options.optionIDs);
+    UpdatePrices();
 }
 
 void ModifiersBundleManager::UpdatePrices()

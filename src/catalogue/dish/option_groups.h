@@ -58,6 +58,9 @@ public:
     /// One line for each chosen option.
     QString GetAllData() const;
     ChosenOptions chosenIDs() const;
+    int groupID() const { return id; }
+    /// Chooses the options of those ids, and no other.
+    void choose(const QList<int>& optionIDs);
     double GetTotalPrice() const;
 
 private:
@@ -86,6 +89,9 @@ public:
     void SetData(const QList<ResponceGetCatalogModifierBundles>& bundles, bool isForBonuses);
     QString GetAllModifiersData() const;
     QString GetAllModifiersDataJson() const;
+    QList<ChosenOptions> chosen() const;
+    /// Chooses again what `chosen` gave, in the groups of the same ids.
+    void choose(const QList<ChosenOptions>& chosen);
 
 signals:
     void priceChanged(double sum);

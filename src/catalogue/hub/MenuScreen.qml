@@ -118,7 +118,8 @@ TabScreen {
         Node {
             active: root.isListed && hub.hasStories
             width: parent.width
-            height: stories.height
+            // As the strip of orders does, when it goes while the menu is off screen.
+            height: active ? stories.height : 0
             Column { id: stories; width: parent.width }
         }
         Column { id: orders; width: parent.width }

@@ -105,15 +105,23 @@ void MainMenuScript::OpenPlate(int targetID)
     openDish(GetPlateRefByID(targetID), node(), [this] { OpenMenuWithoutReload(); });
 }
 
-void MainMenuScript::OpenPlateWhenListed(int targetID)
+void MainMenuScript::OpenPlateWhenListed(int targetID, std::function<void()> opened)
 {
     if (homeWindowScreen && homeWindowScreen->isActive()) {
         OpenFromHomeScreen();
         homeWindowScreen->hide();
     }
     m_dishToOpen = targetID;
+    m_whenDishOpened = std::move(opened);
     if (state == Listed && !m_source.isReading())
-        OpenPlate(std::exchange(m_dishToOpen, 0));
+        openWaitingDish();
+}
+
+void MainMenuScript::openWaitingDish()
+{
+    OpenPlate(std::exchange(m_dishToOpen, 0));
+    if (const std::function<void()> opened = std::exchange(m_whenDishOpened, {}))
+        opened();
 }
 
 void MainMenuScript::OpenSubCategory(int targetID, const QString& title)
@@ -183,7 +191,7 @@ void MainMenuScript::showList()
     state = catalogue().readyCategoriesDatabase().isEmpty() ? Empty : Listed;
     refreshCards();
     if (m_dishToOpen != 0 && state == Listed && !m_source.isReading() && isShown())
-        OpenPlate(std::exchange(m_dishToOpen, 0));
+        openWaitingDish();
     if (auto* cart = findInScene<DishCart>())
         cart->GetCartData();
 }

@@ -71,8 +71,9 @@ public:
     /// slides over it, and `closeAction` is to show it again. Nothing opens for a null dish.
     void openDish(const PlateRef& dish, Node* opener, const std::function<void()>& closeAction);
     Q_INVOKABLE void OpenPlate(int targetID) override;
-    /// Shows the menu and opens the dish once the menu is listed, which after a sign-in is the new customer's.
-    void OpenPlateWhenListed(int targetID);
+    /// Shows the menu and opens the dish once the menu is listed, which after a sign-in is the new customer's; `opened`
+    /// runs once it is open.
+    void OpenPlateWhenListed(int targetID, std::function<void()> opened = {});
     void OpenSubCategory(int targetID, const QString& title) override;
     void OpenPizzaPart(int targetID) override;
     void OpenZelkCatalog(const ResponceZelkOrgs& org) { emit organisationChosen(org); }
@@ -95,10 +96,12 @@ private:
     void applyCatalogue();
     void leaveLevelsAndSearch();
     void refreshCards();
+    void openWaitingDish();
 
     CatalogueSource m_source;
     bool m_notReload = false;
     int m_dishToOpen = 0;
+    std::function<void()> m_whenDishOpened;
 };
 
 /// Leads to one organisation's own page.

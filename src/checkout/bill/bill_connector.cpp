@@ -59,6 +59,8 @@ void ApiConnector::CRMCreatePayment(QObject* owner, int OrderID, bool isCreateNe
             else
                 tell(successCallback);
         });
+    // The bill may have been paid, so the caller says so and does not pay it again unasked.
+    request.changes(AfterLoss::SayItMayBeDone, [failedCallback] { tell(failedCallback); });
     if (failedCallback)
         request.failedWith([failedCallback](const QString&) { failedCallback(); });
 }

@@ -1,5 +1,6 @@
 #include "checkout/cart/cart_manager.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
@@ -45,17 +46,20 @@ void CartManager::whenAnswered(Request& request, std::function<void(const Answer
 
 void CartManager::fetchAfter(Request& request, Action callback)
 {
+    request.changes(AfterLoss::ReadAgain, [this] { readAgain(); });
     whenAnswered<DefaultServerResponce>(request, [this, callback](const auto&) { GetCartData(callback); });
 }
 
 void CartManager::edit(Request& request, Action callback, Action undone)
 {
     showLoading();
-    // The change may have reached the server although its answer did not reach us: the fetch says what it has.
+    // Not sent, so the server's cart is as it was; the fetch says what that is.
     request.failed([this, undone] {
         fetch(
             undone, [this, undone] { restore(undone); }, true);
     });
+    // The change may have reached the server although its answer did not reach us: the fetch says what it has.
+    request.changes(AfterLoss::ReadAgain, [this, undone] { readAgain(undone); });
     whenAnswered<DefaultServerResponce>(request, [this, callback, undone](const DefaultServerResponce& answer) {
         if (!answer.error)
             return fetch(callback);
@@ -69,6 +73,18 @@ void CartManager::edit(Request& request, Action callback, Action undone)
             },
             [this, undone] { restore(undone); });
     });
+}
+
+void CartManager::readAgain(const Action& undone)
+{
+    fetch(
+        undone,
+        [this, undone] {
+            restore(undone);
+            showError(localised("Cart/AnswerLost", "Не удалось узнать, изменилась ли корзина. Откройте корзину: "
+                                                   "она покажет, что в ней сейчас."));
+        },
+        true);
 }
 
 CartManager::Action CartManager::lineUndone(Undone undone, int plateID, const QString& modifiers, const QString& mass,
@@ -279,19 +295,30 @@ void CartManager::CheckPromocode(const QString& promocode, PromocodeAnswer callb
     request.field("Promocode", promocode);
     if (failed)
         request.failed(std::move(failed));
-    whenAnswered<CartServerResponcePromocode>(
-        request, [callback](const auto& answer) { callback(answer.isHave, answer.isMaxLimit, answer.minPrice); });
+    whenAnswered<CartServerResponcePromocode>(request, [callback, failed](const auto& answer) {
+        // The server has said why it refused the code, and the record's flags would only say it again or worse.
+        if (!refusalText(answer, {}).isEmpty()) {
+            if (failed)
+                failed();
+            return;
+        }
+        callback(answer.isHave, answer.isMaxLimit, answer.minPrice);
+    });
 }
 
 void CartManager::ChangeOrderComment(const QString& comment)
 {
-    whenAnswered<CartServerResponcePromocode>(post("ChangeOrderComment.php").field("Comment", comment));
+    Request request = post("ChangeOrderComment.php");
+    request.field("Comment", comment).changes(AfterLoss::ReadAgain, [this] { readAgain(); });
+    whenAnswered<CartServerResponcePromocode>(request);
 }
 
 void CartManager::SetCutleryCount(int cutleryID, int count, std::function<void(bool taken)> settled)
 {
     Request request = post("SetCutleryCount.php");
     request.field("CutleryID", cutleryID).field("Count", count);
+    // The fetched cart puts the server's count on the row.
+    request.changes(AfterLoss::ReadAgain, [this] { readAgain(); });
     if (settled)
         request.failed([settled] { settled(false); });
     whenAnswered<CartServerResponcePromocode>(request, [settled](const CartServerResponcePromocode& answer) {

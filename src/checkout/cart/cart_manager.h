@@ -55,7 +55,7 @@ public:
     void UseBonusesToPay(bool isUse);
 
     // No fetch follows these.
-    /// `failed` runs after the message about a failed request.
+    /// `failed` runs after the message about a failed request, or about a refusal in the server's words.
     void CheckPromocode(const QString& promocode, PromocodeAnswer callback, Action failed = {});
     void ChangeOrderComment(const QString& comment);
     /// `settled` hears whether the server took the count.
@@ -76,6 +76,8 @@ private:
     /// Tells `undone` what the cart on screen holds of the line that the five values name.
     Action lineUndone(Undone undone, int plateID, const QString& modifiers, const QString& mass, double price,
                       bool isFromRecomendations) const;
+    /// After a change whose answer was lost: the server's cart is fetched and shown, and `undone` runs once it is.
+    void readAgain(const Action& undone = {});
     /// When the cart cannot be fetched after a change: the last answer is shown again, which ends the loading state.
     void restore(const Action& undone);
     void take(const CartServerResponce& answer);

@@ -12,7 +12,8 @@ Node {
     name: "RecentOrders"
     active: orders.pictures.length > 0
     width: parent.width
-    height: 76
+    // A positioner that is off screen when the strip goes does not close the gap by itself.
+    height: active ? 76 : 0
 
     CatalogOrders { id: orders }
     Button {

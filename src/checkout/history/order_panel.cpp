@@ -84,6 +84,12 @@ void OrderPanel::RepeatOrder()
         .unlessCustomerChanged()
         .unreadableFails()
         .failureShowsBody()
+        // The cart says whether the dishes went in, so they are not put in twice.
+        .changes(AfterLoss::ReadAgain,
+                 [this] {
+                     isRepeating = false;
+                     CartManager::instance()->GetCartData([this] { showRepeatedCart(); });
+                 })
         .then<DefaultServerResponce>(this, take)
         .failed([this] { isRepeating = false; });
 }
@@ -102,10 +108,19 @@ void OrderPanel::PayForOrder()
         else
             WebViewPayment::instance()->OpenWebView(answer.url, [this, orderID](int) { checkPayment(orderID); });
     };
+    // No money moves before the page is paid, so a page asked for again is no second payment.
+    const auto lost = [this, orderID = m_order.orderID] {
+        if (!isShowing(orderID))
+            return;
+        isPaying = false;
+        showError(localised("Order/NoPayPage"));
+        reload(orderID);
+    };
     server()
         .post("NewApi/Orders/CreateOrderPayment.php")
         .field("OrderID", m_order.orderID)
         .unreadableFails()
+        .changes(AfterLoss::ReadAgain, lost)
         .then<CreateOrderPaymentResponce>(this, take)
         .failed([this] { isPaying = false; });
 }
@@ -218,6 +233,7 @@ void OrderPanel::checkPayment(int orderID)
     // Whether the page took the money is not known, so it is not offered again.
     const auto lost = [this, orderID] {
         m_unconfirmed.insert(orderID);
+        emit paymentUnconfirmed(orderID);
         if (!isShowing(orderID))
             return;
         isChecking = false;

@@ -71,6 +71,8 @@ public:
 signals:
     /// The order has just been paid, so the list behind the sheet is out of date.
     void paid();
+    /// Whether the order's payment went through could not be learnt after its payment page.
+    void paymentUnconfirmed(int orderID);
 
 protected:
     void onMade() override;

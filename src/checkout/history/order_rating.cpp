@@ -79,21 +79,8 @@ void RateOrderScript::PressRateButton()
                                      [this, orderID = m_order.orderID](const auto& answer) {
                                          sent(orderID, !answer.error, refusalText(answer, notSentText()));
                                      })
-        // An order whose rating did not arrive is offered again at the next start.
-        .changes(AfterLoss::SayItMayBeDone, [this, orderID = m_order.orderID] { mayBeSent(orderID); })
+        .changes(AfterLoss::SayItMayBeDone, [this, orderID = m_order.orderID] { mayHaveBeenSent(orderID); })
         .failed([this, orderID = m_order.orderID] { sent(orderID, false, notSentText()); });
-}
-
-void RateOrderScript::mayBeSent(int orderID)
-{
-    if (orderID != m_order.orderID || !isSending)
-        return;
-    isSending = false;
-    sheet->Close();
-    ShowMessage::instance()->Show(localised("RateOrder/MayBeSent", "Ответ сервера не пришёл, и оценка, возможно, "
-                                                                   "уже у нас. Если заказ предложат оценить снова, "
-                                                                   "значит, она не дошла."),
-                                  localised("RateOrder/MayBeSentTitle", "Оценка, возможно, отправлена"));
 }
 
 void RateOrderScript::onCreated()
@@ -113,6 +100,19 @@ void RateOrderScript::sent(int orderID, bool isTaken, const QString& failure)
         sheet->Close();
     else
         showError(failure);
+}
+
+void RateOrderScript::mayHaveBeenSent(int orderID)
+{
+    if (orderID != m_order.orderID || !isSending)
+        return;
+    // Sending it again could rate the order twice; one that the server has not taken is offered again later.
+    isSending = false;
+    sheet->Close();
+    ShowMessage::instance()->Show(
+        localised("RateOrder/AnswerLost",
+                  "Не удалось узнать, дошла ли оценка. Если нет, заказ предложат оценить снова."),
+        localised("RateOrder/MayBeSentTitle", "Оценка, возможно, отправлена"));
 }
 
 QString RateOrderScript::notSentText()

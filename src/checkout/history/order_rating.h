@@ -61,8 +61,8 @@ protected:
 private:
     void showStars(int count);
     void sent(int orderID, bool isTaken, const QString& failure);
-    /// The rating's answer was lost, so it may have arrived.
-    void mayBeSent(int orderID);
+    /// The rating went out and its answer was lost.
+    void mayHaveBeenSent(int orderID);
     static QString notSentText();
 
     RateOrderResponce m_order;

@@ -33,6 +33,9 @@ PaymentSheet {
         onOrderHistoryRequested: root.orderHistoryRequested()
     }
     ConfirmAndPayOrderScript { id: sender; createOrderPanel: order }
+    // The words under the change field may lie below the end of what shows of the form.
+    readonly property string changeFault: order.changeFault
+    onChangeFaultChanged: if (changeFault) Qt.callLater(root.reveal, changeField)
     OrderDeliveryInfoPanel { id: summary; cartWindow: root.cart }
     AdaptiveForKeyboardV2 { selfRect: root.frame; contentRect: lifted; _recalculateAnchorsPositions: true }
     // The fields are measured against this, since it rises with them.
@@ -71,6 +74,8 @@ PaymentSheet {
                 name: "OrderChange"
                 active: order.asksForChange
                 placeholderKey: "CreateOrder/Change"
+                invalid: !!order.changeFault
+                fault: order.changeFault
                 content: InputField.Digits
                 characterLimit: 9
                 decorator: PriceLiveDecoratorBase {}

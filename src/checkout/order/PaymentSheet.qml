@@ -19,6 +19,12 @@ Sheet {
     property alias lookUpIcon: lookUp.icon
     speed: 7
 
+    // Scrolls the body so that the whole of `item`, the words under a field included, is in sight.
+    function reveal(item) {
+        const bottom = item.mapToItem(body, 0, item.height).y
+        scrollView.scroll.SetPosition(0, Math.max(0, bottom - scrollView.height))
+    }
+
     Column {
         width: parent.width
         topPadding: 4
@@ -27,6 +33,7 @@ Sheet {
 
         SectionText { id: title; x: 16; width: parent.width - 32; maxLines: 2 }
         ScrollView {
+            id: scrollView
             width: parent.width
             // What stays in reach below it: the note of a lost answer, the sum and the button.
             height: Math.min(body.height, root.height - title.height - 220 - (lost.active ? lost.height + 12 : 0))

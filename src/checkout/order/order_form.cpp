@@ -28,6 +28,7 @@ void CreateOrderScript::OpenCreateOrder()
     inputPhone->setText(cart->lastOrderPhone);
     inputEmail->setText(cart->lastOrderEmail);
     inputChangeCash->setText({});
+    changeFault = QString();
     marksEmptyFields = false;
     priceText = moneyText(cart->totalPrice);
     choosePayType();
@@ -56,7 +57,9 @@ void CreateOrderScript::ChangePayType(int id)
 void CreateOrderScript::CreateOrder()
 {
     marksEmptyFields = true;
-    if (inputName->text().isEmpty() || inputPhone->text().isEmpty() || inputEmail->text().isEmpty())
+    const bool isChangeCovering = changeCovers();
+    if (inputName->text().isEmpty() || inputPhone->text().isEmpty() || inputEmail->text().isEmpty() ||
+        !isChangeCovering)
         return;
     if (isOnline && cards->isApplePaySelected()) {
         // The page is gone after a refused order, and the tile alone is nothing to charge.
@@ -102,6 +105,16 @@ void CreateOrderScript::choosePayType()
                 target = &type;
         showPayType(target->paymentType, target->isNeedToChangeCash && target->paymentType == CashOnReceipt);
     }
+}
+
+bool CreateOrderScript::changeCovers()
+{
+    const QString change = inputChangeCash->text();
+    const bool covers = !asksForChange || change.isEmpty() || change.toLongLong() >= m_cart->totalPrice;
+    changeFault = covers ? QString()
+                         : formatted(localised("Faults/Change", "Сумма должна быть не меньше {0}"),
+                                     {moneyText(m_cart->totalPrice)});
+    return covers;
 }
 
 void CreateOrderScript::showPayType(int paymentType, bool withChange)

@@ -33,6 +33,8 @@ class CreateOrderScript : public PaymentForm {
     SCENE_STATE(QString, payTypeInfoText)
     SCENE_STATE(bool, canChoosePayType)
     SCENE_STATE(bool, asksForChange)
+    /// Said under the change field while it holds less than the sum to pay.
+    SCENE_STATE(QString, changeFault)
     SCENE_STATE(bool, isOnline)
 public:
     Q_INVOKABLE void OpenCreateOrder();
@@ -50,6 +52,8 @@ protected:
 
 private:
     void choosePayType();
+    /// Whether the sum to give change from, if one is asked for and given, covers the order.
+    bool changeCovers();
     void showPayType(int paymentType, bool withChange);
     void send(const PaymentProof& proof);
 

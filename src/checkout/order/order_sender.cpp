@@ -27,6 +27,7 @@ void ConfirmAndPayOrderScript::CreateOrder(const QString& userName, const QStrin
     request.then<CreateOrderResponce>(this, std::bind_front(&ConfirmAndPayOrderScript::takeAnswer, this))
         .unreadableFails()
         .unlessCustomerChanged()
+        .changes(AfterLoss::SayItMayBeDone, [this] { loseAnswer(); })
         .failedWith([this](const QString&) { loseAnswer(); });
 }
 
@@ -34,6 +35,8 @@ void ConfirmAndPayOrderScript::showResult()
 {
     // An unpaid order can be paid from its details, which lie over the result window.
     connect(orderPanel, &OrderPanel::paid, this, &ConfirmAndPayOrderScript::detailsPaid, Qt::UniqueConnection);
+    connect(orderPanel, &OrderPanel::paymentUnconfirmed, this, &ConfirmAndPayOrderScript::showUnconfirmed,
+            Qt::UniqueConnection);
     orderCreatedWindow->Open();
 }
 
@@ -94,17 +97,21 @@ void ConfirmAndPayOrderScript::CheckPayment(int orderID, int count)
 {
     const auto unconfirmed = [this, orderID] {
         orderPanel->setUnconfirmed(orderID, true);
-        showUnknown(orderID,
-                    localised("CreateOrder/PaymentUnconfirmed",
-                              "Его оплату пока не удалось подтвердить. Проверьте ещё раз или найдите заказ "
-                              "в истории заказов."),
-                    [this, orderID] { CheckPayment(orderID, 1); });
+        showUnconfirmed(orderID);
     };
     const auto answered = [this, orderID](bool) {
         orderPanel->setUnconfirmed(orderID, false);
         OpenOrder(orderID);
     };
     checkOrderPayment(this, orderID, count, answered, unconfirmed);
+}
+
+void ConfirmAndPayOrderScript::showUnconfirmed(int orderID)
+{
+    showUnknown(orderID,
+                localised("CreateOrder/PaymentUnconfirmed", "Его оплату пока не удалось подтвердить. Проверьте ещё "
+                                                            "раз или найдите заказ в истории заказов."),
+                [this, orderID] { CheckPayment(orderID, 1); });
 }
 
 void ConfirmAndPayOrderScript::OpenOrder(int orderID)

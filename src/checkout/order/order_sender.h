@@ -46,6 +46,8 @@ private:
     void showOutcome(bool isAccepted);
     /// The order was placed; what became of it could not be learnt.
     void showUnloaded(int orderID);
+    /// The order was placed; whether its payment went through could not be learnt.
+    void showUnconfirmed(int orderID);
     void showUnknown(int orderID, const QString& hint, std::function<void()> checkAgain);
     void loseAnswer();
 

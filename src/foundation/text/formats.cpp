@@ -4,8 +4,22 @@
 
 QString numberText(double value)
 {
+    if (!std::isfinite(value))
+        return {};
     // Keeps -0 from showing its sign.
-    return QString::number(value == 0 ? 0 : value, 'g', 15);
+    const QString text = QString::number(value == 0 ? 0 : value, 'g', 15);
+    if (!text.contains('e'))
+        return text;
+    // A customer reads digits, not an exponent: the same 15 significant digits, written out.
+    const int magnitude = int(std::floor(std::log10(std::abs(value))));
+    QString written = QString::number(value, 'f', std::max(0, 14 - magnitude));
+    if (written.contains('.')) {
+        while (written.endsWith('0'))
+            written.chop(1);
+        if (written.endsWith('.'))
+            written.chop(1);
+    }
+    return written;
 }
 
 double parseNumber(const QString& text, double fallback)
@@ -26,19 +40,28 @@ QString currencySign()
     return localised("Currency", "₽");
 }
 
+namespace {
+/// A sign after no number would stand alone.
+QString withSign(const QString& number, const QString& sign)
+{
+    return number.isEmpty() ? number : number + sign;
+}
+} // namespace
+
 QString moneyText(double amount)
 {
-    return numberText(amount) + currencySign();
+    return withSign(numberText(amount), currencySign());
 }
 
 QString bonusText(double points)
 {
-    return numberText(points) + bonusSign;
+    return withSign(numberText(points), bonusSign);
 }
 
 QString bonusBalanceText(double points, const QColor& color)
 {
-    return coloured(numberText(roundToEven(points, 2)), color) + bonusSign;
+    const QString number = numberText(roundToEven(points, 2));
+    return number.isEmpty() ? number : coloured(number, color) + bonusSign;
 }
 
 QString coloured(const QString& text, const QColor& color)

@@ -4,7 +4,8 @@
 #include <QHash>
 #include <QStringList>
 
-/// At most 15 significant digits, a decimal point, no trailing zeros: for labels and for the wire.
+/// At most 15 significant digits, a decimal point, no trailing zeros and no exponent: for labels and for the wire.
+/// What is not a finite number gives an empty text, and so do the texts below that are made of it.
 QString numberText(double value);
 /// Reads a number with a point or a comma; anything else gives the fallback.
 double parseNumber(const QString& text, double fallback = 0);
