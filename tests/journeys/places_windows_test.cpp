@@ -3,6 +3,7 @@
 #include "foundation/shell/tab_bar.h"
 #include "journeys/steps.h"
 #include "places/address/saved_addresses.h"
+#include "places/choice/delivery_sheet.h"
 #include "places/choice/places_data.h"
 #include "places/places_app.h"
 #include "places/reservation/reservation_window.h"
@@ -81,6 +82,36 @@ TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
     app.backEnd.replace("GetUserAddresses.php", R"({"error": true})");
     open<AddressesList>(app);
     EXPECT_TRUE(app.message().startsWith("Не удалось получить список адресов"));
+}
+
+TEST(SavedAddresses, ADeletionWhoseAnswerIsLostLeavesNoScreenOfferingAnAddressThatHasGone)
+{
+    constexpr auto deletion = "DeleteUserAddress.php";
+    constexpr auto deleted = "Лесная улица, 34";
+    for (const auto& [what, lose, isCarriedOut] : lostAnswers) {
+        SCOPED_TRACE(what);
+        App app(impatientCustomerOf("bistro"));
+        app.start();
+        openDeliveryList(app, "DeliveryTab");
+        app.tap(deleted);
+        app.tap("OrderHere");
+        open<AddressesList>(app);
+        lose(app.backEnd, deletion);
+        app.tap("DeleteAddress");
+        app.tap("Да");
+        app.backEnd.restore(deletion);
+        EXPECT_EQ(app.message(), isCarriedOut ? "" : "Не удалось удалить адрес. Пожалуйста, попробуйте еще раз");
+        if (!isCarriedOut)
+            app.tap("ОК");
+        EXPECT_EQ(app.shows(deleted), !isCarriedOut) << "the list is the server's";
+        EXPECT_EQ(DeliveryChoice::type() == DeliveryChoice::Delivery, !isCarriedOut)
+            << "no delivery to an address that has gone";
+
+        app.back();
+        DeliverySelectionPanel::instance()->Open(true, true);
+        app.settle();
+        EXPECT_EQ(app.texts().count(deleted), isCarriedOut ? 0 : 2) << "the menu's header and the sheet";
+    }
 }
 
 TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)

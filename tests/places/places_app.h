@@ -9,6 +9,28 @@ inline Launch customerOf(const QString& brand)
     return {.brand = brand, .token = demo::customerToken, .editBrand = withSetting("hasHomeScreen", false)};
 }
 
+/// The same, giving up on a silent server soon, so that a late answer can be lost.
+inline Launch impatientCustomerOf(const QString& brand)
+{
+    Launch launch = customerOf(brand);
+    launch.answerTimeLimit = std::chrono::milliseconds(300);
+    return launch;
+}
+
+/// A way in which the answer to a change is lost, and whether the back end carried the change out before.
+struct LostAnswer {
+    const char* name;
+    void (*lose)(demo::BackEnd& backEnd, const QString& path);
+    bool isCarriedOut;
+};
+inline const LostAnswer lostAnswers[] = {
+    {"dropped", [](demo::BackEnd& backEnd, const QString& path) { backEnd.drop(path); }, true},
+    {"timed out", [](demo::BackEnd& backEnd, const QString& path) { backEnd.answerLate(path); }, true},
+    {"server failed", [](demo::BackEnd& backEnd, const QString& path) { backEnd.fail(path, 502); }, false},
+    {"not JSON", [](demo::BackEnd& backEnd, const QString& path) { backEnd.replace(path, "<html>Bad gateway"); },
+     false},
+};
+
 /// The last request for that path; an empty one when there was none.
 inline demo::Request lastRequest(const App& app, const QString& path)
 {

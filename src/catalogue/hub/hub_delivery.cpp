@@ -59,13 +59,15 @@ void HubDelivery::SaveLastDeliveryData(std::function<void()> callback)
 
 void HubDelivery::sendChoice(std::function<void()> callback)
 {
-    const auto finish = [this, callback = std::move(callback)](bool isSaved, const QString& failure) {
+    // An empty failure says nothing: the choice was saved, or what went wrong has been told.
+    const auto finish = [this, callback = std::move(callback)](const QString& failure) {
         ++m_savesAnswered;
-        if (!isSaved)
+        if (!failure.isEmpty())
             showError(failure);
         if (callback)
             callback();
     };
+    const QString notSaved = localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз");
     ++m_savesSent;
     server()
         .post("NewApi/User/SaveLastAddress.php")
@@ -73,14 +75,28 @@ void HubDelivery::sendChoice(std::function<void()> callback)
         .field("LastAddressID", DeliveryChoice::addressId())
         .field("LastAddressOrgID", DeliveryChoice::organisationId())
         .field("LastAddressName", DeliveryChoice::addressName())
-        .then<NewApiDefaultResponce>(
-            this,
-            [finish](const auto& answer) {
-                finish(answer.success && !answer.error,
-                       refusalText(answer, localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз")));
-            })
+        .then<NewApiDefaultResponce>(this,
+                                     [finish, notSaved](const auto& answer) {
+                                         finish(answer.success && !answer.error ? QString()
+                                                                                : refusalText(answer, notSaved));
+                                     })
+        .changes(AfterLoss::ReadAgain, [finish, notSaved] { readChoiceBack(finish, notSaved); })
         .unreadableFails()
-        .failedWith([finish](const QString& failure) { finish(false, failure); });
+        .failedWith(finish);
+}
+
+/// The account tells whether the server took the choice whose answer was lost; it holds one choice, so sending it
+/// again makes no copy.
+void HubDelivery::readChoiceBack(std::function<void(const QString&)> finish, const QString& notSaved)
+{
+    const auto sent = std::tuple(DeliveryChoice::type(), DeliveryChoice::addressId(), DeliveryChoice::organisationId());
+    Constaints::instance()->LoadUserData([finish, notSaved, sent](bool hasArrived) {
+        const UserDataResponce* user = Constaints::instance()->GetUserData();
+        const bool isKept =
+            user && std::tuple(user->lastAddressType, user->lastAddressID, user->lastAddressOrgID) == sent;
+        // A record that did not come has had its own message.
+        finish(isKept || !hasArrived ? QString() : notSaved);
+    });
 }
 
 void HubDelivery::SaveAddress(int targetID, bool toAddress)
@@ -151,6 +167,8 @@ void HubDelivery::onMade()
     connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
     connect(LoadAddressesScript::instance(), &LoadAddressesScript::organisationsChanged, this,
             &HubDelivery::fillHeader);
+    // Until another is chosen, the header names no address that cannot be ordered to.
+    connect(LoadAddressesScript::instance(), &LoadAddressesScript::chosenAddressGone, this, &HubDelivery::clearHeader);
     m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
@@ -163,8 +181,7 @@ void HubDelivery::onMade()
             DeliveryChoice::setAddressName({});
         }
         m_awaitsFirstChoice = false;
-        for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
-            *text = QString();
+        clearHeader();
     });
 }
 
@@ -240,6 +257,12 @@ void HubDelivery::fillHeader()
     deliveryType = isDelivery ? localised("Comon/Delivery", "Доставка") : ModGetValue::GetRestourantForm2();
     addressText = DeliveryChoice::addressName();
     cityText = DeliveryChoice::cityName();
+}
+
+void HubDelivery::clearHeader()
+{
+    for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
+        *text = QString();
 }
 
 /// The name kept with a pick-up choice, by the device or in the account, is in the language it was chosen in; the list
