@@ -139,6 +139,19 @@ TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)
     EXPECT_THAT(app.opener.opened, ElementsAre("tel://" + phone));
 }
 
+TEST(Restaurants, APhoneThatIsNoNumberIsReadAsWrittenAndNeverDialled)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.edit("GetAllOrganisations.php",
+                     [](QJsonObject& answer) { answer = withPhones(answer, "organisations", oddPhone); });
+    app.start();
+    LowerPanelScript::instance()->PressAdress();
+    app.settle();
+    app.screenshot("restaurants-no-number");
+    EXPECT_FALSE(app.shows("CallPlace"));
+    EXPECT_EQ(app.textOf("PlacePhoneText"), oddPhone) << "its markup is not drawn";
+}
+
 TEST(Restaurants, ReturnsToTheScreenThatOpenedIt)
 {
     App app(customerOf("cafe"));
@@ -274,23 +287,31 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
     }
 }
 
-TEST(Reservation, ABookingLostAtAPlaceWhosePhoneIsUnknownLeadsToTheListOfPlaces)
+TEST(Reservation, ABookingLostAtAPlaceWithNoNumberToCallLeadsToTheListOfPlaces)
 {
-    App app(customerOf("bistro"));
-    app.backEnd.replace(LoadAddressesScript::organisationsPath, R"({"error": false, "data": []})");
-    app.start();
-    open<ReservationWindow>(app);
-    chooseFirstSlot(app);
-    app.type("Guests", "2");
-    app.backEnd.drop(booking);
-    app.tap("Забронировать");
-    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
-    EXPECT_FALSE(app.shows("CallPlace"));
-    app.tap("ShowPlaces");
-    EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
-    app.tap("Back");
-    EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
-    EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+    const std::pair<const char*, std::function<void(QJsonObject&)>> places[] = {
+        {"no places", [](QJsonObject& answer) { answer["data"] = QJsonArray(); }},
+        {"no number", [](QJsonObject& answer) { answer = withPhones(answer, "data", oddPhone); }},
+    };
+    for (const auto& [what, edit] : places) {
+        SCOPED_TRACE(what);
+        App app(customerOf("bistro"));
+        app.backEnd.edit(LoadAddressesScript::organisationsPath, edit);
+        app.start();
+        open<ReservationWindow>(app);
+        chooseFirstSlot(app);
+        app.type("Guests", "2");
+        app.backEnd.drop(booking);
+        app.tap("Забронировать");
+        EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+        EXPECT_FALSE(app.shows("CallPlace"));
+        app.screenshot(QString("reservation-unconfirmed-") + what);
+        app.tap("ShowPlaces");
+        EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
+        app.tap("Back");
+        EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
+        EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+    }
 }
 
 TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)

@@ -3,6 +3,8 @@
 #include "places/choice/delivery_choice.h"
 #include "support/app.h"
 
+#include <QJsonArray>
+
 /// The demo's customer in an app that opens on the menu.
 inline Launch customerOf(const QString& brand)
 {
@@ -30,6 +32,22 @@ inline const LostAnswer lostAnswers[] = {
     {"not JSON", [](demo::BackEnd& backEnd, const QString& path) { backEnd.replace(path, "<html>Bad gateway"); },
      false},
 };
+
+/// A phone with markup and words in it, whose digits stitched together would make a number that nobody wrote.
+inline const QString oddPhone = "<color=#E53935>+7 900</color> 555, доб. 12";
+
+/// The answer with that phone for every place of the list.
+inline QJsonObject withPhones(QJsonObject answer, const QString& list, const QString& phone)
+{
+    QJsonArray places = answer[list].toArray();
+    for (QJsonValueRef place : places) {
+        QJsonObject changed = place.toObject();
+        changed["phone"] = phone;
+        place = changed;
+    }
+    answer[list] = places;
+    return answer;
+}
 
 /// The last request for that path; an empty one when there was none.
 inline demo::Request lastRequest(const App& app, const QString& path)

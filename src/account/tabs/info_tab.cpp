@@ -7,6 +7,7 @@
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/text/formats.h"
 #include "platform/system/opener.h"
+#include "platform/system/phone_number.h"
 
 void SocialOpener::Init(const QString& url)
 {
@@ -72,7 +73,8 @@ void InfoWindowScript::GetBonusCard()
 
 void InfoWindowScript::CallToPhone()
 {
-    service<Opener>().open("tel://" + phoneText.value());
+    if (canCallPhone)
+        service<Opener>().open("tel://" + phoneText.value());
 }
 
 void InfoWindowScript::OpenDeliveryArticle(Node* from)
@@ -137,7 +139,8 @@ void InfoWindowScript::showContacts(const QList<UserInfoContactsResponce>& conta
     for (const UserInfoContactsResponce& contact : contacts) {
         if (contact.type == UserInfoContactsResponce::Phone) {
             phonePanel = true;
-            phoneText = contact.data;
+            phoneText = contact.data.trimmed();
+            canCallPhone = phoneNumber::isDialable(contact.data);
             phoneDatesText = contact.additionalData;
         }
         for (SocialOpener* opener : std::as_const(socialOpeners))

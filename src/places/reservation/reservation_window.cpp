@@ -9,6 +9,7 @@
 #include "places/choice/places_data.h"
 #include "places/restaurants/restaurants_list.h"
 #include "platform/system/opener.h"
+#include "platform/system/phone_number.h"
 
 void ReservationWindow::Open()
 {
@@ -223,8 +224,8 @@ void ReservationWindow::loseAnswer()
     placePhone = QString();
     if (const LoadAddressesScript* places = LoadAddressesScript::instance(); places && places->dataOrganisations) {
         const QList<organisationsResponceArr>& known = places->dataOrganisations->data;
-        if (const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id);
-            place != known.end())
+        const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id);
+        if (place != known.end() && phoneNumber::isDialable(place->phone))
             placePhone = place->phone.trimmed();
     }
     unconfirmedText =
