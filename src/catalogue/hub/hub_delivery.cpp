@@ -28,18 +28,6 @@ auto entryById(const std::optional<Answer>& answer, int id) -> decltype(&answer-
     return found != entries.rend() ? &*found : &entries.first();
 }
 
-/// The header's city for an address: its own, else that of the place that serves it, else the one shown.
-QString cityOf(const userDeliveryResponceArr& address, const LoadAddressesScript& places)
-{
-    if (!address.city.isEmpty())
-        return address.city;
-    if (places.dataOrganisations)
-        for (const organisationsResponceArr& place : places.dataOrganisations->data)
-            if (place.id == address.organisationID && !place.city.isEmpty())
-                return place.city;
-    return DeliveryChoice::cityName();
-}
-
 void copyChoiceTo(UserDataResponce& user)
 {
     user.lastAddressType = DeliveryChoice::type();
@@ -110,7 +98,9 @@ void HubDelivery::SaveAddress(int targetID, bool toAddress)
     if (toAddress) {
         if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID)) {
             DeliveryChoice::set(DeliveryChoice::Delivery, address->id, address->organisationID, address->line());
-            DeliveryChoice::setCityName(cityOf(*address, places));
+            // Until the place that serves it names its city in the language now chosen.
+            if (!address->city.isEmpty())
+                DeliveryChoice::setCityName(address->city);
         }
     } else if (const organisationsResponceArr* place = entryById(places.dataOrganisations, targetID)) {
         DeliveryChoice::set(DeliveryChoice::PickUp, 0, place->id, place->name);
@@ -265,21 +255,23 @@ void HubDelivery::clearHeader()
         *text = QString();
 }
 
-/// The name kept with a pick-up choice, by the device or in the account, is in the language it was chosen in; the list
-/// of places is in the one now chosen.
+/// What the device or the account kept with a choice is in the language it was chosen in, and a saved address's city
+/// in the one it was saved in; the list of places is in the one now chosen.
 void HubDelivery::nameFromPlaces()
 {
     const std::optional<organisationsResponce>& places = LoadAddressesScript::instance()->dataOrganisations;
-    if (DeliveryChoice::type() != DeliveryChoice::PickUp || !places)
+    if (!places)
         return;
     const auto place = std::ranges::find(places->data, DeliveryChoice::organisationId(), &organisationsResponceArr::id);
     if (place == places->data.end())
         return;
-    // The first choice, made for the customer, names the place by its street address, which no language changes.
-    if (!place->name.isEmpty() && DeliveryChoice::addressName() != place->address)
-        DeliveryChoice::setAddressName(place->name);
     if (!place->city.isEmpty())
         DeliveryChoice::setCityName(place->city);
+    // The first choice, made for the customer, names the place by its street address, which no language changes.
+    const bool isNamedPlace = DeliveryChoice::type() == DeliveryChoice::PickUp && !place->name.isEmpty() &&
+                              DeliveryChoice::addressName() != place->address;
+    if (isNamedPlace)
+        DeliveryChoice::setAddressName(place->name);
 }
 
 void HubDelivery::showHub(bool isShown)
