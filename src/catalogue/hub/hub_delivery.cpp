@@ -344,7 +344,7 @@ void HubDelivery::takeOrganisations(const organisationsResponce& answer)
 {
     LoadAddressesScript& places = *LoadAddressesScript::instance();
     if (answer.data.isEmpty()) {
-        showError(localised("Places/NoOrganisations", "Организации не найдены"));
+        showRefusal(answer, localised("Places/NoOrganisations", "Организации не найдены"));
     } else if (m_awaitsFirstChoice) {
         // A pick-up has no address, and least of all a previous customer's.
         DeliveryChoice::setType(DeliveryChoice::PickUp);

@@ -197,7 +197,8 @@ void GetUserLocation::CheckLocation()
     const QString failed = localised("Comon/Error", "Ошибка");
     askAboutPin<GeocodingResponce>("NewApi/GoogleAPI/ReverseGeocoding.php", failed, [this](const auto& answer) {
         if (answer.results.isEmpty())
-            return showAddress(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("), false);
+            return showAddress(answer.error.wordsOr(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :(")),
+                               false);
         data = answer.results.first();
         checkZone();
     });
@@ -209,7 +210,7 @@ void GetUserLocation::checkZone()
                                       localised("Vantrel/GetAdressFail", "Ошибка получения адреса"),
                                       [this, name = data->line()](const OrganizationResponce& answer) {
                                           dataOrganisation = answer;
-                                          showAddress(answer.success ? name : answer.text, answer.success);
+                                          showAddress(answer.success ? name : answer.whyNotServed(), answer.success);
                                       });
 }
 

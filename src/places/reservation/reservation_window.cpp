@@ -153,9 +153,9 @@ void ReservationWindow::fillForm(const ReservationsLastData& answer)
     // Without the server's proposal no place can be chosen, so a refusal offers to ask again, as a failure does.
     if (answer.error) {
         stage = Unavailable;
-        return showError(
+        return showError(answer.error.wordsOr(
             localised("ReservateTable/NoData",
-                      "Не удалось получить последние данные для бронирования. Пожалуйста попробуйте еще раз"));
+                      "Не удалось получить последние данные для бронирования. Пожалуйста попробуйте еще раз")));
     }
     stage = Form;
     m_places = answer.allowedOrganisations;
