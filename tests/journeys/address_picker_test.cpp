@@ -318,3 +318,16 @@ TEST(AddressPickerLostAnswer, TheListTellsWhetherTheAddressWasSavedAndASecondTap
                   1);
     }
 }
+
+TEST(AddressPickerLostAnswer, WhenTheListCannotBeReadEitherTheAddressMayHaveBeenSaved)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    openPicker(app);
+    app.tap("Частный дом");
+    app.backEnd.drop(saving);
+    app.backEnd.fail(LoadAddressesScript::addressesPath);
+    app.tap("OrderHere");
+    EXPECT_EQ(app.message(), localised("Places/SaveUnknown"));
+    app.screenshot("picker-save-unknown");
+}

@@ -114,6 +114,18 @@ TEST(SavedAddresses, ADeletionWhoseAnswerIsLostLeavesNoScreenOfferingAnAddressTh
     }
 }
 
+TEST(SavedAddresses, WhenTheListCannotBeReadEitherTheAddressMayHaveBeenDeleted)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<AddressesList>(app);
+    app.backEnd.drop("DeleteUserAddress.php");
+    app.backEnd.fail(LoadAddressesScript::addressesPath);
+    app.tap("DeleteAddress");
+    app.tap("Да");
+    EXPECT_EQ(app.message(), localised("Places/DeleteUnknown"));
+}
+
 TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)
 {
     App app(customerOf("bistro"));

@@ -255,8 +255,10 @@ void GetUserLocation::findSaved(const userDeliveryResponceArr& sent, const userD
 {
     saving = false;
     if (!addresses)
-        return showError(localised("Places/SaveUnknown", "Адрес мог сохраниться. Прежде чем сохранять его снова, "
-                                                         "посмотрите, есть ли он среди ваших адресов."));
+        return ShowMessage::instance()->Show(
+            localised("Places/SaveUnknown", "Адрес мог сохраниться. Прежде чем сохранять его снова, посмотрите, "
+                                            "есть ли он среди ваших адресов."),
+            localised("Places/SaveUnconfirmed", "Сохранение не подтверждено"));
     const auto isSent = [&sent](const userDeliveryResponceArr& address) {
         return std::tie(address.street, address.houseNumber, address.isPrivateHouse, address.entreance, address.floor,
                         address.doorNumber) == std::tie(sent.street, sent.houseNumber, sent.isPrivateHouse,

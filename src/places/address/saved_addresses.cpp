@@ -113,15 +113,19 @@ void AddressesList::takeDeletionAnswer(int id, const DefaultServerResponce& answ
     if (!answer.success)
         return showRefusal(answer, answer.error ? noAccountText() : localised("Places/DeleteFailed"));
     forgetIfChosen(id);
-    readAfterDeletion(id);
+    LoadAddressesScript::instance()->ReloadDeliveryData();
 }
 
-/// Every list of addresses follows the server's, and a choice of an address that has gone goes with it.
+/// After a lost answer the server's list tells whether the address has gone. Every list follows it, and so does the
+/// choice of that address.
 void AddressesList::readAfterDeletion(int id)
 {
     LoadAddressesScript::instance()->readAddressesAgain([this, id](const userDeliveryResponce* addresses) {
         if (!addresses)
-            return;
+            return ShowMessage::instance()->Show(
+                localised("Places/DeleteUnknown",
+                          "Адрес мог удалиться. Откройте список адресов ещё раз, чтобы проверить."),
+                localised("Places/DeleteUnconfirmed", "Удаление не подтверждено"));
         if (std::ranges::find(addresses->data, id, &userDeliveryResponceArr::id) != addresses->data.end())
             showError(localised("Places/DeleteFailed"));
         else

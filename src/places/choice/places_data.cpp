@@ -61,9 +61,8 @@ void LoadAddressesScript::readAddressesAgain(AddressesRead done)
         if (done)
             done(nullptr);
     };
-    server()
-        .get(addressesPath)
-        .unlessCustomerChanged()
+    Request request = server().get(addressesPath);
+    request.unlessCustomerChanged()
         .then<userDeliveryResponce>(this,
                                     [this, done, chosen = DeliveryChoice::addressId()](const auto& answer) {
                                         keepAddresses(answer);
@@ -71,8 +70,9 @@ void LoadAddressesScript::readAddressesAgain(AddressesRead done)
                                         if (done)
                                             done(answer.error ? nullptr : &answer);
                                     })
-        .unreadable(unread)
-        .failed(unread);
+        .unreadable(unread);
+    // A caller that asked tells the customer what the failure means for it.
+    done ? request.failedWith([unread](const QString&) { unread(); }) : request.failed(unread);
 }
 
 void LoadAddressesScript::SetDataOrganisations(const organisationsResponce& data)

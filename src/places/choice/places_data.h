@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void LoadData();
     Q_INVOKABLE void LoadDeliveryData();
     Q_INVOKABLE void ReloadDeliveryData() { readAddressesAgain({}); }
-    /// Asks for the addresses whatever is held, and then tells the caller too.
+    /// Asks for the addresses whatever is held, and then tells the caller too, who tells of a failure.
     void readAddressesAgain(AddressesRead done);
     /// Takes an answer that the caller fetched.
     void SetDataOrganisations(const organisationsResponce& data);
