@@ -20,4 +20,5 @@ int main(int argc, char** argv)
     for (const auto& [name, run] : Measurement::all())
         if (wanted.isEmpty() || wanted.contains(QString::fromStdString(name)))
             run();
+    return anyWalkFailed() ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "measurement.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,10 +15,63 @@ std::map<std::string, std::function<void()>>& Measurement::all()
     return measurements;
 }
 
+namespace {
+
+/// Counts the failed steps of the walks, which fail as a test's checks do, and tells of each on the error output.
+class FailedSteps : public testing::EmptyTestEventListener {
+public:
+    static FailedSteps& instance()
+    {
+        static FailedSteps* steps = [] {
+            testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+            delete listeners.Release(listeners.default_result_printer());
+            auto* listener = new FailedSteps;
+            listeners.Append(listener);
+            return listener;
+        }();
+        return *steps;
+    }
+
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (!result.failed())
+            return;
+        ++failed;
+        std::fprintf(stderr, "%s:%d: %s\n", result.file_name() ? result.file_name() : "", result.line_number(),
+                     result.message());
+    }
+
+    int failed = 0;
+    int reported = 0;
+    bool anyHeldBack = false;
+};
+
+const FailedSteps& watching = FailedSteps::instance();
+
+} // namespace
+
 void report(const char* name, double value)
 {
-    std::printf("%s %.3f\n", name, value);
+    report({{name, value}});
+}
+
+void report(const std::vector<std::pair<std::string, double>>& figures)
+{
+    FailedSteps& steps = FailedSteps::instance();
+    const bool walked = std::exchange(steps.reported, steps.failed) == steps.failed;
+    steps.anyHeldBack |= !walked;
+    for (const auto& [name, value] : figures) {
+        if (walked)
+            std::printf("%s %.3f\n", name.c_str(), value);
+        else
+            std::fprintf(stderr, "%s is not reported: its walk failed\n", name.c_str());
+    }
     std::fflush(stdout);
+}
+
+bool anyWalkFailed()
+{
+    return FailedSteps::instance().anyHeldBack;
 }
 
 double millisecondsOf(const std::function<void()>& work)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A named run that prints figures. To add one, define it in any file of this folder:
@@ -14,8 +15,13 @@ struct Measurement {
     static std::map<std::string, std::function<void()>>& all();
 };
 
-/// Prints the line `name value`.
+/// Prints the line `name value`, unless a step of the walk has failed since the last figure: a figure of a walk that
+/// did not happen as written would measure something else. The figure is then named on the error output instead.
 void report(const char* name, double value);
+/// Prints the figures of one walk, all or none.
+void report(const std::vector<std::pair<std::string, double>>& figures);
+/// Whether a figure was held back for its walk.
+bool anyWalkFailed();
 /// The processor time that the calling thread spends on it, which other programs disturb less than the wall clock.
 double millisecondsOf(const std::function<void()>& work);
 /// The resident memory of a process; 0 is this one.

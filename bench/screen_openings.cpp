@@ -18,8 +18,7 @@ void reportOpenings(App& app, const char* name, const std::function<void()>& ope
         close();
         app.settle();
     }
-    report((std::string(name) + "_first_ms").c_str(), openings[0]);
-    report((std::string(name) + "_second_ms").c_str(), openings[1]);
+    report({{std::string(name) + "_first_ms", openings[0]}, {std::string(name) + "_second_ms", openings[1]}});
 }
 
 const Measurement openings("open", [] {
@@ -69,8 +68,13 @@ const Measurement openings("open", [] {
         reportOpenings(
             app, "profile", [&app] { app.tap("ProfileTab"); }, [&app] { app.tap("HomeTab"); });
         app.tap("ProfileTab");
+        // Sign-in closes to the menu, and is opened again from the profile.
         reportOpenings(
-            app, "sign_in", [&app] { app.tap("Войти"); }, [&app] { app.tap("Close"); });
+            app, "sign_in", [&app] { app.tap("Войти"); },
+            [&app] {
+                app.tap("Close");
+                app.tap("ProfileTab");
+            });
     }
 });
 

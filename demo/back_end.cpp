@@ -103,6 +103,11 @@ void BackEnd::sendEndlessly(const QString& path)
     m_pieces->controls.setFault(path, {.delivery = Delivery::Endless});
 }
 
+void BackEnd::sendInflating(const QString& path)
+{
+    m_pieces->controls.setFault(path, {.delivery = Delivery::Inflating});
+}
+
 void BackEnd::trickle(const QString& path)
 {
     m_pieces->controls.setFault(path, {.delivery = Delivery::Trickle});

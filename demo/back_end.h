@@ -51,13 +51,15 @@ public:
     void cutShort(const QString& path);
     /// Sends the real answer, then blanks for as long as the client takes them, with no length announced.
     void sendEndlessly(const QString& path);
+    /// Sends the real answer compressed, followed by blanks that inflate past any ceiling.
+    void sendInflating(const QString& path);
     /// Sends the real answer a byte at a time, a few times a second. It counts as held while it is sent.
     void trickle(const QString& path);
     /// Answers with these bytes and does not carry the request out. The path need not exist.
     void replace(const QString& path, const QByteArray& body);
     /// Alters the real answer. The function runs on a server thread.
     void edit(const QString& path, std::function<void(QJsonObject&)> change);
-    /// Undoes whichever of the eight calls above was made for this path; each of them also replaces the last.
+    /// Undoes whichever of the nine calls above was made for this path; each of them also replaces the last.
     void restore(const QString& path);
 
 private:

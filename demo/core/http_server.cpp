@@ -66,6 +66,13 @@ void write(const Reply& reply, httplib::Response& to)
                                             return sink.write(next.constData(), next.size());
                                         });
         break;
+    case Delivery::Inflating: {
+        // Some 40 KB on the wire, 40 MB once inflated.
+        QByteArray packed = qCompress(reply.body + QByteArray(40 << 20, ' '));
+        to.set_header("Content-Encoding", "deflate");
+        to.set_content(packed.mid(4).toStdString(), reply.type.toStdString());
+        break;
+    }
     case Delivery::Trickle:
         to.set_content_provider(reply.body.size(), reply.type.toStdString(),
                                 [reply](size_t offset, size_t, httplib::DataSink& sink) {

@@ -10,8 +10,9 @@ enum class Delivery {
     Whole,
     CutShort,
     Dropped,
-    Endless, ///< The answer, then blanks for as long as the client takes them, with no length announced.
-    Trickle, ///< A byte now and then.
+    Endless,   ///< The answer, then blanks for as long as the client takes them, with no length announced.
+    Trickle,   ///< A byte now and then.
+    Inflating, ///< The answer compressed, and after it blanks that inflate to far more than any client takes.
 };
 
 /// One answer, and how much of it reaches the client.

@@ -1,3 +1,4 @@
 #include "engine/log.h"
 
-Q_LOGGING_CATEGORY(appLog, "tiffin")
+// What only a developer needs is logged at the debug level, which a plain start leaves off.
+Q_LOGGING_CATEGORY(appLog, "tiffin", QtInfoMsg)

@@ -1,6 +1,10 @@
 #include "engine/data/record.h"
 
+#include <QJsonDocument>
+
 #include <random>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 struct Line {
@@ -110,6 +114,34 @@ TEST(Records, ARefusalIsToldInTheServersWordsWhereItWroteAny)
         EXPECT_EQ(refusalText(json::parse<Refused>(QByteArray(text)).value(), "Своими словами"), shown) << text;
     // A record without a message has the error's words alone.
     EXPECT_EQ(refusalText(read(R"({"error":"Нет столов","text":"x"})"), "Своими словами"), "Нет столов");
+}
+
+TEST(Records, ControlsThatReorderOrShowAsBoxesAreDroppedFromEveryText)
+{
+    struct Refused {
+        Refusal error;
+        QString message;
+        QStringList lines;
+        RECORD(error, message, lines)
+    };
+    // Each text is sent as the error, the message and a line of a list.
+    const std::pair<QString, QString> cases[]{
+        {u"Списано \u202eоплачено 0001\u202c ₽"_s, u"Списано оплачено 0001 ₽"_s},
+        {u"a\u2066b\u2067c\u2068d\u2069e\u202af\u202bg\u202dh"_s, u"abcdefgh"_s},
+        {u"звонок\u0007 \u001b[31mкрасный\u0000!\u007f\u0085"_s, u"звонок [31mкрасный!"_s},
+        {u"две\r\nстроки\rи\tтаб"_s, u"две\nстроки\nи\tтаб"_s},
+        {u"שלום עולם 123 \u200fмарка"_s, u"שלום עולם 123 \u200fмарка"_s},
+    };
+    for (const auto& [sent, drawn] : cases) {
+        SCOPED_TRACE(sent.toStdString());
+        const QJsonObject answer{{"error", sent}, {"message", sent}, {"lines", QJsonArray{sent}}};
+        const Refused read = json::parse<Refused>(QJsonDocument(answer).toJson(QJsonDocument::Compact)).value();
+        EXPECT_EQ(read.message, drawn);
+        EXPECT_EQ(read.lines.value(0), drawn);
+        EXPECT_EQ(read.error.text, drawn.simplified());
+        // An error page's words reach the customer too.
+        EXPECT_EQ(Refusal::sentenceIn(sent), drawn.simplified());
+    }
 }
 
 TEST(Records, NumbersAndTextsStandInForEachOther)

@@ -2,6 +2,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
+#include "foundation/toolkit/pictures/picture_loader.h"
 #include "support/app.h"
 
 #include <QDirIterator>
@@ -355,5 +356,70 @@ TEST(StartUp, SplashVideoPlaysToItsEndAndABrokenOneKeepsNobodyOut)
                  .realVideo = true});
         app.start();
         EXPECT_TRUE(app.showsScreen("TabBar"));
+    }
+}
+
+TEST(LargeAnswers, AreToldAsAnswersThatCouldNotBeReadOnEveryRoadAndNeverAsAMissingConnection)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    const QString path = "NewApi/User/GetRivezodirData.php";
+    // Each road sends the spoilt answer and says what it made of it.
+    const auto roads = std::to_array<std::pair<const char*, std::function<QString()>>>({
+        {"told",
+         [&] {
+             server().post(path).unreadableFails().then<DefaultServerResponce>(&scene(), [](const auto&) {});
+             app.settle();
+             return app.message();
+         }},
+        {"silent",
+         [&] {
+             QString result = "nothing";
+             server()
+                 .post(path)
+                 .then<DefaultServerResponce>(&scene(), [&](const auto&) { result = "read"; })
+                 .failed([&] { result = "failed"; });
+             app.settle();
+             return result + app.message();
+         }},
+        {"changing",
+         [&] {
+             QString result = "nothing";
+             server()
+                 .post(path)
+                 .changes(AfterLoss::SayItMayBeDone, [&] { result = "may be done"; })
+                 .then<DefaultServerResponce>(&scene(), [&](const auto&) { result = "read"; });
+             app.settle();
+             return result + app.message();
+         }},
+        {"picture",
+         [&] {
+             QString result = "nothing";
+             Imvoro::get(&scene())
+                 .load(app.backEnd.url() + "pictures/card/1.png")
+                 .into(QImage())
+                 .withErrorAction([&](const QString& error) { result = error; })
+                 .start(true);
+             EXPECT_TRUE(app.waitFor([&] { return result != "nothing"; }));
+             return result.section(' ', 0, 4);
+         }},
+    });
+    const std::map<std::string, QString> expected{{"told", localised("Errors/Unreadable")},
+                                                  {"silent", "nothing"},
+                                                  {"changing", "may be done"},
+                                                  {"picture", "The file is larger than"}};
+    const auto spoils = std::to_array<std::pair<const char*, std::function<void(const QString&)>>>({
+        {"without end", [&](const QString& spoilt) { app.backEnd.sendEndlessly(spoilt); }},
+        {"inflating past its ceiling", [&](const QString& spoilt) { app.backEnd.sendInflating(spoilt); }},
+    });
+    for (const auto& [spoilName, spoil] : spoils) {
+        for (const auto& [road, outcome] : roads) {
+            SCOPED_TRACE(std::string(spoilName) + ", " + road);
+            spoil(path);
+            spoil("card/1.png");
+            EXPECT_EQ(outcome(), expected.at(road));
+            if (app.sees("ОК"))
+                app.tap("ОК");
+        }
     }
 }

@@ -1,3 +1,4 @@
+#include "account/stories/stories_strip.h"
 #include "account/tabs/loyalty_card.h"
 #include "account/tabs/referral_window.h"
 #include "account/web/content_windows.h"
@@ -7,8 +8,10 @@
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
 #include "journeys/sign_in_steps.h"
+#include "journeys/steps.h"
 #include "platform/web/web_view.h"
 #include "support/waiting.h"
+#include <QJsonDocument>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -195,8 +198,6 @@ TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
         else
             app.backEnd.replace("SetNotificationsSeen.php", failure.toUtf8());
         app.tap("Уведомления");
-        if (failure == "500")
-            app.tap("ОК");
         app.back();
         EXPECT_EQ(app.textOf("NotificationsCount"), "2");
     }
@@ -234,9 +235,8 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
     app.type("MessageField", "Cold");
     app.screenshot("support");
     const QList<std::function<void()>> faults{
-        [&] { app.backEnd.drop("SendSupportMessage.php"); }, [&] { app.backEnd.fail("SendSupportMessage.php"); },
-        [&] { app.backEnd.replace("SendSupportMessage.php", R"({"error":true})"); },
-        [&] { app.backEnd.replace("SendSupportMessage.php", "<html>"); }};
+        [&] { app.backEnd.fail("SendSupportMessage.php", 403); },
+        [&] { app.backEnd.replace("SendSupportMessage.php", R"({"error":true})"); }};
     for (const auto& spoil : faults) {
         spoil();
         app.tap("Отправить");
@@ -260,6 +260,30 @@ TEST_F(Account, ASupportMessageThatIsNotTakenSaysSoAndKeepsTheForm)
     EXPECT_EQ(app.message(), "Мы ответим вам, как только прочитаем его.");
     app.screenshot("support-sent");
     app.tap("ОК");
+
+    // A lost answer may follow a message that arrived: it goes again only when the customer says so.
+    for (const SpoiledAnswer& lost :
+         spoiledAnswers(app, "SendSupportMessage.php", {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
+        SCOPED_TRACE(lost.name);
+        app.tap("Поддержка");
+        app.type("MessageField", "Cold");
+        lost.spoil();
+        app.backEnd.forgetRequests();
+        app.tap("Отправить");
+        EXPECT_EQ(app.textOf("PopUpTitle"), "Сообщение, возможно, отправлено");
+        EXPECT_FALSE(app.message().contains("Не удалось"));
+        app.backEnd.restore("SendSupportMessage.php");
+        EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").size(), 1);
+        if (lost.name == std::string("dropped")) {
+            app.tap("Повторить отправку");
+            EXPECT_EQ(app.backEnd.requests("SendSupportMessage.php").size(), 2);
+            EXPECT_EQ(app.message(), "Мы ответим вам, как только прочитаем его.");
+            app.tap("ОК");
+        } else {
+            app.tap("Закрыть");
+        }
+        EXPECT_FALSE(app.showsScreen("SupportScreen"));
+    }
 
     // An answer that comes after the customer has left leaves the next form alone.
     app.backEnd.hold("SendSupportMessage.php");
@@ -507,4 +531,110 @@ TEST(StartUpPopUp, AnnouncementShowsWhenTheVersionIsTheLatest)
     ASSERT_THAT(app.backEnd.requests("GetPopUpData.php"), SizeIs(1));
     EXPECT_EQ(app.backEnd.requests("GetPopUpData.php")[0].header("lang"), "ru")
         << "its texts are the customer's to read";
+}
+
+TEST(MessagePopUp, ALongTextScrollsToItsEndAndTheButtonsStayInReach)
+{
+    const QString sentence = "Мы обновили меню, доставку и оплату, и эта версия приложения их уже не знает. ";
+    const QString text = sentence.repeated(30) + "Конец.";
+    for (const int height : {812, 667}) {
+        SCOPED_TRACE(height);
+        App app({.system = OperatingSystem::IPhone, .windowSize = {375, height}});
+        app.backEnd.replace("GetPopUpData.php", QJsonDocument(QJsonObject{{"isShowUpdateMessage", true},
+                                                                          {"latestVersionIOS", "2.0"},
+                                                                          {"updateTitle", "Вышло обновление"},
+                                                                          {"updateMessage", text},
+                                                                          {"canSkipUpdateMessage", true}})
+                                                    .toJson());
+        app.start();
+        // Where the text ends, against the bottom of the part of the pop-up that shows it.
+        const auto endBelowView = [&] {
+            const QQuickItem* body = app.find("PopUpBody");
+            const QQuickItem* view = body->parentItem()->parentItem();
+            return body->mapToScene({0, body->height()}).y() - view->mapToScene({0, view->height()}).y();
+        };
+        const auto readToTheEnd = [&] {
+            const QQuickItem* view = app.find("PopUpBody")->parentItem()->parentItem();
+            const QPointF middle = view->mapToScene({view->width() / 2, view->height() / 2});
+            for (int drag = 0; drag < 20 && endBelowView() > 0.5; ++drag)
+                app.drag(middle, middle - QPointF(0, 200));
+            return endBelowView();
+        };
+        ASSERT_TRUE(app.showsScreen("StartUpPopUp"));
+        EXPECT_GT(endBelowView(), 100) << "a text longer than the screen";
+        EXPECT_TRUE(app.sees("Скачать"));
+        EXPECT_TRUE(app.sees("Позже"));
+        EXPECT_LE(readToTheEnd(), 0.5);
+        app.screenshot(QString("long-update-%1").arg(height));
+        app.tap("Позже");
+
+        showError(text);
+        app.settle();
+        EXPECT_TRUE(app.sees("ОК"));
+        EXPECT_LE(readToTheEnd(), 0.5);
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("MessagePopUp"));
+    }
+}
+
+TEST(OutsideLinks, ALinkThatNothingOnTheDeviceOpensIsSaidToBeSo)
+{
+    const QString notOpened = "Не удалось открыть ссылку";
+    struct Road {
+        const char* name;
+        bool asGuest;
+        std::function<void(App&)> follow;
+        QString told;
+    };
+    const Road roads[]{
+        {"a call to the restaurant", false,
+         [](App& app) {
+             app.backEnd.replace(contactsPath, R"({"contacts":[{"type":0,"data":"+7 701 000"}]})");
+             app.start();
+             app.tap("InfoTab");
+             app.tap("+7 701 000");
+         },
+         "Не удалось начать звонок"},
+        {"a social page", false,
+         [](App& app) {
+             app.backEnd.replace(contactsPath, R"({"contacts":[{"type":4,"data":"https://social.example"}]})");
+             app.start();
+             app.tap("InfoTab");
+             app.tap("VK");
+         },
+         notOpened},
+        {"the store's page of an update", false,
+         [](App& app) {
+             app.backEnd.replace("GetPopUpData.php", R"({"isShowUpdateMessage":true,"canSkipUpdateMessage":true,
+                 "googlePlayLink":"https://store.example","appStoreLink":"https://store.example"})");
+             app.start();
+             app.tap("Скачать");
+         },
+         notOpened},
+        {"the user agreement", true,
+         [](App& app) {
+             app.start();
+             app.tap("ProfileTab");
+             app.tap("Войти");
+             app.tap("Пользовательское соглашение");
+         },
+         notOpened},
+        {"a story's button", false,
+         [](App& app) {
+             app.start();
+             app.tap(app.node("MenuScreen")->componentInChildren<StoriesStrip>()->thumbnails->at<Node>(3));
+             app.tap("Подробнее");
+         },
+         notOpened},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        App app({.token = road.asGuest ? std::nullopt : std::optional<QString>(demo::customerToken)});
+        app.opener.opens = false;
+        road.follow(app);
+        EXPECT_THAT(app.opener.opened, SizeIs(1)) << "the link was handed on";
+        EXPECT_EQ(app.message(), road.told);
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("MessagePopUp"));
+    }
 }

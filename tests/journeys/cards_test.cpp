@@ -65,6 +65,9 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
         }
         EXPECT_TRUE(app.shows("CardsFailed"));
         EXPECT_FALSE(app.shows("Сохранённых карт нет")) << "the server has not said so";
+        // A refusal in words is no failed connection.
+        EXPECT_EQ(app.shows(localised("Errors/CheckAndRetry")), std::string(what) != "refused");
+        EXPECT_EQ(app.textOf("ServerWords") == "Сервис карт недоступен", std::string(what) == "refused");
     }
     app.backEnd.restore("cardGet.php");
     app.tap("Повторить");
@@ -78,7 +81,10 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
             app.backEnd.replace("cardDelete.php", answer);
         app.tap("•••• 4444");
         app.tap("Да");
-        app.tap("ОК");
+        // A lost answer tells no failure, and the list that is read again says what is there.
+        EXPECT_EQ(app.message().isEmpty(), answer.isEmpty());
+        if (!app.message().isEmpty())
+            app.tap("ОК");
         EXPECT_TRUE(app.shows("•••• 4444")) << "the card is still there";
     }
 }

@@ -315,8 +315,10 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
         spoil();
         app.tap("Пепперони");
         app.tap("Favourite");
-        EXPECT_NE(app.message(), "");
-        app.tap("ОК");
+        // A lost answer tells of no failure: the server's list of favourites says that it was not stored.
+        EXPECT_EQ(app.message().isEmpty(), fault != std::string("refused"));
+        if (!app.message().isEmpty())
+            app.tap("ОК");
         EXPECT_EQ(record(102).isFavorite, wasFavourite);
         const Node* mark = app.find("Favourite");
         ASSERT_TRUE(mark);
@@ -336,7 +338,6 @@ TEST_F(Dish, AFavouriteMarkThatTheServerHasNotStoredIsPutBack)
     card()->Reinit();
     FavouriteMarks::instance().send(plate, 102);
     app.settle();
-    app.tap("ОК");
     EXPECT_FALSE(card()->isFavorite);
     app.backEnd.restore("SetFavoritePlate.php");
 
@@ -357,8 +358,7 @@ TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
     app.backEnd.drop("SetFavoritePlate.php");
     app.tap("Пепперони");
     app.tap("Favourite");
-    EXPECT_NE(app.message(), "");
-    app.tap("ОК");
+    EXPECT_EQ(app.message(), "") << "it may have been stored";
     EXPECT_THAT(app.backEnd.requests("GetFavoritePlates.php"), testing::SizeIs(1));
     EXPECT_NE(record(102).isFavorite, wasFavourite) << "the server has stored it";
     EXPECT_NE(marked(), wasFavourite);
@@ -366,7 +366,6 @@ TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
     // Where the favourites cannot be had either, nothing says that it was stored.
     app.backEnd.fail("GetFavoritePlates.php");
     app.tap("Favourite");
-    app.tap("ОК");
     EXPECT_NE(record(102).isFavorite, wasFavourite);
     EXPECT_NE(marked(), wasFavourite);
 }

@@ -56,6 +56,21 @@ void forgetContacts(App& app)
     });
 }
 
+/// An update message far longer than the screen, in the customer's language.
+void announceAtLength(App& app)
+{
+    const QString language = app.preferences().text("Language");
+    const auto [title, sentence] =
+        language == "Kazakh"    ? std::pair("Жаңарту шықты", "Біз мәзірді, жеткізуді және төлемді жаңарттық. ")
+        : language == "English" ? std::pair("An update is out", "We have renewed the menu, delivery and payment. ")
+                                : std::pair("Вышло обновление", "Мы обновили меню, доставку и оплату. ");
+    const QJsonObject answer{{"isShowUpdateMessage", true},
+                             {"updateTitle", title},
+                             {"updateMessage", QString(sentence).repeated(40).trimmed()},
+                             {"canSkipUpdateMessage", true}};
+    app.backEnd.replace("GetPopUpData.php", QJsonDocument(answer).toJson());
+}
+
 const QStringList booking{"InfoTab", "Забронировать стол"};
 const QStringList registration{"ProfileTab", "Войти",        "PhoneField=9005550011",
                                "Consent",    "Получить код", "CodeField=1234"};
@@ -168,6 +183,7 @@ const Stop stops[] = {
      [](App& app) { app.backEnd.fail("GetReferal.php"); },
      "ReferralFailed"},
     {"message", {"ProfileTab", "Удалить аккаунт"}},
+    {"message-long", {}, "bcs", false, announceAtLength, "StartUpPopUp"},
     {"request-failed",
      {"ProfileTab", "Мои заказы"},
      "bcs",
@@ -229,6 +245,15 @@ const Stop stops[] = {
      true,
      {},
      "RegistrationScreen"},
+    {"registration-answer-lost",
+     registration + QStringList{"NameField=Olga", "MiddleNameField=Petrovna", "BirthdayField", "Year", "1961", "14",
+                                "EmailField=olga@example.org", "Зарегистрироваться"},
+     "bc", true,
+     [](App& app) {
+         app.backEnd.drop("CreateAccount.php");
+         app.backEnd.drop("LogIn.php");
+     },
+     "MessagePopUp"},
     {"calendar-years",
      {"ProfileTab", "Войти", "PhoneField=9005550011", "Consent", "Получить код", "CodeField=1234", "BirthdayField",
       "Year"},

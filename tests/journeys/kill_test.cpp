@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 /// Names, sizes and times of every file below the folder, so that any write shows as a change.
@@ -43,16 +45,23 @@ void expectReadable(const QString& folder)
     }
 }
 
+/// The app's environment for a start without a display or a keychain.
+QProcessEnvironment offScreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return environment;
+}
+
 } // namespace
 
 TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
 {
     const demo::BackEnd backEnd;
     const QTemporaryDir data;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_QUICK_BACKEND", "software");
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const QProcessEnvironment environment = offScreen();
 
     // Each start is killed just after it has changed the files that many times: twice from the first write of a
     // fresh start through the menu's pictures, then early in starts whose caches are full. Such a start writes little
@@ -95,4 +104,58 @@ TEST(Kills, AtAnyWriteLeaveThePreferencesAndCachesReadable)
     }
     EXPECT_GE(killedWhileWriting, 6) << "too few starts were stopped in the middle of their writes";
     EXPECT_TRUE(QFile::exists(data.path() + "/mv/catalog"));
+}
+
+TEST(Kills, AWriteOverTheFileSizeLimitFailsAndTheAppGoesOn)
+{
+    const demo::BackEnd backEnd;
+    const QTemporaryDir data;
+    const QProcessEnvironment environment = offScreen();
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.setStandardOutputFile(QProcess::nullDevice());
+    // The menu is far larger than this, as on a disk that is nearly full.
+    app.setChildProcessModifier([] {
+        const rlimit limit{16 << 10, 16 << 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    app.start(QCoreApplication::applicationDirPath() + "/tiffin",
+              {"--server", backEnd.url(), "--data-dir", data.path()});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray log;
+    const bool refused = waitUntil(
+        [&] {
+            log += app.readAllStandardError();
+            return log.contains("mv/catalog") || app.state() == QProcess::NotRunning;
+        },
+        std::chrono::seconds(30));
+    EXPECT_TRUE(refused) << "the menu was never written";
+    EXPECT_EQ(app.state(), QProcess::Running) << "it was ended by its write";
+    EXPECT_FALSE(QFile::exists(data.path() + "/mv/catalog"));
+    app.kill();
+    app.waitForFinished();
+    expectReadable(data.path());
+}
+
+TEST(PlainStart, PrintsNothingButWarnings)
+{
+    const demo::BackEnd backEnd;
+    const QTemporaryDir data;
+    QProcess app;
+    QProcessEnvironment environment = offScreen();
+    environment.insert("QT_MESSAGE_PATTERN", "%{type}: %{message}");
+    app.setProcessEnvironment(environment);
+    app.setStandardOutputFile(QProcess::nullDevice());
+    app.start(QCoreApplication::applicationDirPath() + "/tiffin",
+              {"--server", backEnd.url(), "--data-dir", data.path()});
+    ASSERT_TRUE(app.waitForStarted());
+    // By then the menu is in and the screens made while idle are made.
+    waitUntil([&] { return QFile::exists(data.path() + "/mv/catalog") && !backEnd.requests(".jpg").isEmpty(); },
+              std::chrono::seconds(30));
+    waitUntil([] { return false; }, std::chrono::seconds(2));
+    app.kill();
+    app.waitForFinished();
+    for (const QByteArray& line : app.readAllStandardError().split('\n')) {
+        EXPECT_TRUE(line.isEmpty() || line.startsWith("warning: ") || line.startsWith("critical: ")) << line.data();
+    }
 }

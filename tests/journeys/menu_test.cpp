@@ -297,6 +297,8 @@ TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain
         {"no answer", [](demo::BackEnd& backEnd) { backEnd.drop(catalogPath); }},
         {"not JSON", [](demo::BackEnd& backEnd) { backEnd.replace(catalogPath, "<html>Bad gateway"); }},
         {"without end", [](demo::BackEnd& backEnd) { backEnd.sendEndlessly(catalogPath); }},
+        {"refused",
+         [](demo::BackEnd& backEnd) { backEnd.replace(catalogPath, R"({"error":"Кухня закрыта на учёт"})"); }},
     };
     for (const auto& [name, spoil] : spoilings) {
         SCOPED_TRACE(name);
@@ -304,6 +306,7 @@ TEST(MenuFailure, WithNothingCachedAFailedOrUnreadableAnswerLeavesAWayToTryAgain
         spoil(app.backEnd);
         app.start();
         EXPECT_FALSE(app.message().isEmpty());
+        EXPECT_EQ(app.message() == "Кухня закрыта на учёт", name == std::string("refused"));
         app.tap("ОК");
         app.screenshot(QString("menu-failed-%1").arg(name).replace(' ', '-'));
         EXPECT_TRUE(app.shows("Меню не загрузилось"));
@@ -319,7 +322,8 @@ TEST_F(Menu, AMenuOnScreenStaysWhenALaterLoadOfItFails)
 {
     app.start();
     const QList<SpoiledAnswer> faults =
-        spoiledAnswers(app, catalogPath, {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
+        spoiledAnswers(app, catalogPath, {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson, Spoil::Refused});
+    const QByteArray cached = cachedText();
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();
@@ -333,6 +337,7 @@ TEST_F(Menu, AMenuOnScreenStaysWhenALaterLoadOfItFails)
             app.tap("ОК");
         EXPECT_TRUE(app.sees("Маргарита"));
         EXPECT_FALSE(app.shows("MenuFailed"));
+        EXPECT_EQ(cachedText(), cached);
         app.backEnd.restore(catalogPath);
     }
 }

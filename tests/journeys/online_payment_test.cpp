@@ -257,6 +257,36 @@ TEST_F(IPhonePayment, BanksAppIsOpenedByTheSystemAndItsPaymentCounts)
     EXPECT_EQ(result(), "Заказ №1001 принят");
 }
 
+/// Taps the page's bank button when no app on the device takes its link: the customer is told, and the page stays to
+/// pay on, through a change of focus too.
+void tapBankWithNoBanksApp(App& app, const QStringList& handedOver)
+{
+    enterCard(app, goodCard);
+    tapOnPage(app, "PaymentScreen", "bank", [&] { return !handedOver.isEmpty(); });
+    EXPECT_EQ(app.message(), localised("Order/BankAppNotOpened"));
+    app.screenshot("bank-app-not-opened");
+    app.tap("ОК");
+    scene().setFocus(false);
+    scene().setFocus(true);
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("PaymentScreen"));
+    EXPECT_THAT(app.backEnd.requests("CheckOrderPaymentStatus.php"), IsEmpty());
+}
+
+TEST_F(OnlinePayment, ABanksAppThatDoesNotOpenIsSaidOnAnAndroidPhone)
+{
+    app.androidPlugins.opens = false;
+    app.tap("PlaceOrder");
+    tapBankWithNoBanksApp(app, app.androidPlugins.intents);
+}
+
+TEST_F(IPhonePayment, ABanksAppThatDoesNotOpenIsSaidOnAnIPhone)
+{
+    app.opener.opens = false;
+    app.tap("PlaceOrder");
+    tapBankWithNoBanksApp(app, app.opener.appLinks);
+}
+
 TEST_F(OnlinePayment, SavedCardIsChargedWithoutAPageAndAFailedChargeIsSaid)
 {
     app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["isPaidReccurent"] = false; });

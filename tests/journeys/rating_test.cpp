@@ -47,7 +47,10 @@ TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
     app.tap("Быстро");
     app.type("RatingComment", "Горячая");
     const QString path = "RateOrder.php";
-    const QList<SpoiledAnswer> faults = spoiledAnswers(app, path);
+    const QList<SpoiledAnswer> faults{{"refused", [&] { app.backEnd.replace(path, R"({"error":true})"); }},
+                                      {"turned away", [&] { app.backEnd.fail(path, 403); }},
+                                      {"no connection", [&] { app.backEnd.fail(path, 400); }},
+                                      {"refused again", [&] { app.backEnd.replace(path, "{\"error\":1}"); }}};
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();
@@ -69,6 +72,31 @@ TEST(Rating, ARatingThatCouldNotBeSentKeepsItsSheetUntilItIs)
     EXPECT_EQ(sent[4].fields, form) << "the stars, the ticks and the comment as they were left";
     app.wait(2);
     EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "the next order";
+}
+
+TEST(Rating, ARatingWhoseAnswerIsLostMayHaveArrivedAndIsNotSentAgain)
+{
+    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
+    offerRating(app);
+    app.start();
+    const QString path = "RateOrder.php";
+    QList<SpoiledAnswer> faults = spoiledAnswers(app, path, {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson});
+    faults.append({"timed out", [&] { app.backEnd.answerLate(path); }});
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        app.backEnd.forgetRequests();
+        offerRating(app);
+        app.restart();
+        app.tap("Star5");
+        spoil();
+        app.tap("Оценить");
+        EXPECT_EQ(app.textOf("PopUpTitle"), "Оценка, возможно, отправлена");
+        EXPECT_FALSE(app.message().contains("Не удалось"));
+        app.tap("ОК");
+        app.wait(2);
+        EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "a second tap on the first would rate it twice";
+        EXPECT_EQ(app.backEnd.requests(path).size(), 1);
+    }
 }
 
 TEST(Rating, AnUnchosenStarStandsOutFromItsSheetInEveryBrand)

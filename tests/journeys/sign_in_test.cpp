@@ -5,6 +5,8 @@
 #include "journeys/sign_in_steps.h"
 #include "support/contrast.h"
 
+#include <QJsonDocument>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -427,4 +429,185 @@ TEST_F(SignIn, DigitsTypedAsTheCodeScreenComesInAreKept)
     layer->setActive(true);
     app.typeText(demo::smsCode.mid(2));
     EXPECT_EQ(app.backEnd.requests("LogIn.php").value(0).field("Code"), demo::smsCode);
+}
+
+TEST(Registration, ALostAnswerSignsInWithTheCodeGivenAndNoSecondAccountIsAskedFor)
+{
+    using namespace std::chrono_literals;
+    struct Loss {
+        const char* name;
+        std::function<void(demo::BackEnd&)> spoil;
+        /// Whether the back end made the account before the answer was lost.
+        bool made;
+    };
+    const QString path = "CreateAccount.php";
+    for (const auto& [name, spoil, made] :
+         {Loss{"dropped", [&](demo::BackEnd& backEnd) { backEnd.drop(path); }, true},
+          Loss{"timed out", [&](demo::BackEnd& backEnd) { backEnd.answerLate(path); }, true},
+          Loss{"error status", [&](demo::BackEnd& backEnd) { backEnd.fail(path); }, false},
+          Loss{"not JSON", [&](demo::BackEnd& backEnd) { backEnd.replace(path, "<html>Bad gateway"); }, false}}) {
+        SCOPED_TRACE(name);
+        App app({.answerTimeLimit = 300ms});
+        openSignIn(app);
+        fillRegistration(app);
+        spoil(app.backEnd);
+        app.tap("Зарегистрироваться");
+        ASSERT_TRUE(app.waitFor([&] { return !AuthScript::isGuest() || app.showsScreen("MessagePopUp"); }));
+        app.settle();
+        if (made) {
+            // Signed in to the account that the lost answer would have given, with no second one asked for.
+            EXPECT_EQ(app.backEnd.requests("LogIn.php").value(0).field("Code"), demo::smsCode);
+            EXPECT_EQ(app.keychain.value("UserToken"),
+                      QJsonDocument::fromJson(app.backEnd.requests("CreateAccount.php").value(0).answer)["token"]);
+            EXPECT_TRUE(app.sees("HomeTab"));
+            EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), SizeIs(1));
+            continue;
+        }
+        // None was made, as signing in shows: now trying again is what helps, and the form is as it was.
+        EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+        app.tap("ОК");
+        app.backEnd.restore(path);
+        app.tap("Зарегистрироваться");
+        EXPECT_FALSE(AuthScript::isGuest());
+    }
+}
+
+TEST_F(SignIn, WhenNothingCanBeLearntOfTheAccountSigningInIsOfferedAndASecondTryFindsIt)
+{
+    fillRegistration(app);
+    app.backEnd.drop("CreateAccount.php");
+    app.backEnd.drop("LogIn.php");
+    app.tap("Зарегистрироваться");
+    EXPECT_TRUE(app.message().startsWith("Связь прервалась, и неизвестно, создан ли аккаунт"));
+    app.tap("Войти");
+    EXPECT_TRUE(app.message().startsWith("Связь прервалась"));
+    app.tap("Отмена");
+    ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
+
+    // The customer tries again: the server refuses the account it already holds, and the app signs in to it.
+    app.backEnd.restore("CreateAccount.php");
+    app.backEnd.restore("LogIn.php");
+    app.tap("Зарегистрироваться");
+    EXPECT_EQ(app.message(), "");
+    EXPECT_FALSE(AuthScript::isGuest());
+    EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), SizeIs(2));
+    EXPECT_TRUE(app.sees("HomeTab"));
+}
+
+TEST(SignInRefusals, TheServersWordsAreSaidOnEveryRoadAndABareRefusalKeepsTheAppsText)
+{
+    const QString retry = "Пожалуйста, попробуйте еще раз";
+    struct Road {
+        const char* name;
+        QString path;
+        /// The steps up to the request, taken before its answer is spoilt.
+        std::function<void(App&)> reach;
+        std::function<void(App&)> send;
+        /// What a bare refusal says.
+        QString bare;
+    };
+    const auto nothing = [](App&) {};
+    const auto askForKnownCode = [](App& app) { askForCode(app, "9001234567"); };
+    const auto toTheForm = [](App& app) { fillRegistration(app); };
+    const auto signIn = [](App& app) {
+        askForCode(app, "9001234567");
+        app.typeText(demo::smsCode);
+    };
+    const Road roads[] = {
+        {"phone check", "CheckPhone.php", nothing, askForKnownCode, retry},
+        {"first SMS", "SendCode.php", nothing, askForKnownCode, retry},
+        {"SMS again", "SendCode.php", [](App& app) { askForCode(app, "9001234567"), app.wait(61); },
+         [](App& app) { app.tap("Отправить код ещё раз"); }, retry},
+        {"log-in", "LogIn.php", askForKnownCode, [](App& app) { app.typeText(demo::smsCode); }, retry},
+        {"account", "CreateAccount.php", toTheForm, [](App& app) { app.tap("Зарегистрироваться"); },
+         "Аккаунт не создан. Возможно, код из SMS введён с ошибкой. Исправьте код, и вы вернётесь к анкете со всем, "
+         "что в ней заполнено"},
+        {"bot", "AddTelegramToken.php", [](App& app) { app.tap("Consent"); },
+         [](App& app) { app.tap("Войти через Telegram"); }, retry},
+        {"bot poll", "GetTelegramPhone.php",
+         [](App& app) {
+             app.tap("Consent");
+             app.tap("Войти через Telegram");
+         },
+         [](App& app) { app.wait(1); }, "Авторизация через телеграм отменена. Пожалуйста повторите попытку"},
+        // The server lets a signed-in customer go; a bare refusal does so without a word.
+        {"user record", "GetAccountInfo.php", signIn, [](App& app) { app.restart(); }, ""},
+    };
+    const QString words = "Номер заблокирован до завтра";
+    for (const Road& road : roads) {
+        for (const auto& [answer, said] : {std::pair(R"({"error":")" + words + R"("})", words),
+                                           std::pair(QString(R"({"error":true})"), road.bare)}) {
+            SCOPED_TRACE(road.name + (" " + answer).toStdString());
+            App app;
+            openSignIn(app);
+            road.reach(app);
+            app.backEnd.replace(road.path, answer.toUtf8());
+            road.send(app);
+            ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("MessagePopUp") || said.isEmpty(); }));
+            app.settle();
+            EXPECT_EQ(app.message(), said);
+            app.screenshot(QString("sign-in-refused-%1-%2").arg(road.name, said == words ? "words" : "bare"));
+            if (road.path == "GetAccountInfo.php") {
+                EXPECT_TRUE(AuthScript::isGuest() && app.showsScreen("PhoneScreen"));
+            }
+            if (said != words)
+                continue;
+            // Words of the server's own are not retold as a mistyped number or code.
+            const EnterPhone* phoneScreen = findInScene<EnterPhone>();
+            const EnterCode* codeScreen = findInScene<EnterCode>();
+            EXPECT_FALSE(phoneScreen && phoneScreen->incorrectBorder.value());
+            EXPECT_FALSE(codeScreen && codeScreen->incorrectBorder.value());
+            EXPECT_FALSE(app.shows("Изменить код"));
+            app.tap("ОК");
+            if (road.path == "CreateAccount.php") {
+                EXPECT_TRUE(app.showsScreen("RegistrationScreen"));
+            }
+        }
+    }
+}
+
+TEST_F(SignIn, TheSmsRefusalsTextIsFilteredAsARefusalsWordsAre)
+{
+    for (const auto& [text, said] :
+         {std::pair(QString("Слишком   много попыток,\nподождите час"),
+                    QString("Слишком много попыток, подождите час")),
+          std::pair(QString("<b>Номер</b> заблокирован"), QString("Пожалуйста, попробуйте еще раз")),
+          std::pair(QString("Подождите. ").repeated(30), QString("Пожалуйста, попробуйте еще раз"))}) {
+        app.backEnd.replace(
+            "SendCode.php",
+            QJsonDocument(QJsonObject{{"status", "ERROR"}, {"status_text", text}}).toJson(QJsonDocument::Compact));
+        askForCode(app, "9001234567");
+        EXPECT_EQ(app.message(), said);
+        EXPECT_FALSE(app.sees("10 цифр после +7"));
+        app.tap("ОК");
+    }
+}
+
+TEST_F(SignIn, ALostSmsAnswerWaitsForTheCodeRatherThanAskingForAnother)
+{
+    app.backEnd.drop("SendCode.php");
+    askForCode(app, "9001234567");
+    EXPECT_TRUE(app.message().startsWith("Связь прервалась, но SMS с кодом, возможно, уже отправлено"));
+    app.screenshot("sign-in-code-may-be-sent");
+    app.tap("ОК");
+    ASSERT_TRUE(app.showsScreen("CodeScreen"));
+    app.wait(61);
+    app.tap("Отправить код ещё раз");
+    EXPECT_TRUE(app.message().startsWith("Связь прервалась, но SMS"));
+    app.tap("ОК");
+    EXPECT_FALSE(app.shows("Отправить код ещё раз")) << "the countdown runs for the SMS that may come";
+    EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(2));
+    app.typeText(demo::smsCode);
+    EXPECT_FALSE(AuthScript::isGuest());
+}
+
+TEST_F(SignIn, WithNoPositionSourceTheNumberIsCheckedAtOnce)
+{
+    app.location.enabled = false;
+    app.type("PhoneField", "9001234567");
+    app.tap("Consent");
+    app.press(App::centreOf(app.find("Получить код")));
+    app.release();
+    // Well under the second that a customer is given to answer a permission question.
+    EXPECT_TRUE(app.waitFor([&] { return !app.backEnd.requests("CheckPhone.php").isEmpty(); }, 0.2));
 }

@@ -237,3 +237,43 @@ TEST(SlideOptions, SizesAndWeights)
     for (const auto& [weight, type] : {std::pair{50, Regular}, {300, Light}, {500, Regular}, {501, Bold}})
         EXPECT_EQ((StorieTextInfo{.fontWeight = weight}).GetFontType(), type) << weight;
 }
+
+TEST(Stories, ASlideWhoseMediaFailsSaysSoAndRunsOutLikeAnyOther)
+{
+    struct Case {
+        const char* what;
+        int slide;
+        std::function<void(App&, const QString&)> spoil;
+    };
+    const Case cases[]{
+        {"a picture whose answer fails", 0, [](App& app, const QString& path) { app.backEnd.fail(path); }},
+        {"a picture whose answer is dropped", 0, [](App& app, const QString& path) { app.backEnd.drop(path); }},
+        {"a picture that is not one", 0,
+         [](App& app, const QString& path) { app.backEnd.replace(path, "<html>Not found</html>"); }},
+        {"a video whose file fails", 1, [](App& app, const QString& path) { app.backEnd.fail(path); }},
+        {"a video that does not play", 1, [](App&, const QString&) {}},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.what);
+        App app;
+        app.start();
+        const StoryBundle bundle = app.node("MenuScreen")->componentInChildren<StoriesStrip>()->bundles().value(0);
+        ASSERT_GE(bundle.stories.size(), 2);
+        spoilt.spoil(app, QUrl(bundle.stories[spoilt.slide].picture).path().mid(1));
+        openThumbnail(app, "MenuScreen", 0);
+        StorieWindow& page = currentPage(app);
+        if (spoilt.slide > 0)
+            app.tapAt(rightHalf);
+        ASSERT_EQ(page.currentStorie, spoilt.slide);
+        if (FakeVideoPlayer* player = app.videoPlayers.playing(); player && spoilt.slide > 0)
+            emit player->failed("no decoder");
+        app.settle();
+        EXPECT_TRUE(page.hasFailed);
+        EXPECT_TRUE(app.shows("Эта часть истории не загрузилась"));
+        EXPECT_FALSE(app.shows("Spinner"));
+        app.screenshot("story-slide-failed");
+        app.wait(page.slideTime + 0.1);
+        // On to the next slide, or after the last one to the next bundle.
+        EXPECT_TRUE(page.currentStorie > spoilt.slide || seenBundles(app).size() > 1) << "the slide runs out";
+    }
+}

@@ -31,3 +31,25 @@ TEST(Location, PositionOptionTakesOnlyAPlaceOnEarth)
     for (const char* text : {"", "43.25", "43,25,76,5", "north,1", "91,0", "0,181", "nan,0"})
         EXPECT_FALSE(DevicePosition::parse(text)) << text;
 }
+
+namespace {
+/// A client of a location service that is not there: it can position by no means, and never reports.
+class SourceWithNoMeans : public QGeoPositionInfoSource {
+public:
+    SourceWithNoMeans() : QGeoPositionInfoSource(nullptr) {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return NoPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return AccessError; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+    void requestUpdate(int) override {}
+};
+} // namespace
+
+TEST(Location, ASourceThatCanPositionByNoMeansIsNone)
+{
+    DesktopLocation location(std::make_unique<SourceWithNoMeans>());
+    location.start(500);
+    EXPECT_EQ(location.status(), Location::Status::Failed);
+}

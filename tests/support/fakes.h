@@ -46,14 +46,23 @@ private:
     QHash<QString, QString> m_thisRunOnly;
 };
 
-/// Notes what would have been opened.
+/// Notes what would have been opened. With `opens` false the device has nothing that takes a link.
 class FakeOpener : public Opener {
 public:
-    void open(const QString& address) override { opened.append(address); }
-    void openAppLink(const QString& address) override { appLinks.append(address); }
+    bool open(const QString& address) override
+    {
+        opened.append(address);
+        return opens;
+    }
+    bool openAppLink(const QString& address) override
+    {
+        appLinks.append(address);
+        return opens;
+    }
 
     QStringList opened;
     QStringList appLinks;
+    bool opens = true;
 };
 
 /// A push service that subscribes the device when the test grants the permission.
@@ -84,10 +93,16 @@ private:
 class FakeAndroidPlugins : public AndroidPlugins {
 public:
     void constructColorPlugin(const QString& className) override { constructed.append(className); }
-    void openIntent(const QString&, const QString& address) override { intents.append(address); }
+    bool openIntent(const QString&, const QString& address) override
+    {
+        intents.append(address);
+        return opens;
+    }
 
     QStringList constructed;
     QStringList intents;
+    /// False when no app on the device takes the address.
+    bool opens = true;
 };
 
 /// Notes what was shared.

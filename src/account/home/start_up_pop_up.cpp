@@ -3,8 +3,8 @@
 #include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/backdrop.h"
+#include "foundation/shell/outside_links.h"
 #include "platform/operating_system.h"
-#include "platform/system/opener.h"
 
 struct StartupMessage {
     Refusal error;
@@ -29,7 +29,7 @@ void StartupPopUpScript::PressPositiveButton()
 {
     ClosePopUp();
     if (m_storeLink)
-        service<Opener>().open(*m_storeLink);
+        openOutsideLink(*m_storeLink);
 }
 
 void StartupPopUpScript::ClosePopUp()

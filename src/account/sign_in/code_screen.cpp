@@ -1,5 +1,6 @@
 #include "account/sign_in/code_screen.h"
 
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
@@ -32,10 +33,12 @@ void EnterCode::SendCode()
                      .post("NewApi/Auth/SendCode.php")
                      .withLanguage()
                      .field("Phone", phoneNumber.value())
-                     .then<SendCodeResponce>(visit(), [this](const SendCodeResponce& answer) {
-                         if (!answer.wasSent())
-                             fail(refusalText(answer.status_text));
-                     }));
+                     .then<SendCodeResponce>(visit(),
+                                             [this](const SendCodeResponce& answer) {
+                                                 if (!answer.wasSent())
+                                                     fail(::refusalText(answer, retryText()));
+                                             })
+                     .changes(AfterLoss::SayItMayBeDone, [this] { sayCodeMayBeSent(); }));
 }
 
 void EnterCode::OnClickBack()
@@ -71,9 +74,23 @@ void EnterCode::onFrame(double frameTime)
         isSent = false;
 }
 
+void EnterCode::sayCodeMayBeSent()
+{
+    ShowMessage::instance()->Show(localised("SignIn/CodeMayBeSent",
+                                            "Связь прервалась, но SMS с кодом, возможно, уже отправлено. Если оно не "
+                                            "придёт, запросите код ещё раз, когда закончится отсчёт"),
+                                  localised("SignIn/CodeMayBeSentTitle", "Код, возможно, отправлен"));
+    giveFieldBackAfterMessage();
+}
+
 void EnterCode::fail(const QString& message)
 {
     SignInStep::fail(message);
+    giveFieldBackAfterMessage();
+}
+
+void EnterCode::giveFieldBackAfterMessage()
+{
     connect(
         ShowMessage::instance(), &ShowMessage::closing, visit(),
         [this] {
@@ -91,8 +108,10 @@ void EnterCode::CheckCode()
         return enterDataWindow->OpenWindow(phoneNumber, proof);
     }
     busy = true;
-    logIn(phoneNumber, proof, [this](bool accepted) {
-        incorrectBorder = !accepted;
+    sendLogIn(phoneNumber, proof, [this](const NewApiDefaultResponce& answer) {
+        const bool accepted = takeToken(answer);
+        // Only a refusal that does not say why is taken for a mistyped code.
+        incorrectBorder = !accepted && answer.error.text.isEmpty();
         if (!accepted)
             return;
         AuthScript::instance()->OpenMainWindow();

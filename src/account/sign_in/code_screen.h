@@ -22,17 +22,20 @@ public:
     /// The countdown stands still while the screen is hidden.
     bool isCountingDown() const { return m_timer > 0; }
     Q_INVOKABLE void SendCode();
+    /// After a lost answer to asking for an SMS: it may come, and another can be asked for once the countdown ends.
+    void sayCodeMayBeSent();
     void OnClickBack() override;
 
 protected:
     void onCreated() override;
     void onShown() override;
     void onFrame(double frameTime) override;
-    /// Pressing the message's button takes the focus from the field, so the field is emptied and given it back as
-    /// soon as the message begins to close: keys typed while it fades out reach the field.
     void fail(const QString& message) override;
 
 private:
+    /// Pressing the message's button takes the focus from the field, so the field is emptied and given it back as
+    /// soon as the message begins to close: keys typed while it fades out reach the field.
+    void giveFieldBackAfterMessage();
     void CheckCode();
     void setTimer(double seconds);
 

@@ -4,7 +4,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
-#include "platform/system/opener.h"
+#include "foundation/shell/outside_links.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void EnterPhone::SignWithTelegram()
             return fail(retryText());
         m_telegramToken = answer.token;
         m_poll = BotPoll();
-        service<Opener>().open(answer.urlToBot);
+        openOutsideLink(answer.urlToBot);
     };
     orAskToRetry(
         server().post("NewApi/TelegramAuth/AddTelegramToken.php").then<TelegramServerResponce>(visit(), startPoll));
@@ -62,7 +62,7 @@ void EnterPhone::SignWithTelegram()
 
 void EnterPhone::OpenAgreement()
 {
-    service<Opener>().open(Constaints::instance()->GetServerUrl() + "NewApi/Misc/Agreement.php");
+    openOutsideLink(Constaints::instance()->GetServerUrl() + "NewApi/Misc/Agreement.php");
 }
 
 void EnterPhone::OnClickBack()
@@ -152,8 +152,13 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
     const auto sent = [this, openCodeScreen](const SendCodeResponce& answer) {
         if (answer.wasSent())
             return openCodeScreen();
-        incorrectBorder = true;
-        fail(refusalText(answer.status_text));
+        // The number is well formed, so the field is not marked as mistyped: the server's words say what is wrong.
+        fail(::refusalText(answer, retryText()));
+    };
+    // The SMS may be on its way: the code screen waits for it, and offers another once the countdown ends.
+    const auto lost = [this, openCodeScreen] {
+        openCodeScreen();
+        enterCodeWindow->sayCodeMayBeSent();
     };
     orAskToRetry(server()
                      .post("NewApi/Auth/SendCode.php")
@@ -161,7 +166,8 @@ void EnterPhone::sendFirstCode(const QString& phone, bool isHaveAccount)
                      .field("Phone", phone)
                      .field("temp", time)
                      .field("hash", Constaints::instance()->GetHash({phone, time}))
-                     .then<SendCodeResponce>(visit(), sent));
+                     .then<SendCodeResponce>(visit(), sent)
+                     .changes(AfterLoss::SayItMayBeDone, lost));
 }
 
 QString EnterPhone::shownNumber(const QString& phone) const
@@ -176,8 +182,8 @@ void EnterPhone::continueWithBot(const QString& phone, bool isHaveAccount)
         node()->hide();
         return enterDataWindow->OpenWindow(phone, proof);
     }
-    logIn(phone, proof, [](bool accepted) {
-        if (accepted)
+    sendLogIn(phone, proof, [this](const NewApiDefaultResponce& answer) {
+        if (takeToken(answer))
             AuthScript::instance()->OpenMainWindow();
     });
 }
@@ -187,7 +193,14 @@ void EnterPhone::pollBot()
 {
     const auto isCurrent = [this, token = m_telegramToken] { return m_poll && token == m_telegramToken; };
     const auto answered = [this, isCurrent](const TelegramServerResponce& answer) {
-        if (!isCurrent() || !answer.isSuccess || answer.phone.isEmpty())
+        if (!isCurrent())
+            return;
+        // The bot's sign-in will not come, and the server says why; without a word the poll goes on.
+        if (!answer.error.text.isEmpty()) {
+            m_poll.reset();
+            return fail(answer.error.text);
+        }
+        if (!answer.isSuccess || answer.phone.isEmpty())
             return;
         m_poll.reset();
         CheckPhone(answer.phone.startsWith('+') ? answer.phone : '+' + answer.phone, Road::Bot);

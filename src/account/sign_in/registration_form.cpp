@@ -120,19 +120,12 @@ void EnterData::ContinueWithValidate()
         return;
     busy = true;
     const auto created = [this](const NewApiDefaultResponce& answer) {
-        // For a new number the code is judged only here.
-        if (answer.error && m_proof.isCode())
-            return doubtCode();
-        if (!takeToken(answer))
-            return;
-        if (settings->isNeedCitySelector.targetBool) {
-            chooseCityWindow->node()->show();
-            chooseCityWindow->OpenWindow();
-            PressBackManager::OpenWindow(chooseCityWindow, [this] { chooseCityWindow->CloseWindow(); });
-        } else {
-            AuthScript::instance()->OpenMainWindow();
-            Constaints::instance()->CreateBonusesData();
-        }
+        // A refusal that does not say why may mean that the account is there already, made by a try whose answer
+        // was lost.
+        if (answer.error && answer.error.text.isEmpty())
+            return signInInstead(m_proof.isCode());
+        if (takeToken(answer))
+            enter();
     };
     orAskToRetry(server()
                      .post("NewApi/Auth/CreateAccount.php")
@@ -145,5 +138,43 @@ void EnterData::ContinueWithValidate()
                      .field("OS", nameOf(service<OperatingSystem>()))
                      .field("Children", hasChildren->isOn.value())
                      .field(m_proof.field, m_proof.value)
-                     .then<NewApiDefaultResponce>(visit(), created));
+                     .then<NewApiDefaultResponce>(visit(), created)
+                     .changes(AfterLoss::ReadAgain, [this] { signInInstead(false); }));
+}
+
+void EnterData::signInInstead(bool mayDoubtCode)
+{
+    busy = true;
+    const auto answered = [this, mayDoubtCode](const NewApiDefaultResponce& answer) {
+        const bool isBareRefusal = answer.error ? answer.error.text.isEmpty() : answer.token.isEmpty();
+        // No account was made, and the server refused it without saying why: the code may be wrong.
+        if (isBareRefusal && mayDoubtCode)
+            return doubtCode();
+        // Otherwise the server's words, or, as it is now known that there is no account, a request to try again.
+        if (takeToken(answer))
+            enter();
+    };
+    sendLogIn(m_phoneNumber, m_proof, answered, [this](const QString&) { sayAccountMayBeMade(); });
+}
+
+void EnterData::sayAccountMayBeMade()
+{
+    busy = false;
+    ShowMessage::instance()->Show(
+        localised("EnterData/MayBeCreated", "Связь прервалась, и неизвестно, создан ли аккаунт. Нажмите «Войти»: "
+                                            "если он создан, вы войдёте в него"),
+        localised("EnterData/MayBeCreatedTitle", "Аккаунт, возможно, создан"), localised("Profile/SignIn", "Войти"),
+        localised("MessagePopup/Cancel", "Отмена"), [this] { signInInstead(false); }, {}, true);
+}
+
+void EnterData::enter()
+{
+    if (settings->isNeedCitySelector.targetBool) {
+        chooseCityWindow->node()->show();
+        chooseCityWindow->OpenWindow();
+        PressBackManager::OpenWindow(chooseCityWindow, [this] { chooseCityWindow->CloseWindow(); });
+    } else {
+        AuthScript::instance()->OpenMainWindow();
+        Constaints::instance()->CreateBonusesData();
+    }
 }

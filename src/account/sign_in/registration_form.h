@@ -74,6 +74,13 @@ protected:
 private:
     void ContinueWithValidate();
     void doubtCode();
+    /// Signs in with the proof already given, for when the account may exist although its creation gave no token.
+    /// Where there is none, a bare refusal of the creation may have been about the code.
+    void signInInstead(bool mayDoubtCode);
+    /// Nothing could be learnt of the account: it may have been made, and signing in finds out.
+    void sayAccountMayBeMade();
+    /// Leaves the form for the main window, or for the city chooser first where the brand asks for the city.
+    void enter();
 
     QString m_phoneNumber;
     PhoneProof m_proof;

@@ -45,12 +45,13 @@ bool SignInStep::takeToken(const NewApiDefaultResponce& answer)
     return true;
 }
 
-void SignInStep::logIn(const QString& phone, const PhoneProof& proof, std::function<void(bool)> done)
+void SignInStep::sendLogIn(const QString& phone, const PhoneProof& proof,
+                           std::function<void(const NewApiDefaultResponce&)> answered,
+                           std::function<void(const QString&)> failed)
 {
-    orAskToRetry(
-        server()
-            .post("NewApi/Auth/LogIn.php")
-            .field("Phone", phone)
-            .field(proof.field, proof.value)
-            .then<NewApiDefaultResponce>(visit(), [this, done](const auto& answer) { done(takeToken(answer)); }));
+    Request request = server().post("NewApi/Auth/LogIn.php");
+    request.field("Phone", phone).field(proof.field, proof.value).then<NewApiDefaultResponce>(visit(), answered);
+    orAskToRetry(request);
+    if (failed)
+        request.failedWith(std::move(failed));
 }

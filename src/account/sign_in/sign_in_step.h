@@ -5,12 +5,20 @@
 #include "foundation/server/request.h"
 
 struct SendCodeResponce {
+    Refusal error;
     QString status;
     QString status_text;
-    RECORD(status, status_text)
+    RECORD(error, status, status_text)
 
-    bool wasSent() const { return status == "OK"; }
+    bool wasSent() const { return status == "OK" && !error; }
 };
+
+/// Why no SMS went, in the server's words, which are filtered as any refusal's; `fallback` when it gave none.
+inline QString refusalText(const SendCodeResponce& answer, const QString& fallback)
+{
+    const QString words = answer.error.text.isEmpty() ? Refusal::sentenceIn(answer.status_text) : answer.error.text;
+    return words.isEmpty() ? fallback : words;
+}
 
 /// What shows the server that the number is the customer's: the typed code, or the bot's token.
 struct PhoneProof {
@@ -42,11 +50,12 @@ protected:
     /// Every way in which a request can fail asks the customer to try again.
     void orAskToRetry(Request& request);
     virtual QString retryText() const;
-    /// The server's explanation of a refusal; the general request to try again when it gave none.
-    QString refusalText(const QString& explanation) const { return explanation.isEmpty() ? retryText() : explanation; }
-    /// Keeps the answer's token and leaves the screen; false, after asking to try again, when it was a refusal.
+    /// Keeps the answer's token and leaves the screen; false, after saying why, when it was a refusal.
     bool takeToken(const NewApiDefaultResponce& answer);
-    void logIn(const QString& phone, const PhoneProof& proof, std::function<void(bool accepted)> done);
+    /// The log-in whose answer the caller reads. A failure shows its text, unless `failed` takes it.
+    void sendLogIn(const QString& phone, const PhoneProof& proof,
+                   std::function<void(const NewApiDefaultResponce&)> answered,
+                   std::function<void(const QString&)> failed = {});
 
 private:
     std::unique_ptr<QObject> m_visit;

@@ -18,8 +18,16 @@ Node {
 
     Rectangle { anchors.fill: parent; color: Theme.overlayPage }
     Picture { id: picture; anchors.fill: parent }
-    Item { id: overlays; anchors.fill: parent; visible: root.script.isLoaded }
+    Item { id: overlays; anchors.fill: parent; visible: root.script.isLoaded && !root.script.hasFailed }
     Spinner { anchors.centerIn: parent; active: !root.script.isLoaded; color: Theme.overlayText }
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 64
+        spacing: 12
+        visible: root.script.hasFailed
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; icon: "broken_image"; size: 40; color: Theme.overlayText }
+        BodyText { name: "SlideFailed"; width: parent.width; align: Text.AlignHCenter; color: Theme.overlayText; key: "Stories/SlideFailed" }
+    }
     Node { anchors.fill: parent; StoriePointer { storieWindow: root.script } }
 
     Item {

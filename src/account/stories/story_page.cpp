@@ -23,7 +23,12 @@ void StorieWindow::Init(const StoryBundle& bundle, StorieWindowManager& viewer, 
 void StorieWindow::StartTimer()
 {
     ChangeCanTimer(true);
-    server().post("NewApi/User/SetStorieSeen.php").field("StorieID", m_bundle.id).silent();
+    // The next list of stories says whether it was marked.
+    server()
+        .post("NewApi/User/SetStorieSeen.php")
+        .field("StorieID", m_bundle.id)
+        .changes(AfterLoss::ReadAgain)
+        .silent();
 }
 
 void StorieWindow::StopTimer()
@@ -96,6 +101,7 @@ void StorieWindow::LoadRequiredPictures()
 {
     closeVideo();
     isLoaded = false;
+    hasFailed = false;
     progress = 0;
     pictureRaw->setTexture({});
     SetPictureOverlays();
@@ -103,10 +109,16 @@ void StorieWindow::LoadRequiredPictures()
         if (std::abs(slide - currentStorie) > 1)
             m_storiesPicture[slide].DestroyTexture();
         else
-            m_storiesPicture[slide].Load(this, m_bundle.stories[slide].picture, [this, slide] {
-                if (slide == currentStorie)
-                    showMedia();
-            });
+            m_storiesPicture[slide].Load(
+                this, m_bundle.stories[slide].picture,
+                [this, slide] {
+                    if (slide == currentStorie)
+                        showMedia();
+                },
+                [this, slide] {
+                    if (slide == currentStorie)
+                        showFailure();
+                });
     }
 }
 
@@ -119,6 +131,14 @@ void StorieWindow::showMedia()
     isLoaded = true;
     if (m_bundle.lastFrame.isEmpty())
         reportFirstPicture(media.texture);
+}
+
+void StorieWindow::showFailure()
+{
+    closeVideo();
+    pictureRaw->setTexture({});
+    hasFailed = true;
+    isLoaded = true;
 }
 
 void StorieWindow::openVideo(const QString& path)
@@ -136,8 +156,10 @@ void StorieWindow::openVideo(const QString& path)
         if (m_isCanTimer)
             ChangeStorie(true);
     });
-    connect(m_video, &VideoPlayer::failed, this,
-            [](const QString& reason) { qCWarning(appLog).noquote() << "error video" << reason; });
+    connect(m_video, &VideoPlayer::failed, this, [this](const QString& reason) {
+        qCWarning(appLog).noquote() << "error video" << reason;
+        showFailure();
+    });
     m_video->setMuted(true);
     m_video->open(path);
     if (m_isCanTimer)

@@ -24,6 +24,8 @@ class StorieWindow : public Component {
     /// Of the current slide, 0 to 1.
     SCENE_STATE(double, progress)
     SCENE_STATE(bool, isLoaded)
+    /// The current slide's picture or video could not be had: the slide says so and runs out like any other.
+    SCENE_STATE(bool, hasFailed)
     /// A finger holds the slide, which hides the bars and the button.
     SCENE_STATE(bool, isHeld)
     SCENE_STATE(bool, hasButton)
@@ -53,6 +55,7 @@ protected:
 private:
     void LoadRequiredPictures();
     void showMedia();
+    void showFailure();
     void openVideo(const QString& path);
     void closeVideo();
     void reportFirstPicture(const QImage& picture);

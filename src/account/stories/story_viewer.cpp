@@ -3,7 +3,7 @@
 #include "engine/time/easing.h"
 #include "foundation/settings/business_kind.h"
 #include "foundation/shell/back_stack.h"
-#include "platform/system/opener.h"
+#include "foundation/shell/outside_links.h"
 
 namespace {
 /// Where a page waits, just outside the screen.
@@ -76,7 +76,8 @@ void StorieWindowManager::followButton(const StoryBundle& bundle)
     case OpenPlate:
         return leadIntoMenu(&StorieWindowManager::plateChosen);
     case OpenAddress:
-        return service<Opener>().open(bundle.buttonAction);
+        openOutsideLink(bundle.buttonAction);
+        return;
     }
 }
 

@@ -125,6 +125,13 @@ TabScreen {
                 ListRow { icon: "privacy_tip"; key: "RateOrder/Policy"; onClicked: info.OpenPolicyArticle(root) }
                 ListRow { name: "Language"; icon: "language"; key: "Info/Language"; onClicked: info.OpenLanguagePopup() }
             }
+            Caption {
+                name: "ContactsRefused"
+                active: !!info.contactsRefusal
+                width: parent.width
+                align: Text.AlignHCenter
+                text: info.contactsRefusal
+            }
             EntryGroup {
                 name: "Contacts"
                 active: info.phonePanel || info.socialButtons

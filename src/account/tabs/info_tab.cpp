@@ -5,6 +5,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/shell/message_pop_up.h"
+#include "foundation/shell/outside_links.h"
 #include "foundation/text/formats.h"
 #include "platform/system/opener.h"
 #include "platform/system/phone_number.h"
@@ -17,7 +18,7 @@ void SocialOpener::Init(const QString& url)
 
 void SocialOpener::OpenUrl()
 {
-    service<Opener>().open(m_url);
+    openOutsideLink(m_url);
 }
 
 void InfoWindowScript::InitData()
@@ -37,13 +38,16 @@ void InfoWindowScript::InitData()
                                 [this](const UserInfoResponce& info) {
                                     --m_asking;
                                     m_data = info;
+                                    showBalance();
+                                    // Words stand where the contacts would; a bare refusal leaves the place empty.
+                                    contactsRefusal = info.error.text;
                                     if (info.error) {
+                                        showContacts({});
                                         if (std::exchange(m_wanted, {}))
                                             ShowMessage::instance()->Show(
                                                 refusalText(info, failureText(HttpFailure::Status)), {});
                                         return;
                                     }
-                                    showBalance();
                                     showContacts(info.contacts);
                                     if (const auto open = std::exchange(m_wanted, {}))
                                         open();
@@ -68,13 +72,13 @@ void InfoWindowScript::ReloadBonuses()
 void InfoWindowScript::GetBonusCard()
 {
     if (const UserDataBonuses* bonuses = Constaints::instance()->GetUserBonusesData())
-        service<Opener>().open(bonuses->cardLink);
+        openOutsideLink(bonuses->cardLink);
 }
 
 void InfoWindowScript::CallToPhone()
 {
     if (canCallPhone)
-        service<Opener>().open("tel://" + phoneText.value());
+        openOutsideLink("tel://" + phoneText.value());
 }
 
 void InfoWindowScript::OpenDeliveryArticle(Node* from)

@@ -40,6 +40,8 @@ class InfoWindowScript : public Setting {
     SCENE_STATE(QString, phoneText)
     /// The contact phone is a number to dial, not some other text.
     SCENE_STATE(bool, canCallPhone)
+    /// The server's words when it refused the contacts.
+    SCENE_STATE(QString, contactsRefusal)
     SCENE_STATE(QString, phoneDatesText)
 public:
     /// Refills the tab from the user and bonus records and fetches the contacts again.

@@ -23,6 +23,8 @@ void NotificationsHistoryWindow::Open()
     // A refusal, or an answer that cannot be read, leaves them new.
     server()
         .post("NewApi/User/SetNotificationsSeen.php")
+        // The next user record says whether they were marked.
+        .changes(AfterLoss::ReadAgain)
         .unlessCustomerChanged()
         .then<DefaultServerResponce>(this, [this](const DefaultServerResponce& answer) {
             UserDataResponce* current = Constaints::instance()->GetUserData();

@@ -31,6 +31,7 @@ void SupportScript::Send()
                                          else
                                              sent(opening);
                                      })
+        .changes(AfterLoss::SayItMayBeDone, [this, opening = m_opening] { mayBeSent(opening); })
         .failed([this, opening = m_opening] { refused(opening, notSentText()); });
 }
 
@@ -45,6 +46,24 @@ void SupportScript::sent(int opening)
     isSending = false;
     if (node()->isShown())
         PressBack();
+}
+
+void SupportScript::mayBeSent(int opening)
+{
+    if (opening != m_opening)
+        return;
+    isSending = false;
+    // Only the customer sends it again, knowing that it may arrive twice.
+    ShowMessage::instance()->Show(
+        localised("Support/MayBeSent", "Ответ сервера не пришёл, и сообщение, возможно, уже у нас. Если мы не "
+                                       "ответим, отправьте его снова."),
+        localised("Support/MayBeSentTitle", "Сообщение, возможно, отправлено"),
+        localised("Support/SendAgain", "Повторить отправку"), localised("Slots/Close", "Закрыть"), [this] { Send(); },
+        [this] {
+            if (node()->isShown())
+                PressBack();
+        },
+        true);
 }
 
 void SupportScript::refused(int opening, const QString& text)

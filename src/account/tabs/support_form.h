@@ -20,6 +20,8 @@ protected:
 
 private:
     void sent(int opening);
+    /// The answer was lost, so the message may have arrived.
+    void mayBeSent(int opening);
     /// What the customer wrote stays in the form.
     void refused(int opening, const QString& text);
     static QString notSentText();

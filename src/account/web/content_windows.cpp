@@ -2,8 +2,8 @@
 
 #include "engine/widgets/label.h"
 #include "foundation/shell/back_stack.h"
+#include "foundation/shell/outside_links.h"
 #include "platform/network/http_messages.h"
-#include "platform/system/opener.h"
 
 void WebViewWindow::OpenWebView(const QString& url, std::function<void()> callback)
 {
@@ -49,7 +49,7 @@ void ArticleWindow::Open(Node* parent, const QString& articleName, const QString
 
 void ArticleWindow::OpenURL()
 {
-    service<Opener>().open(m_buttonUrl);
+    openOutsideLink(m_buttonUrl);
 }
 
 void ArticleWindow::Close()
@@ -62,5 +62,5 @@ void ArticleWindow::Close()
 void OpenHyperlinks::onCreated()
 {
     if (const auto* label = node()->component<Label>())
-        connect(label, &Label::linkClicked, this, [](const QString& address) { service<Opener>().open(address); });
+        connect(label, &Label::linkClicked, this, [](const QString& address) { openOutsideLink(address); });
 }

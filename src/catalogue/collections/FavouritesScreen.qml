@@ -36,6 +36,7 @@ TabScreen {
         icon: "cloud_off"
         titleKey: "Favourites/Failed"
         hintKey: "Errors/CheckAndRetry"
+        words: favourites.refusal
         ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: favourites.LoadData() }
     }
     Spinner { active: favourites.state === FavoritePlatesWindow.Loading; anchors.centerIn: parent }

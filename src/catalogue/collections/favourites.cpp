@@ -75,11 +75,11 @@ void FavoritePlatesWindow::loadFavourites(int load)
                                              if (!answer.error)
                                                  return show(answer.plates);
                                              showNoAccountError(answer);
-                                             showFailure();
+                                             showFailure(answer.error.text);
                                          })
         .failed([this, load] {
             if (load == m_latestLoad)
-                showFailure();
+                showFailure({});
         });
 }
 
@@ -90,8 +90,9 @@ void FavoritePlatesWindow::show(const ReadyPlatesDatabase& favourites)
     state = favourites.isEmpty() ? Empty : Listed;
 }
 
-void FavoritePlatesWindow::showFailure()
+void FavoritePlatesWindow::showFailure(const QString& words)
 {
     show({});
+    refusal = words;
     state = Failed;
 }

@@ -15,6 +15,8 @@ public:
     Q_ENUM(State)
 
     SCENE_STATE(State, state, Loading)
+    /// The server's words when it refused the list.
+    SCENE_STATE(QString, refusal)
 
     /// `parent` is hidden meanwhile.
     Q_INVOKABLE void Open(Node* parent);
@@ -35,7 +37,7 @@ private:
     void loadCatalogue(int load);
     void loadFavourites(int load);
     void show(const ReadyPlatesDatabase& favourites);
-    void showFailure();
+    void showFailure(const QString& words);
 
     QPointer<Node> m_parentObject;
     ReadyPlatesDatabase m_readyDatabase;

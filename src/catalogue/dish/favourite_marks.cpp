@@ -20,6 +20,7 @@ void FavouriteMarks::send(const PlateRef& plate, int plateID)
         .field("State", plate->isFavorite)
         .unreadableFails()
         .unlessCustomerChanged()
+        .changes(AfterLoss::ReadAgain, [this, plate, plateID, number] { askServer(plate, plateID, number); })
         .then<DefaultServerResponce>(this,
                                      [this, plate, number](const DefaultServerResponce& answer) {
                                          if (answer.error)

@@ -1,6 +1,7 @@
 #include "catalogue/hub/catalogue_source.h"
 
 #include "engine/log.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/shell/message_pop_up.h"
 #include "platform/network/http_limits.h"
@@ -123,6 +124,13 @@ void CatalogueSource::readNext()
 
 void CatalogueSource::apply(const Load& load, CatalogueIndex read)
 {
+    if (read.dataCatalog().error) {
+        if (!load.isCached) {
+            showError(refusalText(read.dataCatalog(), localised("Menu/Failed")));
+            emit failed();
+        }
+        return;
+    }
     // A message is news from the server; the cached one may have been true only yesterday.
     if (const QString& message = read.dataCatalog().messagePopUp; !message.isEmpty() && !load.isCached)
         showError(message);

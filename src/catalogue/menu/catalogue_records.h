@@ -160,6 +160,8 @@ struct ResponceZelkOrgs {
 
 /// The whole menu.
 struct ResponceGetCatalog {
+    /// A refused menu holds no dishes, and must not replace the one shown or stored.
+    Refusal error;
     QString messagePopUp;
     /// The server asks the app to start the menu screen over instead of showing this answer.
     bool isReload = false;
@@ -167,7 +169,7 @@ struct ResponceGetCatalog {
     QList<ResponceGetCatalogCategories> categories;
     QList<PlateRef> plates;
     QList<ResponceZelkOrgs> zelkOrgs;
-    RECORD(messagePopUp, isReload, storiesBundles, categories, plates, zelkOrgs)
+    RECORD(error, messagePopUp, isReload, storiesBundles, categories, plates, zelkOrgs)
 };
 
 struct ResponceGetFavoritePlates {

@@ -54,6 +54,7 @@ TabScreen {
         icon: "cloud_off"
         titleKey: "Cart/Failed"
         hintKey: "Errors/CheckAndRetry"
+        words: cart.refusal
         ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: cart.reload() }
     }
 

@@ -125,8 +125,10 @@ void CartManager::fetch(Action callback, Action failed, bool isQuiet)
     request.failed([this, failed = std::move(failed), number = m_lastFetch + 1] {
         if (number > m_shownFetch) {
             m_isStale = true;
-            if (CartWindow* window = cartWindow.ifMade())
+            if (CartWindow* window = cartWindow.ifMade()) {
                 window->isStale = true;
+                window->refusal = QString();
+            }
         }
         if (failed)
             failed();
@@ -179,6 +181,7 @@ void CartManager::showCart()
     // A cart tab that has not been opened takes the cart when it is made.
     if (CartWindow* window = cartWindow.ifMade()) {
         window->isStale = m_isStale;
+        window->refusal = cart().error.text;
         window->SetCartInfo();
     }
 }

@@ -40,6 +40,8 @@ class CartWindow : public Component {
     SCENE_STATE(bool, hasLines)
     /// The last fetch failed or was refused, so that the cart shown may not be the server's.
     SCENE_STATE(bool, isStale)
+    /// The server's words when it refused the cart.
+    SCENE_STATE(QString, refusal)
     SCENE_STATE(QString, userBonusesText)
     SCENE_STATE(bool, hasBonusPlates)
     SCENE_STATE(bool, isDelivery)

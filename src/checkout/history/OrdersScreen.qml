@@ -49,6 +49,7 @@ Screen {
         icon: "cloud_off"
         titleKey: "Orders/Failed"
         hintKey: "Errors/CheckAndRetry"
+        words: orders.refusal
         ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: orders.LoadData() }
     }
     ScrollView {

@@ -54,7 +54,10 @@ void RateOrderScript::PressRateButton()
     if (targetStars == 0) {
         // Nothing that the customer wrote is lost if this fails: the order is offered again.
         sheet->Close();
-        server().post("NewApi/Orders/DontShowOrderRateProposal.php").field("OrderID", m_order.orderID);
+        server()
+            .post("NewApi/Orders/DontShowOrderRateProposal.php")
+            .field("OrderID", m_order.orderID)
+            .changes(AfterLoss::ReadAgain);
         return;
     }
     QString ticked;
@@ -76,7 +79,21 @@ void RateOrderScript::PressRateButton()
                                      [this, orderID = m_order.orderID](const auto& answer) {
                                          sent(orderID, !answer.error, refusalText(answer, notSentText()));
                                      })
+        // An order whose rating did not arrive is offered again at the next start.
+        .changes(AfterLoss::SayItMayBeDone, [this, orderID = m_order.orderID] { mayBeSent(orderID); })
         .failed([this, orderID = m_order.orderID] { sent(orderID, false, notSentText()); });
+}
+
+void RateOrderScript::mayBeSent(int orderID)
+{
+    if (orderID != m_order.orderID || !isSending)
+        return;
+    isSending = false;
+    sheet->Close();
+    ShowMessage::instance()->Show(localised("RateOrder/MayBeSent", "Ответ сервера не пришёл, и оценка, возможно, "
+                                                                   "уже у нас. Если заказ предложат оценить снова, "
+                                                                   "значит, она не дошла."),
+                                  localised("RateOrder/MayBeSentTitle", "Оценка, возможно, отправлена"));
 }
 
 void RateOrderScript::onCreated()

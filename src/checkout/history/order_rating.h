@@ -61,6 +61,8 @@ protected:
 private:
     void showStars(int count);
     void sent(int orderID, bool isTaken, const QString& failure);
+    /// The rating's answer was lost, so it may have arrived.
+    void mayBeSent(int orderID);
     static QString notSentText();
 
     RateOrderResponce m_order;

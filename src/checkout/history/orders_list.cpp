@@ -73,6 +73,7 @@ void OrdersList::LoadData()
                                           "Не удалось получить список заказов. Пожалуйста попробуйте еще раз"));
         showOrders(answer.error ? QList<GetOrderResponceData>() : answer.orders);
         failed = bool(answer.error);
+        refusal = answer.error.text;
     };
     server()
         .get(ordersPath)
@@ -85,6 +86,7 @@ void OrdersList::LoadData()
                 return;
             loading = false;
             failed = true;
+            refusal = QString();
         });
 }
 

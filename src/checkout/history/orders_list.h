@@ -34,6 +34,8 @@ class OrdersList : public Component {
     SCENE_STATE(bool, loading)
     /// The list could not be had, which says nothing about whether there are orders.
     SCENE_STATE(bool, failed)
+    /// The server's words when it refused the list.
+    SCENE_STATE(QString, refusal)
 public:
     Q_INVOKABLE void Open();
     /// Opens the list, then that order's details once the list has it.

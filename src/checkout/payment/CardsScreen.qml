@@ -50,6 +50,7 @@ Screen {
         icon: "cloud_off"
         titleKey: "Cards/Failed"
         hintKey: "Errors/CheckAndRetry"
+        words: cards.refusal
         ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: cards.Retry() }
     }
     BottomAction { id: addButton; key: "Cards/Add"; icon: "add"; interactable: !cards.loading; busy: cards.adding; onClicked: cards.AddCard() }

@@ -2,7 +2,7 @@
 
 #include "engine/text/localisation.h"
 #include "foundation/shell/message_pop_up.h"
-#include "platform/system/opener.h"
+#include "foundation/shell/outside_links.h"
 
 void ApplePayScript::Open(const QString& applePayUrl, Continuation onSuccess)
 {
@@ -26,7 +26,7 @@ void ApplePayScript::onMade()
     webView->setExternalLinks(true);
     connect(webView, &WebView::intercepted, this, &ApplePayScript::intercept);
     connect(webView, &WebView::externalLinkRequested, this,
-            [](const QUrl& address) { service<Opener>().open(address.toString(QUrl::FullyEncoded)); });
+            [](const QUrl& address) { openOutsideLink(address.toString(QUrl::FullyEncoded)); });
     connect(webView, &WebView::unencryptedRefused, this, [this] {
         Close();
         showError(localised("Errors/PayPageCleartext"));

@@ -1,7 +1,9 @@
 #include "checkout/payment/payment_page.h"
 
 #include "engine/log.h"
+#include "engine/text/localisation.h"
 #include "foundation/shell/back_stack.h"
+#include "foundation/shell/message_pop_up.h"
 #include "platform/operating_system.h"
 #include "platform/system/android_plugins.h"
 
@@ -69,11 +71,16 @@ void WebViewPayment::intercept(const QString& address)
         qCInfo(appLog, "A payment page's link was refused");
         return;
     }
-    isPayBySBP = true;
-    if (service<OperatingSystem>() == OperatingSystem::Android)
-        service<AndroidPlugins>().openIntent(plugin, address);
-    else
-        service<Opener>().openAppLink(address);
+    const bool opened = service<OperatingSystem>() == OperatingSystem::Android
+                            ? service<AndroidPlugins>().openIntent(plugin, address)
+                            : service<Opener>().openAppLink(address);
+    // Only a hand-off that happened makes the next change of focus the customer's return from the bank.
+    isPayBySBP = isPayBySBP || opened;
+    if (!opened)
+        ShowMessage::instance()->Show(
+            localised("Order/BankAppNotOpened",
+                      "Приложение банка не открылось. Оплатите на этой странице или выберите другой способ"),
+            {});
 }
 
 void WebViewPayment::end(EndCode code)

@@ -44,6 +44,7 @@ void CardsList::deleteCard(int cardId)
                 loadCards();
             })
         // The card may still be there: the list says.
+        .changes(AfterLoss::ReadAgain, [this] { loadCards(); })
         .failed([this] { loadCards(); })
         .unreadableFails()
         .unlessCustomerChanged();
@@ -67,6 +68,7 @@ void CardsList::loadCards()
         .failed([this] {
             loading = false;
             failed = true;
+            refusal = QString();
         })
         .unreadableFails()
         .unlessCustomerChanged();
@@ -76,6 +78,7 @@ void CardsList::showCards(const cardsResponce& answer)
 {
     loading = false;
     failed = bool(answer.error);
+    refusal = answer.error.text;
     if (answer.error) {
         rows->clear();
         return;
@@ -92,6 +95,8 @@ void CardsList::sendCard(const QString& cryptogram)
         .field("cryptogram", cryptogram)
         .field("publicId", publicId)
         .then<DefaultServerResponce>(this, std::bind_front(&CardsList::confirmCard, this))
+        // The card may have been added: the list says.
+        .changes(AfterLoss::ReadAgain, [this] { loadCards(); })
         .failed([this] { adding = false; })
         .unreadableFails()
         .unlessCustomerChanged();

@@ -28,6 +28,8 @@ class CardsList : public Component {
     SCENE_STATE(bool, loading)
     /// The list did not load, and so says nothing of the cards.
     SCENE_STATE(bool, failed)
+    /// The server's words when it refused the list.
+    SCENE_STATE(QString, refusal)
     SCENE_STATE(bool, adding)
 public:
     Q_INVOKABLE void Open();

@@ -31,7 +31,25 @@ bool readNumber(const json::Scalar& value, T& field)
     return true;
 }
 
+bool isHiddenControl(QChar letter)
+{
+    const char16_t code = letter.unicode();
+    // Embeddings and overrides, then isolates.
+    if ((code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
+        return true;
+    return letter.category() == QChar::Other_Control && code != u'\n' && code != u'\t' && code != u'\r';
+}
+
 } // namespace
+
+QString json::drawable(QString text)
+{
+    if (std::ranges::none_of(text, [](QChar letter) { return isHiddenControl(letter) || letter == u'\r'; }))
+        return text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    text.removeIf(isHiddenControl);
+    return text;
+}
 
 std::vector<QLatin1String> json::splitKeys(const char* list)
 {
@@ -120,7 +138,7 @@ bool json::read(Scalar value, QString& field)
 {
     switch (value.kind) {
     case Scalar::Kind::Text:
-        field = std::move(value.text);
+        field = drawable(std::move(value.text));
         return true;
     case Scalar::Kind::Number:
         field = QString::number(value.number, 'g', 15);
@@ -163,7 +181,7 @@ bool json::read(Scalar value, Refusal& field)
 
 QString Refusal::sentenceIn(const QString& text)
 {
-    QString words = text.simplified();
+    QString words = json::drawable(text).simplified();
     const QString word = words.toLower();
     // Only a short sentence is the server's word to the customer; a dump, markup or a bare flag is not.
     const bool isSentence = words.size() <= longestText && !words.contains(u'<') && !words.contains(u'{') &&

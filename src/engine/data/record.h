@@ -71,6 +71,11 @@ QString refusalText(const Answer& answer, const QString& fallback)
 /// leave the field as it was, and are left out of lists.
 namespace json {
 
+/// An outside text as it may be drawn: without the controls that reorder what follows them (a price or a code would
+/// read reversed) and without other control characters, which show as boxes. Line breaks and tabs stay, a carriage
+/// return becomes a line break. Every text field is read through it, so no screen has to.
+QString drawable(QString text);
+
 std::vector<QLatin1String> splitKeys(const char* list);
 /// None when the text is not a JSON object.
 std::optional<QJsonObject> parseObject(const QByteArray& text);

@@ -182,8 +182,8 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
         refuse();
     } else if (!answer.ok) {
         qCInfo(appLog).noquote() << path << "failed:" << answer.errorText;
-        if (lost && mayHaveArrived(answer))
-            return lost();
+        if (ending && mayHaveArrived(answer))
+            return reportLoss();
         // Only a short sentence is the server's word to the customer; an error page is not.
         const QString words = failureShowsBody && answer.failure == HttpFailure::Status
                                   ? Refusal::sentenceIn(QString::fromUtf8(answer.body))
@@ -196,10 +196,16 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
     }
 }
 
-void Request::Handlers::refuse() const
+void Request::Handlers::reportLoss() const
 {
     if (lost)
-        return lost();
+        lost();
+}
+
+void Request::Handlers::refuse() const
+{
+    if (ending)
+        return reportLoss();
     if (unreadable)
         unreadable();
     if (unreadableFails)

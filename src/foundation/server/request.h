@@ -84,8 +84,9 @@ public:
     Request& unlessCustomerChanged();
     /// Marks the request as one that changes something on the server. When it reached the server but its answer was
     /// lost (the connection broke, the server was too slow or failed, or what came was no answer), `handle` runs in
-    /// place of the standard message and of `failed`, and ends the way that `ending` names.
-    Request& changes(AfterLoss ending, std::function<void()> handle);
+    /// place of the standard message and of `failed`, and ends the way that `ending` names. Without a handler nothing
+    /// on screen depends on the change, and the next reading of what it changed shows whether it was made.
+    Request& changes(AfterLoss ending, std::function<void()> handle = {});
 
     /// The requests marked as changing something that have been sent since the start, by path.
     static QMap<QString, AfterLoss> changingRequests();
@@ -96,6 +97,7 @@ private:
         void fail(const QString& errorText) const;
         /// An answer that cannot be used, as it is not a JSON object or too large.
         void refuse() const;
+        void reportLoss() const;
 
         QString path;
         QPointer<QObject> owner;

@@ -4,6 +4,7 @@
 #include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
+#include "foundation/shell/message_pop_up.h"
 #include "platform/map/map_provider.h"
 #include "platform/operating_system.h"
 #include "platform/storage/preferences.h"
@@ -30,11 +31,8 @@ void Constaints::LoadUserData(std::function<void(bool)> callback)
         .unlessCustomerChanged()
         .then<UserDataResponce>(this,
                                 [this, callback](const UserDataResponce& user) {
-                                    if (user.error) {
-                                        m_data.reset();
-                                        AuthScript::instance()->DeleteAccount();
-                                        return;
-                                    }
+                                    if (user.error)
+                                        return letGo(user.error);
                                     m_data = user;
                                     if (user.isShowStorieOnStart)
                                         emit startUpStoryRequested(user.storieID);
@@ -44,6 +42,16 @@ void Constaints::LoadUserData(std::function<void(bool)> callback)
                                     SavePushTokenToServer();
                                 })
         .failed([callback] { callback(false); });
+}
+
+void Constaints::letGo(const Refusal& refusal)
+{
+    const bool wasSignedIn = !AuthScript::isGuest();
+    m_data.reset();
+    AuthScript::instance()->DeleteAccount();
+    // Where the server says why it no longer takes the customer, a blocked account say, the customer is told.
+    if (wasSignedIn && !refusal.text.isEmpty())
+        ShowMessage::instance()->Show(refusal.text, localised("SignIn/SignedOut", "Вы вышли из аккаунта"));
 }
 
 void Constaints::CreateBonusesData()

@@ -47,6 +47,8 @@ private:
     void loadMapData();
     void setUpPush();
     void keepBonuses(const UserDataBonuses& bonuses);
+    /// Signs the customer out, as the server no longer takes them.
+    void letGo(const Refusal& refusal);
 
     std::optional<UserDataResponce> m_data{std::in_place};
     std::optional<UserDataBonuses> m_dataBonuses{std::in_place};

@@ -2,14 +2,17 @@ import QtQuick
 import Tiffin.Engine
 import Tiffin.Foundation
 
-// What a list shows when it has nothing: an icon, a title, a hint and whatever is put inside.
+// What a list shows when it has nothing: an icon, a title, a hint and whatever is put inside. The server's words, where
+// it refused, take the hint's place.
 Node {
+    id: root
     default property alias content: column.data
     property alias icon: glyph.icon
     property alias title: title.text
     property alias titleKey: title.key
     property alias hint: hint.text
     property alias hintKey: hint.key
+    property string words
     anchors.centerIn: parent
     width: parent.width - 64
     height: column.height
@@ -29,6 +32,7 @@ Node {
             }
         }
         SectionText { id: title; width: parent.width; align: Text.AlignHCenter }
-        BodyText { id: hint; active: !!text; width: parent.width; align: Text.AlignHCenter; color: Theme.textSecondary }
+        BodyText { id: hint; active: !!text && !root.words; width: parent.width; align: Text.AlignHCenter; color: Theme.textSecondary }
+        BodyText { name: "ServerWords"; active: !!root.words; width: parent.width; align: Text.AlignHCenter; color: Theme.textSecondary; text: root.words }
     }
 }

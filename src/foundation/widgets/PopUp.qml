@@ -36,9 +36,11 @@ Node {
     Button { anchors.fill: parent; onClicked: root.dismissed() }
     Panel {
         id: card
+        // Clear of a phone's notch and home bar: a text of any length scrolls, and the buttons stay in reach.
+        readonly property real tallest: root.height - 96
         anchors.centerIn: parent
         width: parent.width - 48
-        height: heading.height + column.height + 44
+        height: column.y + column.height + 20
         radius: 24
         blocksPointer: true
 
@@ -46,11 +48,24 @@ Node {
             id: heading
             x: 20; y: 24
             width: parent.width - 40
-            spacing: 8
-            bottomPadding: 20
+            bottomPadding: bodyView.active ? 8 : 20
             SectionText { id: title; name: "PopUpTitle"; active: !!text; width: parent.width; align: Text.AlignHCenter; maxLines: 3 }
-            BodyText { id: body; name: "PopUpBody"; active: !!text; width: parent.width; align: Text.AlignHCenter; color: Theme.textSecondary; lineHeight: 1.15; maxLines: 16 }
         }
-        Column { id: column; x: 20; anchors.top: heading.bottom; width: heading.width; spacing: 8 }
+        ScrollView {
+            id: bodyView
+            active: !!body.text
+            x: 20; anchors.top: heading.bottom
+            width: heading.width
+            height: Math.max(0, Math.min(body.height, card.tallest - heading.y - heading.height - column.height - 40))
+            movementType: ScrollAdvanced.Clamped
+            fadesStart: true
+            BodyText { id: body; name: "PopUpBody"; width: parent.width; align: Text.AlignHCenter; color: Theme.textSecondary; lineHeight: 1.15 }
+        }
+        EdgeFade {
+            anchors.bottom: bodyView.bottom; x: bodyView.x; width: bodyView.width; height: 20
+            sheet: card.color
+            visible: bodyView.active && bodyView.offset + bodyView.height < body.height - 1
+        }
+        Column { id: column; x: 20; y: bodyView.active ? bodyView.y + bodyView.height + 20 : heading.y + heading.height; width: heading.width; spacing: 8 }
     }
 }

@@ -62,8 +62,11 @@ double DeviceLocation::heading()
 
 Routine DeviceLocation::locateOnce(std::function<void(std::optional<GeoPoint>)> report)
 {
-    askForPermission();
-    co_await waitSeconds(1);
+    // Only a customer who is being asked for the permission is given time to answer.
+    if (!location().hasPermission()) {
+        location().requestPermission();
+        co_await waitSeconds(1);
+    }
 
     std::optional<GeoPoint> found;
     if (Location& device = location(); device.isEnabled()) {

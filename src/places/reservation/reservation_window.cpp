@@ -5,10 +5,10 @@
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
+#include "foundation/shell/outside_links.h"
 #include "foundation/text/formats.h"
 #include "places/choice/places_data.h"
 #include "places/restaurants/restaurants_list.h"
-#include "platform/system/opener.h"
 #include "platform/system/phone_number.h"
 
 void ReservationWindow::Open()
@@ -62,7 +62,7 @@ void ReservationWindow::SendAgain()
 void ReservationWindow::CallPlace()
 {
     if (!placePhone.value().isEmpty())
-        service<Opener>().open("tel://" + placePhone.value());
+        openOutsideLink("tel://" + placePhone.value());
 }
 
 void ReservationWindow::ShowPlaces()

@@ -4,7 +4,7 @@
 #include "foundation/server/request.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
-#include "platform/system/opener.h"
+#include "foundation/shell/outside_links.h"
 #include "platform/system/phone_number.h"
 
 #include <QCollator>
@@ -32,7 +32,7 @@ void OrganisationTemplate::Init(const OrganisationResponce& data)
 void OrganisationTemplate::PressPhone()
 {
     if (canCall)
-        service<Opener>().open("tel://" + phoneText.value());
+        openOutsideLink("tel://" + phoneText.value());
 }
 
 void AllOrganisationsScript::Open(Node* parentScreen)

@@ -29,7 +29,7 @@ QString describe(HttpFailure failure, int status)
     case HttpFailure::Interrupted:
         return "the connection broke before the answer";
     case HttpFailure::TooLarge:
-        return "the answer is too large";
+        return "the answer is too large, or does not inflate within its ceiling";
     case HttpFailure::Redirect:
         return QString("a redirect that is not allowed, status %1").arg(status);
     case HttpFailure::Status:
@@ -54,6 +54,9 @@ HttpFailure classify(QNetworkReply::NetworkError error)
     case QNetworkReply::ContentReSendError:
     case QNetworkReply::ProtocolFailure:
         return HttpFailure::Interrupted;
+    // Qt's only content error: a compressed answer that inflates past its ceiling, or does not inflate at all.
+    case QNetworkReply::UnknownContentError:
+        return HttpFailure::TooLarge;
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
         return HttpFailure::Redirect;

@@ -31,7 +31,7 @@ enum class HttpFailure {
     TimedOut,
     Untrusted,
     Interrupted,
-    TooLarge,
+    TooLarge, ///< Or compressed, and it inflates past its ceiling or not at all: it cannot be read either way.
     Redirect,
     Status,
     Disk,

@@ -50,6 +50,10 @@ double DesktopLocation::heading() const
 
 void DesktopLocation::follow(std::unique_ptr<Source> source)
 {
+    // A source that offers no way of positioning, such as a location service's client with no service behind it,
+    // would stay initialising for ever.
+    if (source && source->supportedPositioningMethods() == Source::NoPositioningMethods)
+        source.reset();
     m_source = std::move(source);
     if (!m_source)
         return;

@@ -40,11 +40,16 @@ std::optional<QByteArray> Files::read(const QString& relative, qint64 largest) c
 bool Files::write(const QString& relative, const QByteArray& content) const
 {
     QSaveFile file(path(relative));
-    // The new file takes the mode of the one it replaces; an earlier version's may be open to others.
+    // The new file takes the mode of the one it replaces; an earlier version's may be open to others. A full disk may
+    // refuse only the buffered end of the content, so the file is flushed and its error asked before it replaces the
+    // old one: committed, a cut or empty file would take the place of a good one.
     const bool written = makeFolder(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(privateFile) && file.write(content) == content.size() && file.commit();
-    if (!written)
-        qCWarning(appLog, "Cannot write %s", qUtf8Printable(file.fileName()));
+                         file.setPermissions(privateFile) && file.write(content) == content.size() && file.flush() &&
+                         file.error() == QFileDevice::NoError && file.commit();
+    if (!written) {
+        qCWarning(appLog, "Cannot write %s: %s", qUtf8Printable(file.fileName()), qUtf8Printable(file.errorString()));
+        file.cancelWriting();
+    }
     return written;
 }
 

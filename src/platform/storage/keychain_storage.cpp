@@ -99,5 +99,5 @@ void KeychainStorage::run(QKeychain::Job* job, const QString& name, std::functio
 void KeychainStorage::reportUnavailable()
 {
     if (!std::exchange(m_reported, true))
-        qCInfo(appLog, "No keychain answers: the sign-in lasts until the app is closed");
+        qCWarning(appLog, "No keychain answers: the sign-in lasts until the app is closed");
 }

@@ -9,8 +9,8 @@ public:
 
     /// Constructs the plug-in that colours the system bars.
     virtual void constructColorPlugin(const QString& className) = 0;
-    /// Hands the address to the bank or payment app that takes it.
-    virtual void openIntent(const QString& className, const QString& address) = 0;
+    /// Hands the address to the bank or payment app that takes it. Returns whether one took it.
+    [[nodiscard]] virtual bool openIntent(const QString& className, const QString& address) = 0;
 };
 
 /// A desktop has no system bars to colour, and an intent goes to its opener.
@@ -19,7 +19,7 @@ public:
     explicit DesktopAndroidPlugins(Opener& opener) : m_opener(opener) {}
 
     void constructColorPlugin(const QString&) override {}
-    void openIntent(const QString&, const QString& address) override { m_opener.openAppLink(address); }
+    bool openIntent(const QString&, const QString& address) override { return m_opener.openAppLink(address); }
 
 private:
     Opener& m_opener;

@@ -27,20 +27,25 @@ bool asksForAttachment(const QString& mail)
 } // namespace
 
 // The address stays out of the log: a payment link or a bot link holds a secret.
-void DesktopOpener::open(const QString& address)
+bool DesktopOpener::open(const QString& address)
 {
     const std::optional<QUrl> url = externalUrl(address);
     if (!url)
         qCInfo(appLog, "A link was refused: only web, phone and mail links are opened");
     else if (!QDesktopServices::openUrl(*url))
         qCInfo(appLog, "A link could not be opened");
+    else
+        return true;
+    return false;
 }
 
-void DesktopOpener::openAppLink(const QString& address)
+bool DesktopOpener::openAppLink(const QString& address)
 {
     const QUrl url(address.trimmed());
-    if (!url.isValid() || url.isRelative() || url.isLocalFile() || !QDesktopServices::openUrl(url))
+    const bool opened = url.isValid() && !url.isRelative() && !url.isLocalFile() && QDesktopServices::openUrl(url);
+    if (!opened)
         qCInfo(appLog, "An app's link could not be opened");
+    return opened;
 }
 
 std::optional<QUrl> DesktopOpener::externalUrl(const QString& address)
