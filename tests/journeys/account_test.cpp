@@ -146,12 +146,13 @@ TEST(Articles, OneAskedForFromTheProfileOpensWhenItsTextComesOrSaysWhyNot)
 
 TEST_F(Account, ContactsFollowTheAnswer)
 {
-    app.backEnd.replace(contactsPath, R"({"contacts":[{"type":0,"data":"+7 1"},{"type":4,"data":"https://old"},
+    app.backEnd.replace(contactsPath,
+                        R"({"contacts":[{"type":0,"data":"+7 701 123-45-67"},{"type":4,"data":"https://old"},
         {"type":4,"data":"https://new"},{"type":7,"data":"https://unknown"}]})");
     open("InfoTab");
-    app.tap("+7 1");
+    app.tap("+7 701 123-45-67");
     app.tap("VK");
-    EXPECT_THAT(app.opener.opened, ElementsAre("tel://+7 1", "https://new"));
+    EXPECT_THAT(app.opener.opened, ElementsAre("tel://+7 701 123-45-67", "https://new"));
     EXPECT_FALSE(app.shows("Telegram"));
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/shell/back_stack.h"
+#include "places/choice/places_data.h"
 #include "places/map/coordinates.h"
 #include "places/map/map_facade.h"
 #include "places/places_app.h"
@@ -281,4 +282,52 @@ TEST_F(AddressPicker, AsksForAddressesAndRefusalsInTheCustomersLanguage)
     }
     for (const demo::Request& request : app.backEnd.requests("GetPlaceByID.php"))
         EXPECT_EQ(request.header("lang"), "en");
+}
+
+TEST(AddressPickerLostAnswer, TheListTellsWhetherTheAddressWasSavedAndASecondTapMakesNoCopy)
+{
+    for (const auto& [what, lose, isCarriedOut] : lostAnswers) {
+        SCOPED_TRACE(what);
+        App app(impatientCustomerOf("bistro"));
+        app.start();
+        openPicker(app);
+        app.tap("PinAddress");
+        searchFor(app, "Парковая 70");
+        app.tap("Парковая улица, 70");
+        app.tap("Частный дом");
+        lose(app.backEnd, saving);
+        app.tap("OrderHere");
+        app.backEnd.restore(saving);
+        if (isCarriedOut) {
+            EXPECT_EQ(app.message(), "") << "nothing failed";
+        } else {
+            EXPECT_EQ(app.message(), "Не удалось сохранить адрес. Попробуйте ещё раз.");
+            app.tap("ОК");
+            app.tap("OrderHere");
+        }
+        EXPECT_FALSE(app.showsScreen("AddressPickerScreen"));
+        EXPECT_EQ(DeliveryChoice::addressName(), "Парковая улица, 70");
+        EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressName"), "Парковая улица, 70");
+
+        openDeliveryList(app, "DeliveryTab");
+        EXPECT_EQ(app.texts().count("Парковая улица, 70"), 2) << "the header, and one row of the sheet";
+        LoadAddressesScript::instance()->ReloadDeliveryData();
+        app.settle();
+        EXPECT_EQ(std::ranges::count(LoadAddressesScript::instance()->dataDeliveries->data,
+                                     QString("Парковая улица, 70"), &userDeliveryResponceArr::line),
+                  1);
+    }
+}
+
+TEST(AddressPickerLostAnswer, WhenTheListCannotBeReadEitherTheAddressMayHaveBeenSaved)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    openPicker(app);
+    app.tap("Частный дом");
+    app.backEnd.drop(saving);
+    app.backEnd.fail(LoadAddressesScript::addressesPath);
+    app.tap("OrderHere");
+    EXPECT_EQ(app.message(), localised("Places/SaveUnknown"));
+    app.screenshot("picker-save-unknown");
 }

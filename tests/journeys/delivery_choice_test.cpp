@@ -323,6 +323,42 @@ TEST(DeliveryHeader, ItsCityFollowsTheAddressChosenFromTheListOrOnTheMap)
     }
 }
 
+TEST(DeliveryHeader, ItsCityIsInTheChosenLanguageWhereverTheAddressCameFrom)
+{
+    const std::pair<const char*, const char*> languages[] = {
+        {"Russian", "Доставка · Москва"}, {"Kazakh", "Жеткізу · Мәскеу"}, {"English", "Delivery · Moscow"}};
+    for (const auto& [language, header] : languages) {
+        for (const bool isNew : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (isNew ? " on the map" : " from the list"));
+            App app(customerOf("bistro"));
+            app.preferences().set("Language", language);
+            app.start();
+            openDeliveryList(app, "DeliveryTab");
+            if (isNew) {
+                app.tap(localised("Places/AddAddress"));
+                app.wait(2);
+                app.tap("PinAddress");
+                app.type("AddressInput", "Парковая 70");
+                app.wait(1.2);
+                app.tap("Парковая улица, 70");
+                app.tap(localised("Places/PrivateHouse"));
+            } else {
+                app.tap("Лесная улица, 34");
+            }
+            app.tap("OrderHere");
+            EXPECT_EQ(app.textOf("DeliveryType"), header);
+        }
+    }
+    App app(customerOf("bistro"));
+    app.start();
+    openDeliveryList(app, "DeliveryTab");
+    app.tap("Лесная улица, 34");
+    app.tap("OrderHere");
+    localisation().setLanguage("Kazakh");
+    app.settle();
+    EXPECT_EQ(app.textOf("DeliveryType"), "Жеткізу · Мәскеу") << "it follows a change of language";
+}
+
 TEST(GuestsChoice, IsKeptThroughSignUpAndTheMenuIsTheChosenPlacesWhateverTheChoice)
 {
     {

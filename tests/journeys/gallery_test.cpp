@@ -1,6 +1,7 @@
 #include "app/brands.h"
 #include "journeys/steps.h"
 #include "journeys/way_out.h"
+#include "places/places_app.h"
 #include "platform/storage/files.h"
 
 #include <QJsonArray>
@@ -133,6 +134,14 @@ const Stop stops[] = {
     {"profile", {"ProfileTab"}},
     {"info", {"InfoTab"}},
     {"restaurants", {"InfoTab", "Restaurants"}},
+    {"restaurants-no-number",
+     {"InfoTab", "Restaurants"},
+     "bcs",
+     false,
+     [](App& app) {
+         app.backEnd.edit("GetAllOrganisations.php",
+                          [](QJsonObject& answer) { answer = withPhones(answer, "organisations", oddPhone); });
+     }},
     {"reservation", {"InfoTab", "Забронировать стол"}},
     {"reservation-time", {"InfoTab", "Забронировать стол", "ReservationTime"}},
     {"reservation-faults", booking + QStringList{"Забронировать"}},

@@ -495,13 +495,16 @@ TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
 {
     constexpr auto saving = "SaveLastAddress.php";
     const QString retry = "Пожалуйста, попробуйте еще раз";
+    // An answer that may have been lost after the server acted is checked against the account, which tells.
     const std::tuple<int, std::function<void()>, QString> spoilings[] = {
-        {1, [&] { app.backEnd.fail(saving); }, localised("Errors/Status")},
+        {1, [&] { app.backEnd.fail(saving); }, retry},
         {3, [&] { app.backEnd.replace(saving, R"({"success": false})"); }, retry},
         {4, [&] { app.backEnd.replace(saving, R"({"success": true, "error": true})"); }, retry},
         {1, [&] { app.backEnd.replace(saving, R"({"success": true, "error": "Адрес не сохранён"})"); },
          "Адрес не сохранён"},
-        {2, [&] { app.backEnd.replace(saving, "<html>"); }, localised("Errors/Unreadable")},
+        {2, [&] { app.backEnd.replace(saving, "<html>"); }, retry},
+        {3, [&] { app.backEnd.fail(saving, 403); }, localised("Errors/Status")},
+        {4, [&] { app.backEnd.drop(saving); }, ""},
     };
     app.start();
     for (const auto& [place, spoil, message] : spoilings) {
@@ -511,7 +514,8 @@ TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
         findInScene<DeliveryHub>()->SaveAddress(place, false);
         app.settle();
         EXPECT_EQ(app.message(), message);
-        app.tap("ОК");
+        if (!message.isEmpty())
+            app.tap("ОК");
         EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(place));
         EXPECT_TRUE(app.sees("Маргарита"));
     }

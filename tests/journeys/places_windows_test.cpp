@@ -3,6 +3,7 @@
 #include "foundation/shell/tab_bar.h"
 #include "journeys/steps.h"
 #include "places/address/saved_addresses.h"
+#include "places/choice/delivery_sheet.h"
 #include "places/choice/places_data.h"
 #include "places/places_app.h"
 #include "places/reservation/reservation_window.h"
@@ -83,6 +84,48 @@ TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
     EXPECT_TRUE(app.message().startsWith("Не удалось получить список адресов"));
 }
 
+TEST(SavedAddresses, ADeletionWhoseAnswerIsLostLeavesNoScreenOfferingAnAddressThatHasGone)
+{
+    constexpr auto deletion = "DeleteUserAddress.php";
+    constexpr auto deleted = "Лесная улица, 34";
+    for (const auto& [what, lose, isCarriedOut] : lostAnswers) {
+        SCOPED_TRACE(what);
+        App app(impatientCustomerOf("bistro"));
+        app.start();
+        openDeliveryList(app, "DeliveryTab");
+        app.tap(deleted);
+        app.tap("OrderHere");
+        open<AddressesList>(app);
+        lose(app.backEnd, deletion);
+        app.tap("DeleteAddress");
+        app.tap("Да");
+        app.backEnd.restore(deletion);
+        EXPECT_EQ(app.message(), isCarriedOut ? "" : "Не удалось удалить адрес. Пожалуйста, попробуйте еще раз");
+        if (!isCarriedOut)
+            app.tap("ОК");
+        EXPECT_EQ(app.shows(deleted), !isCarriedOut) << "the list is the server's";
+        EXPECT_EQ(DeliveryChoice::type() == DeliveryChoice::Delivery, !isCarriedOut)
+            << "no delivery to an address that has gone";
+
+        app.back();
+        DeliverySelectionPanel::instance()->Open(true, true);
+        app.settle();
+        EXPECT_EQ(app.texts().count(deleted), isCarriedOut ? 0 : 2) << "the menu's header and the sheet";
+    }
+}
+
+TEST(SavedAddresses, WhenTheListCannotBeReadEitherTheAddressMayHaveBeenDeleted)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    open<AddressesList>(app);
+    app.backEnd.drop("DeleteUserAddress.php");
+    app.backEnd.fail(LoadAddressesScript::addressesPath);
+    app.tap("DeleteAddress");
+    app.tap("Да");
+    EXPECT_EQ(app.message(), localised("Places/DeleteUnknown"));
+}
+
 TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)
 {
     App app(customerOf("bistro"));
@@ -106,6 +149,19 @@ TEST(Restaurants, CanBeSearchedSortedAndCalledEvenBeforeTheListArrives)
     const QString phone = app.find("RestaurantCard")->component<OrganisationTemplate>()->phoneText;
     app.tap(phone);
     EXPECT_THAT(app.opener.opened, ElementsAre("tel://" + phone));
+}
+
+TEST(Restaurants, APhoneThatIsNoNumberIsReadAsWrittenAndNeverDialled)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.edit("GetAllOrganisations.php",
+                     [](QJsonObject& answer) { answer = withPhones(answer, "organisations", oddPhone); });
+    app.start();
+    LowerPanelScript::instance()->PressAdress();
+    app.settle();
+    app.screenshot("restaurants-no-number");
+    EXPECT_FALSE(app.shows("CallPlace"));
+    EXPECT_EQ(app.textOf("PlacePhoneText"), oddPhone) << "its markup is not drawn";
 }
 
 TEST(Restaurants, ReturnsToTheScreenThatOpenedIt)
@@ -243,23 +299,31 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
     }
 }
 
-TEST(Reservation, ABookingLostAtAPlaceWhosePhoneIsUnknownLeadsToTheListOfPlaces)
+TEST(Reservation, ABookingLostAtAPlaceWithNoNumberToCallLeadsToTheListOfPlaces)
 {
-    App app(customerOf("bistro"));
-    app.backEnd.replace(LoadAddressesScript::organisationsPath, R"({"error": false, "data": []})");
-    app.start();
-    open<ReservationWindow>(app);
-    chooseFirstSlot(app);
-    app.type("Guests", "2");
-    app.backEnd.drop(booking);
-    app.tap("Забронировать");
-    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
-    EXPECT_FALSE(app.shows("CallPlace"));
-    app.tap("ShowPlaces");
-    EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
-    app.tap("Back");
-    EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
-    EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+    const std::pair<const char*, std::function<void(QJsonObject&)>> places[] = {
+        {"no places", [](QJsonObject& answer) { answer["data"] = QJsonArray(); }},
+        {"no number", [](QJsonObject& answer) { answer = withPhones(answer, "data", oddPhone); }},
+    };
+    for (const auto& [what, edit] : places) {
+        SCOPED_TRACE(what);
+        App app(customerOf("bistro"));
+        app.backEnd.edit(LoadAddressesScript::organisationsPath, edit);
+        app.start();
+        open<ReservationWindow>(app);
+        chooseFirstSlot(app);
+        app.type("Guests", "2");
+        app.backEnd.drop(booking);
+        app.tap("Забронировать");
+        EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+        EXPECT_FALSE(app.shows("CallPlace"));
+        app.screenshot(QString("reservation-unconfirmed-") + what);
+        app.tap("ShowPlaces");
+        EXPECT_TRUE(app.showsScreen("RestaurantsScreen"));
+        app.tap("Back");
+        EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
+        EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+    }
 }
 
 TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)

@@ -1,3 +1,4 @@
+#include "platform/system/phone_number.h"
 #include "support/fakes.h"
 
 TEST(Opener, TakesWebPhoneAndMailLinksAndNothingElse)
@@ -10,6 +11,8 @@ TEST(Opener, TakesWebPhoneAndMailLinksAndNothingElse)
          "mailto:hello@tiffin.example?subject=%D0%97%D0%B0%D0%BA%D0%B0%D0%B7&body=Hi"},
         {"MAILTO:hello@tiffin.example", "mailto:hello@tiffin.example"},
         {"tel://", ""},
+        {"tel:8 800 555-35-35", "tel:88005553535"},
+        {"tel://<b>8</b> 800 555", ""},
         {"https:///etc/passwd", ""},
         {"FILE:///etc/passwd", ""},
         {"/usr/bin/xterm", ""},
@@ -49,4 +52,28 @@ TEST(Opener, RefusedLinkIsLoggedWithoutItsAddress)
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains("refused"));
     EXPECT_FALSE(logged[0].contains("Secret1") || logged[0].contains("attacker"));
+}
+
+TEST(PhoneNumber, OnlyDigitsWithAPlusBlanksDashesAndBracketsAreDialled)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"+7 (701) 123-45-67", "+77011234567"},
+        {" 8 800 555-35-35 ", "88005553535"},
+        {"+7\u00A0900\u00A0555\u201301\u201301", "+79005550101"},
+        {"112", "112"},
+        {"12", ""},
+        {"+7 900 555 01 01 55 55 55", ""},
+        {"", ""},
+        {"+", ""},
+        {"<color=#E53935>+7 900 555 01 01</color>", ""},
+        {"+7 900 555 01 01, доб. 12", ""},
+        {"Звоните: 8 800 555 35 35", ""},
+        {"8 800 555 35 35 / 36", ""},
+        {"1+2 900 555", ""},
+        {"++7 900 555", ""},
+        {"+7.900.555.01.01", ""},
+        {"\u0668\u0660\u0660 555", ""},
+    };
+    for (const auto& [text, dialled] : cases)
+        EXPECT_EQ(phoneNumber::dialled(text), dialled) << text.toStdString();
 }

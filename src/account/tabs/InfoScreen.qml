@@ -135,7 +135,16 @@ TabScreen {
             EntryGroup {
                 name: "Contacts"
                 active: info.phonePanel || info.socialButtons
-                ListRow { active: info.phonePanel; icon: "call"; text: info.phoneText; detail: info.phoneDatesText; onClicked: info.CallToPhone() }
+                ListRow {
+                    active: info.phonePanel
+                    interactable: info.canCallPhone
+                    chevron: info.canCallPhone
+                    icon: "call"
+                    text: info.phoneText
+                    label.plain: true
+                    detail: info.phoneDatesText
+                    onClicked: info.CallToPhone()
+                }
                 Row {
                     visible: info.socialButtons
                     anchors.horizontalCenter: parent.horizontalCenter

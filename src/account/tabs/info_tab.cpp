@@ -8,6 +8,7 @@
 #include "foundation/shell/outside_links.h"
 #include "foundation/text/formats.h"
 #include "platform/system/opener.h"
+#include "platform/system/phone_number.h"
 
 void SocialOpener::Init(const QString& url)
 {
@@ -76,7 +77,8 @@ void InfoWindowScript::GetBonusCard()
 
 void InfoWindowScript::CallToPhone()
 {
-    openOutsideLink("tel://" + phoneText.value());
+    if (canCallPhone)
+        openOutsideLink("tel://" + phoneText.value());
 }
 
 void InfoWindowScript::OpenDeliveryArticle(Node* from)
@@ -141,7 +143,8 @@ void InfoWindowScript::showContacts(const QList<UserInfoContactsResponce>& conta
     for (const UserInfoContactsResponce& contact : contacts) {
         if (contact.type == UserInfoContactsResponce::Phone) {
             phonePanel = true;
-            phoneText = contact.data;
+            phoneText = contact.data.trimmed();
+            canCallPhone = phoneNumber::isDialable(contact.data);
             phoneDatesText = contact.additionalData;
         }
         for (SocialOpener* opener : std::as_const(socialOpeners))

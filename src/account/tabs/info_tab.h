@@ -38,6 +38,8 @@ class InfoWindowScript : public Setting {
     SCENE_STATE(bool, phonePanel)
     SCENE_STATE(bool, socialButtons)
     SCENE_STATE(QString, phoneText)
+    /// The contact phone is a number to dial, not some other text.
+    SCENE_STATE(bool, canCallPhone)
     /// The server's words when it refused the contacts.
     SCENE_STATE(QString, contactsRefusal)
     SCENE_STATE(QString, phoneDatesText)

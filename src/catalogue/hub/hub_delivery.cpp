@@ -28,18 +28,6 @@ auto entryById(const std::optional<Answer>& answer, int id) -> decltype(&answer-
     return found != entries.rend() ? &*found : &entries.first();
 }
 
-/// The header's city for an address: its own, else that of the place that serves it, else the one shown.
-QString cityOf(const userDeliveryResponceArr& address, const LoadAddressesScript& places)
-{
-    if (!address.city.isEmpty())
-        return address.city;
-    if (places.dataOrganisations)
-        for (const organisationsResponceArr& place : places.dataOrganisations->data)
-            if (place.id == address.organisationID && !place.city.isEmpty())
-                return place.city;
-    return DeliveryChoice::cityName();
-}
-
 void copyChoiceTo(UserDataResponce& user)
 {
     user.lastAddressType = DeliveryChoice::type();
@@ -59,13 +47,15 @@ void HubDelivery::SaveLastDeliveryData(std::function<void()> callback)
 
 void HubDelivery::sendChoice(std::function<void()> callback)
 {
-    const auto finish = [this, callback = std::move(callback)](bool isSaved, const QString& failure) {
+    // An empty failure says nothing: the choice was saved, or what went wrong has been told.
+    const auto finish = [this, callback = std::move(callback)](const QString& failure) {
         ++m_savesAnswered;
-        if (!isSaved)
+        if (!failure.isEmpty())
             showError(failure);
         if (callback)
             callback();
     };
+    const QString notSaved = localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз");
     ++m_savesSent;
     server()
         .post("NewApi/User/SaveLastAddress.php")
@@ -73,14 +63,28 @@ void HubDelivery::sendChoice(std::function<void()> callback)
         .field("LastAddressID", DeliveryChoice::addressId())
         .field("LastAddressOrgID", DeliveryChoice::organisationId())
         .field("LastAddressName", DeliveryChoice::addressName())
-        .then<NewApiDefaultResponce>(
-            this,
-            [finish](const auto& answer) {
-                finish(answer.success && !answer.error,
-                       refusalText(answer, localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз")));
-            })
+        .then<NewApiDefaultResponce>(this,
+                                     [finish, notSaved](const auto& answer) {
+                                         finish(answer.success && !answer.error ? QString()
+                                                                                : refusalText(answer, notSaved));
+                                     })
+        .changes(AfterLoss::ReadAgain, [finish, notSaved] { readChoiceBack(finish, notSaved); })
         .unreadableFails()
-        .failedWith([finish](const QString& failure) { finish(false, failure); });
+        .failedWith(finish);
+}
+
+/// The account tells whether the server took the choice whose answer was lost; it holds one choice, so sending it
+/// again makes no copy.
+void HubDelivery::readChoiceBack(std::function<void(const QString&)> finish, const QString& notSaved)
+{
+    const auto sent = std::tuple(DeliveryChoice::type(), DeliveryChoice::addressId(), DeliveryChoice::organisationId());
+    Constaints::instance()->LoadUserData([finish, notSaved, sent](bool hasArrived) {
+        const UserDataResponce* user = Constaints::instance()->GetUserData();
+        const bool isKept =
+            user && std::tuple(user->lastAddressType, user->lastAddressID, user->lastAddressOrgID) == sent;
+        // A record that did not come has had its own message.
+        finish(isKept || !hasArrived ? QString() : notSaved);
+    });
 }
 
 void HubDelivery::SaveAddress(int targetID, bool toAddress)
@@ -94,7 +98,9 @@ void HubDelivery::SaveAddress(int targetID, bool toAddress)
     if (toAddress) {
         if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID)) {
             DeliveryChoice::set(DeliveryChoice::Delivery, address->id, address->organisationID, address->line());
-            DeliveryChoice::setCityName(cityOf(*address, places));
+            // Until the place that serves it names its city in the language now chosen.
+            if (!address->city.isEmpty())
+                DeliveryChoice::setCityName(address->city);
         }
     } else if (const organisationsResponceArr* place = entryById(places.dataOrganisations, targetID)) {
         DeliveryChoice::set(DeliveryChoice::PickUp, 0, place->id, place->name);
@@ -151,6 +157,8 @@ void HubDelivery::onMade()
     connect(&localisation(), &Localisation::languageChanged, this, &HubDelivery::fillHeader);
     connect(LoadAddressesScript::instance(), &LoadAddressesScript::organisationsChanged, this,
             &HubDelivery::fillHeader);
+    // Until another is chosen, the header names no address that cannot be ordered to.
+    connect(LoadAddressesScript::instance(), &LoadAddressesScript::chosenAddressGone, this, &HubDelivery::clearHeader);
     m_wasGuest = AuthScript::isGuest();
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         // A guest who signs up or in takes the choice made as a guest along; nobody takes a customer's.
@@ -163,8 +171,7 @@ void HubDelivery::onMade()
             DeliveryChoice::setAddressName({});
         }
         m_awaitsFirstChoice = false;
-        for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
-            *text = QString();
+        clearHeader();
     });
 }
 
@@ -242,21 +249,29 @@ void HubDelivery::fillHeader()
     cityText = DeliveryChoice::cityName();
 }
 
-/// The name kept with a pick-up choice, by the device or in the account, is in the language it was chosen in; the list
-/// of places is in the one now chosen.
+void HubDelivery::clearHeader()
+{
+    for (QProperty<QString>* text : {&deliveryType, &addressText, &cityText})
+        *text = QString();
+}
+
+/// What the device or the account kept with a choice is in the language it was chosen in, and a saved address's city
+/// in the one it was saved in; the list of places is in the one now chosen.
 void HubDelivery::nameFromPlaces()
 {
     const std::optional<organisationsResponce>& places = LoadAddressesScript::instance()->dataOrganisations;
-    if (DeliveryChoice::type() != DeliveryChoice::PickUp || !places)
+    if (!places)
         return;
     const auto place = std::ranges::find(places->data, DeliveryChoice::organisationId(), &organisationsResponceArr::id);
     if (place == places->data.end())
         return;
-    // The first choice, made for the customer, names the place by its street address, which no language changes.
-    if (!place->name.isEmpty() && DeliveryChoice::addressName() != place->address)
-        DeliveryChoice::setAddressName(place->name);
     if (!place->city.isEmpty())
         DeliveryChoice::setCityName(place->city);
+    // The first choice, made for the customer, names the place by its street address, which no language changes.
+    const bool isNamedPlace = DeliveryChoice::type() == DeliveryChoice::PickUp && !place->name.isEmpty() &&
+                              DeliveryChoice::addressName() != place->address;
+    if (isNamedPlace)
+        DeliveryChoice::setAddressName(place->name);
 }
 
 void HubDelivery::showHub(bool isShown)
@@ -329,7 +344,7 @@ void HubDelivery::takeOrganisations(const organisationsResponce& answer)
 {
     LoadAddressesScript& places = *LoadAddressesScript::instance();
     if (answer.data.isEmpty()) {
-        showError(localised("Places/NoOrganisations", "Организации не найдены"));
+        showRefusal(answer, localised("Places/NoOrganisations", "Организации не найдены"));
     } else if (m_awaitsFirstChoice) {
         // A pick-up has no address, and least of all a previous customer's.
         DeliveryChoice::setType(DeliveryChoice::PickUp);

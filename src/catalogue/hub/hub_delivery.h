@@ -32,12 +32,14 @@ protected:
 private:
     bool isPickupOnly() const { return hub->settings->isPickupOnly.targetBool; }
     void sendChoice(std::function<void()> callback);
+    static void readChoiceBack(std::function<void(const QString&)> finish, const QString& notSaved);
     void restoreChoice();
     void takeUserRecord(const UserDataResponce& user);
     bool hasUsableChoice() const;
     void keepGuestsChoice();
     void openChosenMenu();
     void fillHeader();
+    void clearHeader();
     void nameFromPlaces();
     void showHub(bool isShown);
     void returnFromMap(int chosenId);

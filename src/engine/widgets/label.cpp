@@ -39,7 +39,7 @@ void Label::setText(const QString& text)
 
 QString Label::plainText() const
 {
-    return richText::plain(m_text);
+    return m_plain ? m_text : richText::plain(m_text);
 }
 
 void Label::setKey(const QString& key)
@@ -108,7 +108,7 @@ void Label::showText()
 {
     if (!isComponentComplete())
         return;
-    const bool rich = richText::hasTags(m_text);
+    const bool rich = !m_plain && richText::hasTags(m_text);
     m_hasLinks = rich && m_text.contains("<link=");
     const auto format = rich ? QQuickText::RichText : QQuickText::PlainText;
     if (m_item->textFormat() != format) {

@@ -28,6 +28,8 @@ class Label : public Graphic, public PointerHandler {
     Q_PROPERTY(bool strikeout MEMBER m_strikeout NOTIFY styleChanged)
     /// A plain text that is too wide gets smaller before it is cut.
     Q_PROPERTY(bool shrinks MEMBER m_shrinks NOTIFY styleChanged)
+    /// Draws the text as it stands, tags and all: for a value that is data, such as a phone number.
+    Q_PROPERTY(bool plain MEMBER m_plain NOTIFY styleChanged)
 public:
     explicit Label(QQuickItem* parent = nullptr);
 
@@ -78,5 +80,6 @@ private:
     qreal m_lineHeight = 1;
     bool m_strikeout = false;
     bool m_shrinks = false;
+    bool m_plain = false;
     bool m_hasLinks = false;
 };

@@ -72,30 +72,39 @@ void GetUserLocation::SaveAddress()
 
     saving = true;
     const int sentIn = visit();
+    const userDeliveryResponceArr sent = addressToSave();
     server()
         .post("NewApi/User/AddUserAddress.php")
         .field("Lattitude", data->geometry.location.lat)
         .field("Longitude", data->geometry.location.lng)
-        .field("Country", data->GetPartOfGeocoding("country"))
-        .field("City", data->city())
-        .field("Street", data->street())
-        .field("IsPrivateHouse", details->isPrivateHouse.value())
-        .field("HouseNumber", data->houseNumber())
+        .field("Country", sent.country)
+        .field("City", sent.city)
+        .field("Street", sent.street)
+        .field("IsPrivateHouse", sent.isPrivateHouse)
+        .field("HouseNumber", sent.houseNumber)
         .field("Apt", details->inputApt->text())
-        .field("Entreance", details->inputEntrance->text())
-        .field("Floor", details->inputFloor->text())
-        .field("DoorNumber", details->inputCode->text())
-        .field("Commentory", details->inputCommentory->text())
+        .field("Entreance", sent.entreance)
+        .field("Floor", sent.floor)
+        .field("DoorNumber", sent.doorNumber)
+        .field("Commentory", sent.commentory)
         .field("PolygonID", joined(dataOrganisation.polygons, &OrganizatioPolygonResponce::polygonID))
         .field("OrganisationID", joined(dataOrganisation.polygons, &OrganizatioPolygonResponce::organisationID))
         .unlessCustomerChanged()
         .then<DefaultResponce>(this,
-                               [this, sentIn, name = data->line(), city = data->city()](const DefaultResponce& answer) {
+                               [this, sentIn, sent](const DefaultResponce& answer) {
                                    if (sentIn == visit())
-                                       takeSaved(answer, name, city);
+                                       takeSaved(answer, sent.line(), sent.city);
                                    else if (answer.isSaved()) // The customer has left: it is listed, not chosen.
                                        LoadAddressesScript::instance()->ReloadDeliveryData();
                                })
+        .changes(AfterLoss::ReadAgain,
+                 [this, sentIn, sent] {
+                     LoadAddressesScript::instance()->readAddressesAgain(
+                         [this, sentIn, sent](const userDeliveryResponce* addresses) {
+                             if (sentIn == visit())
+                                 findSaved(sent, addresses);
+                         });
+                 })
         .unreadableFails()
         .failed([this, sentIn] {
             if (sentIn == visit())
@@ -188,7 +197,8 @@ void GetUserLocation::CheckLocation()
     const QString failed = localised("Comon/Error", "Ошибка");
     askAboutPin<GeocodingResponce>("NewApi/GoogleAPI/ReverseGeocoding.php", failed, [this](const auto& answer) {
         if (answer.results.isEmpty())
-            return showAddress(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("), false);
+            return showAddress(answer.error.wordsOr(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :(")),
+                               false);
         data = answer.results.first();
         checkZone();
     });
@@ -200,7 +210,7 @@ void GetUserLocation::checkZone()
                                       localised("Vantrel/GetAdressFail", "Ошибка получения адреса"),
                                       [this, name = data->line()](const OrganizationResponce& answer) {
                                           dataOrganisation = answer;
-                                          showAddress(answer.success ? name : answer.text, answer.success);
+                                          showAddress(answer.success ? name : answer.whyNotServed(), answer.success);
                                       });
 }
 
@@ -225,6 +235,40 @@ void GetUserLocation::SetAddressFromAutocomplete(const GeocodingResponceResults&
     currentLocation = placeUnderPin();
     showAddress(result.line(), true);
     movementPanel->CloseToMiddle();
+}
+
+userDeliveryResponceArr GetUserLocation::addressToSave() const
+{
+    return {.country = data->GetPartOfGeocoding("country"),
+            .city = data->city(),
+            .street = data->street(),
+            .isPrivateHouse = details->isPrivateHouse.value(),
+            .houseNumber = data->houseNumber(),
+            .entreance = details->inputEntrance->text(),
+            .floor = details->inputFloor->text(),
+            .doorNumber = details->inputCode->text(),
+            .commentory = details->inputCommentory->text()};
+}
+
+/// The answer to a save was lost, and the server's list tells whether it was made: a second save would be a copy.
+void GetUserLocation::findSaved(const userDeliveryResponceArr& sent, const userDeliveryResponce* addresses)
+{
+    saving = false;
+    if (!addresses)
+        return ShowMessage::instance()->Show(
+            localised("Places/SaveUnknown", "Адрес мог сохраниться. Прежде чем сохранять его снова, посмотрите, "
+                                            "есть ли он среди ваших адресов."),
+            localised("Places/SaveUnconfirmed", "Сохранение не подтверждено"));
+    const auto isSent = [&sent](const userDeliveryResponceArr& address) {
+        return std::tie(address.street, address.houseNumber, address.isPrivateHouse, address.entreance, address.floor,
+                        address.doorNumber) == std::tie(sent.street, sent.houseNumber, sent.isPrivateHouse,
+                                                        sent.entreance, sent.floor, sent.doorNumber);
+    };
+    const QList<userDeliveryResponceArr>& listed = addresses->data;
+    const auto saved = std::find_if(listed.rbegin(), listed.rend(), isSent);
+    if (saved == listed.rend())
+        return showError(localised("Places/SaveFailed", "Не удалось сохранить адрес. Попробуйте ещё раз."));
+    takeSaved({.id = saved->id, .id_org = saved->organisationID, .success = true}, sent.line(), sent.city);
 }
 
 void GetUserLocation::takeSaved(const DefaultResponce& answer, const QString& name, const QString& city)

@@ -51,6 +51,9 @@ private:
     void checkZone();
     void showAddress(const QString& text, bool isServed);
     void SetAddressFromAutocomplete(const GeocodingResponceResults& result, const OrganizationResponce& orgData);
+    /// What the details and the address under the pin make; its id is not known yet.
+    userDeliveryResponceArr addressToSave() const;
+    void findSaved(const userDeliveryResponceArr& sent, const userDeliveryResponce* addresses);
     void takeSaved(const DefaultResponce& answer, const QString& name, const QString& city);
 
     GeoPoint currentLocation;

@@ -105,6 +105,9 @@ void AutocompleteAddress::CheckPlaces()
 void AutocompleteAddress::showSuggestions(const AutocompleteResponce& answer)
 {
     loading = false;
+    // A bare refusal finds nothing, as before; a worded one is told.
+    if (!answer.error.text.isEmpty())
+        showError(answer.error.text);
     if (answer.provider == "Google")
         rows->fill<PromptScript>(answer.predictions.mid(0, maxRows), [](PromptScript& row, const auto& prediction) {
             const AutocompleteResponceFormatting& lines = prediction.structured_formatting;
@@ -138,8 +141,8 @@ void AutocompleteAddress::resolvePlace(const QString& placeID)
     lookUp<GeocodingResponce>(
         server().post("NewApi/GoogleAPI/GetPlaceByID.php").withLanguage().field("PlaceID", placeID),
         [this](const GeocodingResponce& answer) {
-            if (answer.status == "INVALID_REQUEST")
-                failLookup(localised("Places/NoMatches", "Нет подходящих адресов"));
+            if (answer.error || answer.status == "INVALID_REQUEST")
+                failLookup(answer.error.wordsOr(localised("Places/NoMatches", "Нет подходящих адресов")));
             else
                 checkZone(answer.result);
         });
@@ -155,7 +158,7 @@ void AutocompleteAddress::checkZone(const GeocodingResponceResults& result)
                                      .field("Longitude", point.lng),
                                  [this, result](const OrganizationResponce& answer) {
                                      if (!answer.success)
-                                         return failLookup(answer.text);
+                                         return failLookup(answer.whyNotServed());
                                      endLookup();
                                      emit found(result, answer);
                                      Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/localisation.h"
 #include "places/choice/place_records.h"
 
 struct GeocodingResponceAddressList {
@@ -51,11 +52,12 @@ struct GeocodingResponceResults {
 };
 
 struct GeocodingResponce {
+    Refusal error;
     QList<GeocodingResponceResults> results;
     /// The answer for a place's id.
     GeocodingResponceResults result;
     QString status;
-    RECORD(results, result, status)
+    RECORD(error, results, result, status)
 };
 
 /// A delivery zone that covers an address.
@@ -77,6 +79,14 @@ struct OrganizationResponce {
     /// Why it is not served.
     QString text;
     RECORD(error, success, polygons, text)
+
+    /// Why it is not served: the server's explanation, or its words for a refusal, or the stock text.
+    QString whyNotServed() const
+    {
+        return !text.trimmed().isEmpty()
+                   ? text
+                   : error.wordsOr(localised("Vantrel/DeliveryDisabled", "Не доставляем сюда :("));
+    }
 };
 
 struct AutocompleteResponceFormatting {
@@ -93,8 +103,9 @@ struct AutocompleteResponcePredictions {
 
 /// The suggestions of a search: "Google" fills `predictions` and "DaData" `results`.
 struct AutocompleteResponce {
+    Refusal error;
     QString provider;
     QList<AutocompleteResponcePredictions> predictions;
     QList<GeocodingResponceResults> results;
-    RECORD(provider, predictions, results)
+    RECORD(error, provider, predictions, results)
 };

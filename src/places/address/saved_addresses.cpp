@@ -11,13 +11,13 @@
 
 namespace {
 
-void takeDeletionAnswer(int id, const DefaultServerResponce& answer)
+/// A delivery to an address that the server no longer has cannot be ordered.
+void forgetIfChosen(int id)
 {
-    if (!answer.success)
-        return showRefusal(answer, answer.error ? noAccountText() : localised("Places/DeleteFailed"));
-    LoadAddressesScript::instance()->ReloadDeliveryData();
     const UserDataResponce* user = Constaints::instance()->GetUserData();
-    if (user && user->lastAddressType == DeliveryChoice::Delivery && user->lastAddressID == id)
+    const bool isInRecord = user && user->lastAddressType == DeliveryChoice::Delivery && user->lastAddressID == id;
+    const bool isKept = DeliveryChoice::type() == DeliveryChoice::Delivery && DeliveryChoice::addressId() == id;
+    if (isInRecord || isKept)
         DeliveryChoice::forgetType();
 }
 
@@ -103,6 +103,34 @@ void AddressesList::sendDeletion(int id)
         .post("NewApi/User/DeleteUserAddress.php")
         .field("AddressID", id)
         .unlessCustomerChanged()
-        .then<DefaultServerResponce>(this, std::bind_front(takeDeletionAnswer, id))
+        .then<DefaultServerResponce>(this, std::bind_front(&AddressesList::takeDeletionAnswer, this, id))
+        .changes(AfterLoss::ReadAgain, [this, id] { readAfterDeletion(id); })
         .unreadableFails();
+}
+
+void AddressesList::takeDeletionAnswer(int id, const DefaultServerResponce& answer)
+{
+    if (!answer.success)
+        return showRefusal(answer, answer.error ? noAccountText() : localised("Places/DeleteFailed"));
+    forgetIfChosen(id);
+    LoadAddressesScript::instance()->ReloadDeliveryData();
+}
+
+/// After a lost answer the server's list tells whether the address has gone. Every list follows it, and so does the
+/// choice of that address.
+void AddressesList::readAfterDeletion(int id)
+{
+    LoadAddressesScript::instance()->readAddressesAgain([this, id](const userDeliveryResponce* addresses) {
+        if (!addresses)
+            return ShowMessage::instance()->Show(
+                localised("Places/DeleteUnknown",
+                          "Адрес мог удалиться. Откройте список адресов ещё раз, чтобы проверить."),
+                localised("Places/DeleteUnconfirmed", "Удаление не подтверждено"));
+        if (std::ranges::find(addresses->data, id, &userDeliveryResponceArr::id) != addresses->data.end())
+            showError(localised("Places/DeleteFailed"));
+        else
+            forgetIfChosen(id);
+        if (isShown())
+            showAddresses(addresses->data);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/server/common_answers.h"
 #include "foundation/toolkit/rows/row_pool.h"
 #include "foundation/toolkit/scroll/scroll_advanced.h"
 #include "places/choice/place_records.h"
@@ -41,4 +42,6 @@ private:
     void showAddresses(const QList<userDeliveryResponceArr>& addresses);
     void hideRow(Node* row);
     void sendDeletion(int id);
+    void takeDeletionAnswer(int id, const DefaultServerResponce& answer);
+    void readAfterDeletion(int id);
 };

@@ -3,6 +3,7 @@
 #include "engine/text/localisation.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
+#include "places/choice/delivery_choice.h"
 #include "places/map/device_location.h"
 
 void LoadAddressesScript::LoadData()
@@ -44,18 +45,34 @@ void LoadAddressesScript::LoadDeliveryData()
     server()
         .get(addressesPath)
         .unlessCustomerChanged()
-        .then<userDeliveryResponce>(this, finish)
+        .then<userDeliveryResponce>(this,
+                                    [this, finish, chosen = DeliveryChoice::addressId()](const auto& answer) {
+                                        finish(answer);
+                                        dropChoiceUnlisted(chosen);
+                                    })
         .unreadable([finish] { finish({}); })
         .failed([this] { startLoadingDataDeliveries = false; });
 }
 
-void LoadAddressesScript::ReloadDeliveryData()
+void LoadAddressesScript::readAddressesAgain(AddressesRead done)
 {
-    server()
-        .get(addressesPath)
-        .unlessCustomerChanged()
-        .then<userDeliveryResponce>(this, [this](const auto& answer) { keepAddresses(answer); })
-        .failed([this] { startLoadingDataDeliveries = false; });
+    const auto unread = [this, done] {
+        startLoadingDataDeliveries = false;
+        if (done)
+            done(nullptr);
+    };
+    Request request = server().get(addressesPath);
+    request.unlessCustomerChanged()
+        .then<userDeliveryResponce>(this,
+                                    [this, done, chosen = DeliveryChoice::addressId()](const auto& answer) {
+                                        keepAddresses(answer);
+                                        dropChoiceUnlisted(chosen);
+                                        if (done)
+                                            done(answer.error ? nullptr : &answer);
+                                    })
+        .unreadable(unread);
+    // A caller that asked tells the customer what the failure means for it.
+    done ? request.failedWith([unread](const QString&) { unread(); }) : request.failed(unread);
 }
 
 void LoadAddressesScript::SetDataOrganisations(const organisationsResponce& data)
@@ -90,6 +107,20 @@ void LoadAddressesScript::keepAddresses(std::optional<userDeliveryResponce> addr
 {
     dataDeliveries = std::move(addresses);
     emit addressesChanged();
+}
+
+/// A delivery to an address that the server no longer lists cannot be ordered. A choice made while the list was on
+/// its way may be of an address that it could not hold yet.
+void LoadAddressesScript::dropChoiceUnlisted(int chosenWhenAsked)
+{
+    if (DeliveryChoice::type() != DeliveryChoice::Delivery || DeliveryChoice::addressId() != chosenWhenAsked ||
+        !dataDeliveries || dataDeliveries->error)
+        return;
+    if (std::ranges::find(dataDeliveries->data, chosenWhenAsked, &userDeliveryResponceArr::id) !=
+        dataDeliveries->data.end())
+        return;
+    DeliveryChoice::forgetType();
+    emit chosenAddressGone();
 }
 
 Routine LoadAddressesScript::reportPosition(PositionReport callback)

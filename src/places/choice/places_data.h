@@ -12,6 +12,8 @@ class LoadAddressesScript : public Component {
 
 public:
     using PositionReport = std::function<void(float latitude, float longitude, bool found)>;
+    /// The addresses as the server now holds them; null when they could not be read, or were refused.
+    using AddressesRead = std::function<void(const userDeliveryResponce* addresses)>;
 
     static constexpr auto organisationsPath = "NewApi/Content/GetOrganisations.php";
     static constexpr auto addressesPath = "NewApi/User/GetUserAddresses.php";
@@ -24,7 +26,9 @@ public:
     /// Each loads its list, unless that has entries or is on its way.
     Q_INVOKABLE void LoadData();
     Q_INVOKABLE void LoadDeliveryData();
-    Q_INVOKABLE void ReloadDeliveryData();
+    Q_INVOKABLE void ReloadDeliveryData() { readAddressesAgain({}); }
+    /// Asks for the addresses whatever is held, and then tells the caller too, who tells of a failure.
+    void readAddressesAgain(AddressesRead done);
     /// Takes an answer that the caller fetched.
     void SetDataOrganisations(const organisationsResponce& data);
 
@@ -34,6 +38,8 @@ public:
 signals:
     void organisationsChanged();
     void addressesChanged();
+    /// The current choice was a delivery to an address that the server no longer lists, and it has been forgotten.
+    void chosenAddressGone();
 
 protected:
     void onMade() override;
@@ -41,6 +47,7 @@ protected:
 private:
     void requestOrganisations();
     void keepAddresses(std::optional<userDeliveryResponce> addresses);
+    void dropChoiceUnlisted(int chosenWhenAsked);
     Routine reportPosition(PositionReport callback);
 
     bool startLoadingDataOrgs = false;

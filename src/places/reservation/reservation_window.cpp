@@ -9,6 +9,7 @@
 #include "foundation/text/formats.h"
 #include "places/choice/places_data.h"
 #include "places/restaurants/restaurants_list.h"
+#include "platform/system/phone_number.h"
 
 void ReservationWindow::Open()
 {
@@ -152,9 +153,9 @@ void ReservationWindow::fillForm(const ReservationsLastData& answer)
     // Without the server's proposal no place can be chosen, so a refusal offers to ask again, as a failure does.
     if (answer.error) {
         stage = Unavailable;
-        return showError(
+        return showError(answer.error.wordsOr(
             localised("ReservateTable/NoData",
-                      "Не удалось получить последние данные для бронирования. Пожалуйста попробуйте еще раз"));
+                      "Не удалось получить последние данные для бронирования. Пожалуйста попробуйте еще раз")));
     }
     stage = Form;
     m_places = answer.allowedOrganisations;
@@ -223,8 +224,8 @@ void ReservationWindow::loseAnswer()
     placePhone = QString();
     if (const LoadAddressesScript* places = LoadAddressesScript::instance(); places && places->dataOrganisations) {
         const QList<organisationsResponceArr>& known = places->dataOrganisations->data;
-        if (const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id);
-            place != known.end())
+        const auto place = std::ranges::find(known, m_place.id, &organisationsResponceArr::id);
+        if (place != known.end() && phoneNumber::isDialable(place->phone))
             placePhone = place->phone.trimmed();
     }
     unconfirmedText =

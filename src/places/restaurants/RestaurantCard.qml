@@ -29,12 +29,22 @@ Panel {
             BodyText { id: hours; x: 28; y: 1; width: parent.width - x; text: place.dateText }
         }
         ActionButton {
-            active: !!text
+            name: "CallPlace"
+            active: place.canCall
             height: 44
             kind: ActionButton.Secondary
             icon: "call"
             text: place.phoneText
             onClicked: place.PressPhone()
+        }
+        // Whatever else the server wrote for a phone is read, not dialled.
+        Node {
+            active: !place.canCall && !!place.phoneText
+            width: parent.width
+            height: phone.height + 4
+
+            Icon { size: 20; icon: "call"; color: Theme.textSecondary }
+            BodyText { id: phone; name: "PlacePhoneText"; x: 28; y: 1; width: parent.width - x; plain: true; text: place.phoneText }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "foundation/shell/back_stack.h"
 #include "foundation/shell/message_pop_up.h"
 #include "foundation/shell/outside_links.h"
+#include "platform/system/phone_number.h"
 
 #include <QCollator>
 
@@ -23,13 +24,15 @@ void OrganisationTemplate::Init(const OrganisationResponce& data)
     titleText = data.title;
     descriptionText = data.description;
     dateText = data.timetableDescription;
-    phoneText = data.phone;
+    phoneText = data.phone.trimmed();
+    canCall = phoneNumber::isDialable(data.phone);
     image->Load(data.thumbnailPicture);
 }
 
 void OrganisationTemplate::PressPhone()
 {
-    openOutsideLink("tel://" + phoneText.value());
+    if (canCall)
+        openOutsideLink("tel://" + phoneText.value());
 }
 
 void AllOrganisationsScript::Open(Node* parentScreen)

@@ -31,10 +31,12 @@ class OrganisationTemplate : public Component {
     SCENE_STATE(QString, descriptionText)
     SCENE_STATE(QString, dateText)
     SCENE_STATE(QString, phoneText)
+    /// The phone is a number to dial, not some other text.
+    SCENE_STATE(bool, canCall)
 
 public:
     void Init(const OrganisationResponce& data);
-    /// Opens the dialler.
+    /// Opens the dialler, when there is a number.
     Q_INVOKABLE void PressPhone();
 };
 

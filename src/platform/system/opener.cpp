@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "platform/network/http_messages.h"
+#include "platform/system/phone_number.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
@@ -53,9 +54,9 @@ std::optional<QUrl> DesktopOpener::externalUrl(const QString& address)
     const QString scheme = text.section(':', 0, 0).toLower();
     if (scheme == "tel") {
         // After "tel://" the number would be taken for a host name.
-        static const QRegularExpression notDialled("[^+0-9]");
-        text.remove(notDialled);
-        return text.isEmpty() ? std::nullopt : std::optional(QUrl("tel:" + text));
+        static const QRegularExpression schemePart("^tel:(//)?", QRegularExpression::CaseInsensitiveOption);
+        const QString number = phoneNumber::dialled(text.remove(schemePart));
+        return number.isEmpty() ? std::nullopt : std::optional(QUrl("tel:" + number));
     }
     const QUrl url(text);
     if (scheme == "mailto" && url.isValid() && !asksForAttachment(text))
