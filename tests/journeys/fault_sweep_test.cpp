@@ -1,6 +1,12 @@
 #include "journeys/steps.h"
 #include "journeys/way_out.h"
 
+#include "foundation/server/request.h"
+
+#include <QJsonDocument>
+
+using testing::IsEmpty;
+
 namespace {
 
 /// A short way through the app, in the steps of `takeSteps`.
@@ -28,6 +34,15 @@ const Tour tours[] = {
     {"Home", {"Story"}, "cafe"},
     {"Dish", {"Search", "Маргарита", "Добавить за", "<", "CartTab", "Plus", "OrderTime", "ChooseSlot"}},
     {"PromoCode", {"PromoCodeField=TIFFIN10", "ApplyPromoCode", "DeletePromoCode", "BonusToggle"}, "bistro", fillCart},
+    {"Gift",
+     {"Plus", "Plus", "OrderButton", "Выбрать", "ChooseGift", "Пончик в глазури", "ChooseGift", "DeleteGift"},
+     "bistro",
+     fillCart},
+    {"CartLine",
+     {"CartLine>LineComment", "LineCommentField=Без лука", "Counter Палочки>Plus", "Counter Соевый соус>Plus",
+      "OrderComment=Позвоните", "CartLine>Minus", "Да"},
+     "bistro",
+     fillCart},
     {"Order", {"OrderButton", "Пропустить", "PlaceOrder", "RepeatOrder"}, "bistro", fillCart + QStringList{"Plus"}},
     {"Places",
      {"InfoTab", "Restaurants", "<", "Забронировать стол", "Guests=2", "ReservationTime", "ChooseSlot",
@@ -47,6 +62,7 @@ const Tour tours[] = {
     {"History", {"ProfileTab", "Мои заказы", "Заказ №", "Повторить заказ"}, "bistro", placeOrder},
     {"Favourites", {"Пепперони", "Favourite", "<", "ProfileTab", "Избранное", "Пепперони", "Favourite"}},
     {"Rating", {"Star4", "Вкусно", "Оценить", "Больше не показывать"}, "bistro", {}, offerRating},
+    {"Support", {"InfoTab", "Поддержка", "OrderNumberField=17", "MessageField=Холодная пицца", "Отправить"}},
     {"Bill", QStringList{"ScanTab", "PayBill"} + newCard, "bistro", {}, holdBillBeforeCamera},
     {"BillSavedCard", {"ScanTab", "•••• 4444", "PayBill", "CloseResult"}, "bistro", {}, holdBillBeforeCamera},
     {"Registration",
@@ -56,7 +72,70 @@ const Tour tours[] = {
      {"ProfileTab", "Выйти из аккаунта", "Да"}},
 };
 
-enum class Fault { ErrorStatus, Dropped, NotJson, EmptyObject, WrongKinds };
+enum class Fault { ErrorStatus, Dropped, NotJson, EmptyObject, WrongKinds, RefusedInWords, TimedOut };
+constexpr std::array faultNames{"ErrorStatus", "Dropped",        "NotJson", "EmptyObject",
+                                "WrongKinds",  "RefusedInWords", "TimedOut"};
+
+/// The back end carried these out, and only their answers did not come.
+bool isLost(Fault fault)
+{
+    return fault == Fault::Dropped || fault == Fault::TimedOut;
+}
+
+/// The sweep's own refusal, which no screen has among its texts.
+const QString refusal = "Повар ушёл на обед до восьми";
+
+/// How long the app waits for a silent server during the sweep, so that a time-out comes soon.
+constexpr std::chrono::milliseconds answerTimeLimit(400);
+
+/// Requests that make a thing of which a second copy would be a second order, booking, account and so on.
+const QStringList makers{"AddPlateToCart.php",     "CreateOrder.php", "CreateReservation.php",  "CreateAccount.php",
+                         "AddUserAddress.php",     "cardAdd.php",     "SendSupportMessage.php", "RateOrder.php",
+                         "CreateOrderPayment.php", "RepeatOrder.php", "createPayment"};
+
+/// Requests sent by POST that only read: whatever comes of them, the server holds what it held.
+const QStringList reads{"GetCartContent.php",
+                        "CheckPromocode.php",
+                        "GetAccountInfo.php",
+                        "CreateRivezodirData.php",
+                        "GetRivezodirData.php",
+                        "GetMapData.php",
+                        "GetCatalog.php",
+                        "GetFavoritePlates.php",
+                        "GetAllStories.php",
+                        "GetPopUpData.php",
+                        "GetOrderData.php",
+                        "GetOrdersList.php",
+                        "GetUnratedOrders.php",
+                        "CheckOrderPaymentStatus.php",
+                        "CheckPhone.php",
+                        "PlaceAutocomplete.php",
+                        "GetPlaceByID.php",
+                        "GetOrganisationsByAddress.php",
+                        "getordercrm",
+                        "checkPayment",
+                        "GetTelegramPhone.php",
+                        "GetDeliveryPrice.php",
+                        "GetOrganisationByAddress.php",
+                        "ReverseGeocoding.php",
+                        "LogIn.php"};
+
+/// Requests whose refusal the customer is not told of, with the reason.
+const QMap<QString, const char*> quietRefusals{
+    {"GetMapData.php", "the map keeps the tiles it has"},
+    {"GetPopUpData.php", "a start-up pop-up that is refused is not shown"},
+    {"GetAllStories.php", "the home screen shows no stories"},
+    {"GetOrdersData.php", "the menu shows no strip of recent orders"},
+    {"GetUserAddresses.php", "read at start, before anything is asked of it"},
+    {"GetOrganisations.php", "read at start, before anything is asked of it"},
+    {"CreateRivezodirData.php", "the balance shows no number"},
+    {"SetStorieSeen.php", "a mark the customer does not see"},
+    {"SetNotificationsSeen.php", "a mark the customer does not see"},
+    {"DontShowOrderRateProposal.php", "the sheet has closed already, and the order is offered again"},
+};
+
+/// Requests whose refusal in words ends the customer's sign-in, which the words then explain.
+const QStringList signingOut{"GetAccountInfo.php"};
 
 /// Lists at the top stay lists, so that their entries are spoilt too.
 QJsonValue spoilt(const QJsonValue& value, int depth = 0)
@@ -92,11 +171,59 @@ void inject(demo::BackEnd& backEnd, const QString& path, Fault fault)
         return backEnd.replace(path, "{}");
     case Fault::WrongKinds:
         return backEnd.edit(path, [](QJsonObject& answer) { answer = spoilt(answer).toObject(); });
+    case Fault::RefusedInWords:
+        return backEnd.replace(path, QJsonDocument(QJsonObject{{"error", refusal}}).toJson());
+    case Fault::TimedOut:
+        return backEnd.answerLate(path);
     }
 }
 
-/// Starts the app and takes the tour; `spoil` runs when its own steps begin.
-QString take(App& app, const Tour& tour, const std::function<void()>& spoil)
+/// The requests to that path that the back end carried out and took.
+int taken(const demo::BackEnd& backEnd, const QString& path)
+{
+    const QList<demo::Request> sent = backEnd.requests(path);
+    return int(std::ranges::count_if(sent, [](const demo::Request& request) {
+        const QJsonValue error = QJsonDocument::fromJson(request.answer).object().value("error");
+        return !request.answer.isEmpty() && (error.isUndefined() || error.isNull() || error == false || error == 0);
+    }));
+}
+
+/// What the customer read along the way: the messages, the errors among them that the steps which sent the spoilt
+/// request showed, and every text on screen after each step.
+struct Reading {
+    QString path;
+    QStringList messages;
+    QStringList errors;
+    QStringList screens;
+    qsizetype sent = 0;
+
+    void look(App& app)
+    {
+        const QString message = app.message();
+        const qsizetype sentNow = app.backEnd.requests(path).size();
+        if (!message.isEmpty()) {
+            messages.append(message);
+            if (std::exchange(sent, sentNow) < sentNow && app.textOf("PopUpTitle") == localised("Comon/Error"))
+                errors.append(message);
+        }
+        screens.append(app.texts().join(" | "));
+    }
+    bool contains(const QString& text) const { return !whereIs(text).isEmpty(); }
+    /// The message or screen that holds the text, for a failure's report.
+    QString whereIs(const QString& text) const
+    {
+        for (const QStringList* read : {&messages, &screens})
+            for (const QString& seen : *read)
+                if (seen.contains(text))
+                    return seen;
+        return {};
+    }
+};
+
+/// Starts the app and takes the tour, spoiling `path` when the tour's own steps begin. After a lost answer, the step
+/// that sent the request is taken once more, as a customer who is unsure would.
+Reading take(App& app, const Tour& tour, const std::function<void()>& spoil, const QString& path = {},
+             bool retakes = false)
 {
     const bool isAboutTheStart = tour.before.isEmpty() && (tour.steps.isEmpty() || tour.brand != std::string("bistro"));
     app.frameTime = 1.0 / 20;
@@ -108,47 +235,148 @@ QString take(App& app, const Tour& tour, const std::function<void()>& spoil)
     EXPECT_EQ(takeSteps(app, tour.before), "");
     if (!isAboutTheStart)
         spoil();
-    return takeSteps(app, tour.steps);
+    Reading reading{path};
+    reading.look(app);
+    for (const QString& step : tour.steps) {
+        const qsizetype sent = app.backEnd.requests(path).size();
+        const bool isTaken = takeSteps(app, {step}).isEmpty();
+        reading.look(app);
+        if (!isTaken)
+            break;
+        if (retakes && !path.isEmpty() && app.backEnd.requests(path).size() > sent && !step.contains('=') &&
+            step != "<") {
+            retakes = false;
+            if (app.sees("ОК"))
+                app.tap("ОК");
+            if (app.sees(step) && takeSteps(app, {step}).isEmpty())
+                reading.look(app);
+        }
+    }
+    return reading;
 }
 
-QStringList requestsOf(const Tour& tour)
+/// The paths of the back end's requests that the tour's own steps sent, and how many of each it took.
+QMap<QString, int> requestsOf(const Tour& tour)
 {
     App app({.brand = tour.brand, .token = demo::customerToken});
     QStringList known;
     const auto paths = [&] {
-        QStringList found;
+        QMap<QString, int> found;
         for (const demo::Request& request : app.backEnd.requests())
-            if (request.path.contains("NewA") && !known.contains(request.path) && !found.contains(request.path))
-                found.append(request.path);
+            if (request.path.contains("NewA") && !known.contains(request.path))
+                found.insert(request.path, taken(app.backEnd, request.path));
         return found;
     };
-    EXPECT_EQ(take(app, tour, [&] { known = paths(); }), "") << app.texts().join(" | ").toStdString();
+    const Reading reading = take(app, tour, [&] { known = paths().keys(); });
+    EXPECT_EQ(takeSteps(app, {}), "") << reading.screens.join('\n').toStdString();
     return paths();
+}
+
+/// A text that no customer should read: a number the app could not make sense of, or a count below zero.
+QStringList absurdities(const QString& texts)
+{
+    static const QRegularExpression absurd(
+        R"((\b(nan|NaN|inf|Infinity|undefined|null)\b)|(\d[eE][+-]?\d)|((^|\| )-\d+( \||$)))");
+    QStringList found;
+    for (auto match = absurd.globalMatch(texts); match.hasNext();)
+        found.append(match.next().captured());
+    return found;
+}
+
+/// The texts by which an app says that a thing failed, or should be tried again.
+QStringList failureTexts()
+{
+    QStringList texts;
+    for (const HttpFailure failure : {HttpFailure::NoConnection, HttpFailure::TimedOut, HttpFailure::Interrupted,
+                                      HttpFailure::Status, HttpFailure::TooLarge})
+        texts.append(failureText(failure));
+    return texts + QStringList{localised("Errors/NoAccount"), localised("Errors/CheckAndRetry"),
+                               localised("Vantrel/PlsTryAgain"), localised("EnterData/CodeMayBeWrong")};
+}
+
+/// Requests after whose loss the money may have moved.
+const QStringList payments{"CreateOrder.php", "CreateOrderPayment.php", "createPayment", "CheckOrderPaymentStatus.php",
+                           "checkPayment"};
+
+/// The texts by which an app says that a thing that may have been done was not.
+QStringList untruthsAfterLoss(const QString& file)
+{
+    QStringList untruths =
+        failureTexts() + QStringList{"попробуйте еще раз",   "попробуйте ещё раз",   "Попробуйте ещё раз",
+                                     "Не удалось отправить", "Не удалось сохранить", "Не удалось забронировать"};
+    if (payments.contains(file))
+        untruths += {localised("Vantrel/NotPaid"), localised("Vantrel/IsNotPaidFor"), localised("Bill/NotPaid")};
+    return untruths;
+}
+
+/// What the back end took of that path when the tour went well and the step that sent it was taken twice: a screen
+/// that offers the same step after a success may offer it after a loss too, as it then shows the same.
+int takenWhenRetaken(const Tour& tour, const QString& path)
+{
+    App app({.brand = tour.brand, .token = demo::customerToken});
+    take(
+        app, tour, [] {}, path, true);
+    return taken(app.backEnd, path);
+}
+
+QStringList saidOf(const Reading& reading, const QStringList& untruths)
+{
+    QStringList said;
+    for (const QString& untruth : untruths)
+        if (reading.contains(untruth))
+            said.append(untruth + " — in: " + reading.whereIs(untruth));
+    return said;
 }
 
 class FaultSweep : public testing::TestWithParam<std::tuple<Tour, Fault>> {};
 
 std::string nameOfCase(const testing::TestParamInfo<FaultSweep::ParamType>& test)
 {
-    constexpr std::array faults{"ErrorStatus", "Dropped", "NotJson", "EmptyObject", "WrongKinds"};
-    return std::string(std::get<Tour>(test.param).name) + '_' + faults[int(std::get<Fault>(test.param))];
+    return std::string(std::get<Tour>(test.param).name) + '_' + faultNames[int(std::get<Fault>(test.param))];
 }
 
 } // namespace
 
-TEST_P(FaultSweep, EachRequestInTurnFailsAndTheAppRecovers)
+TEST_P(FaultSweep, EachRequestInTurnFailsAndTheCustomerIsToldTheTruth)
 {
     const auto& [tour, fault] = GetParam();
-    const QStringList paths = requestsOf(tour);
-    EXPECT_FALSE(paths.isEmpty());
-    for (const QString& path : paths) {
+    const QMap<QString, int> clean = requestsOf(tour);
+    EXPECT_FALSE(clean.isEmpty());
+    for (const QString& path : clean.keys()) {
         SCOPED_TRACE(path.toStdString());
-        App app({.brand = tour.brand, .token = demo::customerToken});
-        take(app, tour, [&, fault = fault] { inject(app.backEnd, path, fault); });
+        const QString file = path.section('/', -1);
+        const bool changes = Request::changingRequests().contains(path);
+        const bool isMade = isLost(fault) && makers.contains(file);
+        const int retaken = isMade ? takenWhenRetaken(tour, path) : 0;
+        App app({.brand = tour.brand, .token = demo::customerToken, .answerTimeLimit = answerTimeLimit});
+        const Reading reading = take(
+            app, tour, [&, fault = fault] { inject(app.backEnd, path, fault); }, path, isLost(fault));
         app.backEnd.restore(path);
+        const QString told = reading.messages.join('\n');
+
+        if (!changes && app.backEnd.requests(path).value(0).method == "POST") {
+            EXPECT_TRUE(reads.contains(file)) << "a request that changes something says so where it is built";
+        }
+
+        EXPECT_THAT(absurdities(reading.screens.join('\n') + '\n' + told), IsEmpty());
+        if (fault == Fault::RefusedInWords) {
+            if (!quietRefusals.contains(file)) {
+                EXPECT_TRUE(reading.contains(refusal)) << "the server's words are not shown: " << told.toStdString();
+            }
+            for (const QString& error : reading.errors)
+                EXPECT_TRUE(error.contains(refusal)) << "an error after a refusal in words: " << error.toStdString();
+            EXPECT_THAT(saidOf(reading, failureTexts()), IsEmpty());
+        }
+        if (isLost(fault) && (changes || isMade)) {
+            EXPECT_THAT(saidOf(reading, untruthsAfterLoss(file)), IsEmpty());
+            if (isMade) {
+                EXPECT_LE(taken(app.backEnd, path), retaken) << "a second copy of what it made";
+            }
+        }
 
         ASSERT_TRUE(backGetsOut(app));
-        if (!tour.before.contains("Выйти из аккаунта")) {
+        if (!tour.before.contains("Выйти из аккаунта") &&
+            !(fault == Fault::RefusedInWords && signingOut.contains(file))) {
             EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
         }
         app.tap("HomeTab");
@@ -159,5 +387,6 @@ TEST_P(FaultSweep, EachRequestInTurnFailsAndTheAppRecovers)
 INSTANTIATE_TEST_SUITE_P(Tours, FaultSweep,
                          testing::Combine(testing::ValuesIn(tours),
                                           testing::Values(Fault::ErrorStatus, Fault::Dropped, Fault::NotJson,
-                                                          Fault::EmptyObject, Fault::WrongKinds)),
+                                                          Fault::EmptyObject, Fault::WrongKinds, Fault::RefusedInWords,
+                                                          Fault::TimedOut)),
                          nameOfCase);

@@ -87,5 +87,10 @@ TEST(PlacesRefusals, EachRequestRefusedInWordsTellsThoseWords)
         road.walk(app);
         app.settle();
         EXPECT_EQ(road.label ? app.textOf(road.label) : app.message(), refusal);
+        // Nor does the screen behind ask to try again, as if the connection had failed.
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        EXPECT_FALSE(app.texts().join(' ').contains("попробуйте", Qt::CaseInsensitive))
+            << app.texts().join(" | ").toStdString();
     }
 }

@@ -34,13 +34,22 @@ inline QList<SpoiledAnswer> spoiledAnswers(App& app, const QString& path,
     return answers;
 }
 
+/// The node of that name inside the thing shown, for a step "thing>name".
+inline Node* partOf(App& app, const QString& thing, const QString& name)
+{
+    QQuickItem* whole = app.find(thing);
+    const QList<Node*> parts = whole ? whole->findChildren<Node*>(name) : QList<Node*>();
+    return parts.value(0);
+}
+
 /// Takes the steps as a customer would and returns the first that could not be taken, which after a fault is no
-/// failure. A step is a thing to tap, "field=text" to type, or "<" for Back. A message pop-up with "ОК" (or "OK") is
-/// closed on the way.
+/// failure. A step is a thing to tap, "thing>name" for a part of it, "field=text" to type, or "<" for Back. A message
+/// pop-up with "ОК" (or "OK") is closed on the way.
 inline QString takeSteps(App& app, const QStringList& steps)
 {
     for (const QString& step : steps) {
-        const QString target = step.section('=', 0, 0);
+        const QString target = step.section('=', 0, 0).section('>', 0, 0);
+        const QString part = step.section('=', 0, 0).section('>', 1);
         if (step == "<") {
             app.back();
             continue;
@@ -61,7 +70,10 @@ inline QString takeSteps(App& app, const QStringList& steps)
             if (!app.sees(target))
                 return step;
         }
-        app.tapAt(App::centreOf(app.find(target)));
+        QQuickItem* tapped = part.isEmpty() ? app.find(target) : partOf(app, target, part);
+        if (!tapped)
+            return step;
+        app.tapAt(App::centreOf(tapped));
         if (step.contains('='))
             app.typeText(step.section('=', 1));
     }

@@ -89,6 +89,7 @@ Screen {
         icon: "cloud_off"
         titleKey: "Reservation/Unavailable"
         hintKey: "Vantrel/PlsTryAgain"
+        words: booking.refusal
         ActionButton { kind: ActionButton.Secondary; key: "Menu/Retry"; onClicked: booking.LoadData() }
     }
     Node {

@@ -143,14 +143,17 @@ void ReservationWindow::LoadData()
                                     })
         .unreadableFails()
         .failed([this, isCurrent] {
-            if (isCurrent())
-                stage = Unavailable;
+            if (!isCurrent())
+                return;
+            refusal = QString();
+            stage = Unavailable;
         });
 }
 
 void ReservationWindow::fillForm(const ReservationsLastData& answer)
 {
     // Without the server's proposal no place can be chosen, so a refusal offers to ask again, as a failure does.
+    refusal = answer.error.text;
     if (answer.error) {
         stage = Unavailable;
         return showError(answer.error.wordsOr(

@@ -23,6 +23,8 @@ public:
     SCENE_REF(SelectRestourantPanel, selectRestourant)
     SCENE_REF(SlotPicker, dateTimeScript)
     SCENE_STATE(Stage, stage, Loading)
+    /// The server's words when it refused the form's data.
+    SCENE_STATE(QString, refusal)
     SCENE_STATE(bool, sending)
     SCENE_STATE(QString, orgNameText)
     SCENE_STATE(QString, orgAddressText)
