@@ -111,7 +111,7 @@ TEST_F(Requests, NoAnswerIsAFailureLikeAnErrorStatus)
 
 TEST(LostAnswers, AChangeWhoseAnswerIsLostEndsAsItsCallerChoseAndAnyOtherFailureAsUsual)
 {
-    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
+    App app({.token = demo::customerToken, .answerTimeLimit = testTimeLimit});
     app.start();
     const auto spoils = std::to_array<std::tuple<const char*, std::function<void()>, bool>>({
         {"dropped", [&] { app.backEnd.drop("Probe"); }, true},

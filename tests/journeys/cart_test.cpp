@@ -518,6 +518,7 @@ TEST_F(CartTab, AnEditWhoseAnswerIsLostShowsTheServersCartAndSaysNothingFailed)
     manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
     app.settle();
     EXPECT_EQ(app.message(), localised("Cart/AnswerLost"));
+    EXPECT_EQ(app.textOf("PopUpTitle"), localised("Cart/AnswerLostTitle")) << "the edit may have been made";
     app.tap("ОК");
     EXPECT_TRUE(CartWindow::instance()->isStale);
     EXPECT_FALSE(CartWindow::instance()->isLoading);

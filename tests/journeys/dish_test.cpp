@@ -534,7 +534,7 @@ TEST_F(ShopsDish, OffersOnlyTheFirstMass)
 
 TEST(LostDishAnswers, AnAddWhoseAnswerIsLostShowsWhatTheServersCartHoldsAndSaysNothingFailed)
 {
-    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
+    App app({.token = demo::customerToken, .answerTimeLimit = testTimeLimit});
     app.start();
     // The server's own word on the lines of the fries, from the last cart it sent.
     const auto serversLines = [&] {

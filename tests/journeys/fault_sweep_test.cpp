@@ -85,9 +85,6 @@ bool isLost(Fault fault)
 /// The sweep's own refusal, which no screen has among its texts.
 const QString refusal = "Повар ушёл на обед до восьми";
 
-/// How long the app waits for a silent server during the sweep, so that a time-out comes soon.
-constexpr std::chrono::milliseconds answerTimeLimit(400);
-
 /// Requests that make a thing of which a second copy would be a second order, booking, account and so on.
 const QStringList makers{"AddPlateToCart.php",     "CreateOrder.php", "CreateReservation.php",  "CreateAccount.php",
                          "AddUserAddress.php",     "cardAdd.php",     "SendSupportMessage.php", "RateOrder.php",
@@ -348,7 +345,7 @@ TEST_P(FaultSweep, EachRequestInTurnFailsAndTheCustomerIsToldTheTruth)
         const bool changes = Request::changingRequests().contains(path);
         const bool isMade = isLost(fault) && makers.contains(file);
         const int retaken = isMade ? takenWhenRetaken(tour, path) : 0;
-        App app({.brand = tour.brand, .token = demo::customerToken, .answerTimeLimit = answerTimeLimit});
+        App app({.brand = tour.brand, .token = demo::customerToken, .answerTimeLimit = testTimeLimit});
         const Reading reading = take(
             app, tour, [&, fault = fault] { inject(app.backEnd, path, fault); }, path, isLost(fault));
         app.backEnd.restore(path);

@@ -79,7 +79,7 @@ TEST(Rating, ARatingNotTakenKeepsItsSheetAndOneThatMayHaveBeenIsNotSentTwice)
 
 TEST(Rating, ARatingWhoseAnswerIsLostInAnyWayIsNotSentAgain)
 {
-    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(300)});
+    App app({.token = demo::customerToken, .answerTimeLimit = testTimeLimit});
     offerRating(app);
     app.start();
     const QString path = "RateOrder.php";

@@ -433,7 +433,6 @@ TEST_F(SignIn, DigitsTypedAsTheCodeScreenComesInAreKept)
 
 TEST(Registration, ALostAnswerSignsInWithTheCodeGivenAndNoSecondAccountIsAskedFor)
 {
-    using namespace std::chrono_literals;
     struct Loss {
         const char* name;
         std::function<void(demo::BackEnd&)> spoil;
@@ -447,7 +446,7 @@ TEST(Registration, ALostAnswerSignsInWithTheCodeGivenAndNoSecondAccountIsAskedFo
           Loss{"error status", [&](demo::BackEnd& backEnd) { backEnd.fail(path); }, false},
           Loss{"not JSON", [&](demo::BackEnd& backEnd) { backEnd.replace(path, "<html>Bad gateway"); }, false}}) {
         SCOPED_TRACE(name);
-        App app({.answerTimeLimit = 300ms});
+        App app({.answerTimeLimit = testTimeLimit});
         openSignIn(app);
         fillRegistration(app);
         spoil(app.backEnd);

@@ -267,6 +267,7 @@ TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
         app.tap("•••• 4444");
         app.tap("PayBill");
         EXPECT_EQ(app.message(), lost);
+        EXPECT_EQ(app.textOf("PopUpTitle"), "Оплата не подтверждена") << "the bill may have been paid";
         app.back();
         app.backEnd.restore("createPayment");
         ASSERT_TRUE(app.showsScreen("BillSheet"));

@@ -15,7 +15,7 @@ inline Launch customerOf(const QString& brand)
 inline Launch impatientCustomerOf(const QString& brand)
 {
     Launch launch = customerOf(brand);
-    launch.answerTimeLimit = std::chrono::milliseconds(300);
+    launch.answerTimeLimit = testTimeLimit;
     return launch;
 }
 

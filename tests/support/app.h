@@ -26,6 +26,10 @@ struct Launch {
     std::chrono::milliseconds answerTimeLimit = std::chrono::seconds(30);
 };
 
+/// An answer time limit for a test that waits for a time-out: far longer than any answer of the back end takes on a
+/// busy machine, or in a sanitized build, and still short enough to wait for.
+inline constexpr std::chrono::milliseconds testTimeLimit{1500};
+
 /// The real app on the demo back end. Only the device is replaced.
 ///
 /// It does not run before `start`, so that a test can first prepare the back end and the preferences, or `load` a

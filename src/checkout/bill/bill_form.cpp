@@ -119,7 +119,7 @@ void BillForm::createPayment(int orderID, const PaymentProof& proof, const Actio
         const QString text = localised("Bill/AnswerLost", "Не удалось узнать, прошла ли оплата. Отсканируйте счёт "
                                                           "снова: он покажет, что осталось оплатить.");
         loseAnswer(text);
-        showError(text);
+        ShowMessage::instance()->Show(text, localised("Bill/AnswerLostTitle", "Оплата не подтверждена"));
     };
     // An answer that says neither where to pay nor why not is no word that the bill is paid: the status says.
     const auto done = [this, orderID, onPaid] { confirmPaid(orderID, WebViewPayment::Finished, onPaid); };

@@ -81,8 +81,11 @@ void CartManager::readAgain(const Action& undone)
         undone,
         [this, undone] {
             restore(undone);
-            showError(localised("Cart/AnswerLost", "Не удалось узнать, изменилась ли корзина. Откройте корзину: "
-                                                   "она покажет, что в ней сейчас."));
+            // The change may have been made, so this is no error.
+            ShowMessage::instance()->Show(localised("Cart/AnswerLost", "Не удалось узнать, изменилась ли корзина. "
+                                                                       "Откройте корзину: она покажет, что в ней "
+                                                                       "сейчас."),
+                                          localised("Cart/AnswerLostTitle", "Корзина не проверена"));
         },
         true);
 }
