@@ -1,3 +1,4 @@
+#include "account/tabs/notification_history.h"
 #include "checkout/history/orders_list.h"
 #include "checkout/payment/saved_cards.h"
 #include "journeys/steps.h"
@@ -21,6 +22,8 @@ struct LongScreen {
     std::function<QString(int)> words;
     std::function<void(App&)> open;
     std::function<VirtualRows*(App&)> rows;
+    /// How many of the entries that list holds.
+    int listed = entries;
 };
 
 /// Opens an entry of a tab.
@@ -61,14 +64,24 @@ const std::vector<LongScreen> screens{
      },
      [](int n) { return QString("Visa •••• %1").arg(n); }, entry("Profile", "Мои карты"),
      [](App& app) { return app.node("CardsScreen")->componentInChildren<CardsList>()->rows.get(); }},
+    // The new ones come first, in a list of their own.
+    {"notifications", "GetAccountInfo.php", "notifications",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n}, {"text", QString("Весть %1").arg(n)}, {"isSeen", n >= 10}};
+     },
+     [](int n) { return QString("Весть %1").arg(n); }, entry("Info", "Уведомления"),
+     [](App& app) {
+         return app.node("NotificationsScreen")->componentInChildren<NotificationsHistoryWindow>()->contentSeen.get();
+     },
+     entries - 10},
 };
 
-QByteArray answerOf(const LongScreen& screen)
+void lengthen(App& app, const LongScreen& screen)
 {
     QJsonArray list;
     for (int n = 0; n < entries; ++n)
         list.append(screen.entry(n));
-    return QJsonDocument(QJsonObject{{"error", false}, {screen.key, list}}).toJson();
+    app.backEnd.edit(screen.path, [&screen, list](QJsonObject& answer) { answer[screen.key] = list; });
 }
 
 } // namespace
@@ -76,18 +89,19 @@ QByteArray answerOf(const LongScreen& screen)
 TEST(LongLists, EveryScreenMakesRowsOnlyNearTheScreenAndShowsTheLastEntryAtTheEnd)
 {
     App app({.token = demo::customerToken});
+    for (const LongScreen& screen : screens)
+        lengthen(app, screen);
     app.start();
     for (const LongScreen& screen : screens) {
         SCOPED_TRACE(screen.name);
-        app.backEnd.replace(screen.path, answerOf(screen));
         screen.open(app);
         app.settle();
         VirtualRows& rows = *screen.rows(app);
-        EXPECT_EQ(rows.count, entries);
+        EXPECT_EQ(rows.count, screen.listed);
         EXPECT_TRUE(app.sees(screen.words(0)));
         EXPECT_LT(rows.node()->childNodes().size(), 30);
 
-        rows.scroll->SetPosition(0, rows.node()->height());
+        rows.scroll->SetPosition(0, rows.scroll->content->height());
         app.wait(2);
         EXPECT_TRUE(app.sees(screen.words(entries - 1)));
         EXPECT_FALSE(app.shows(screen.words(0)));
