@@ -1,8 +1,11 @@
 #include "account/tabs/notification_history.h"
 #include "checkout/history/orders_list.h"
 #include "checkout/payment/saved_cards.h"
+#include "foundation/toolkit/all_below.h"
 #include "journeys/steps.h"
 #include "places/address/saved_addresses.h"
+#include "places/choice/place_list.h"
+#include "places/places_app.h"
 #include "places/restaurants/restaurants_list.h"
 
 #include <QJsonArray>
@@ -64,6 +67,21 @@ const std::vector<LongScreen> screens{
      },
      [](int n) { return QString("Visa •••• %1").arg(n); }, entry("Profile", "Мои карты"),
      [](App& app) { return app.node("CardsScreen")->componentInChildren<CardsList>()->rows.get(); }},
+    // The same addresses, to choose from.
+    {"delivery sheet", "GetUserAddresses.php", "data",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n}, {"street", QString("Улица %1").arg(n)}, {"houseNumber", "1"}};
+     },
+     [](int n) { return QString("Улица %1, 1").arg(n); },
+     [](App& app) {
+         app.tap("HomeTab");
+         openDeliveryList(app, "DeliveryTab");
+     },
+     [](App& app) {
+         const auto lists = allBelow<PlaceList>(*app.node("DeliverySheet"));
+         const auto shown = std::ranges::find_if(lists, &PlaceList::isShown);
+         return shown != lists.end() ? (*shown)->rows.get() : nullptr;
+     }},
     // The new ones come first, in a list of their own.
     {"notifications", "GetAccountInfo.php", "notifications",
      [](int n) {
@@ -96,6 +114,7 @@ TEST(LongLists, EveryScreenMakesRowsOnlyNearTheScreenAndShowsTheLastEntryAtTheEn
         SCOPED_TRACE(screen.name);
         screen.open(app);
         app.settle();
+        ASSERT_TRUE(screen.rows(app));
         VirtualRows& rows = *screen.rows(app);
         EXPECT_EQ(rows.count, screen.listed);
         EXPECT_TRUE(app.sees(screen.words(0)));
