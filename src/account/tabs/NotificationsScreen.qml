@@ -7,7 +7,7 @@ Screen {
     readonly property alias window: history
     name: "NotificationsScreen"
 
-    NotificationsHistoryWindow { id: history; contentUnseen: unseen; contentSeen: seen; scroll: list.scroll }
+    NotificationsHistoryWindow { id: history; contentUnseen: unseen.rows; contentSeen: seen.rows; scroll: list.scroll }
 
     component Notification: Card {
         spacing: 6
@@ -17,7 +17,7 @@ Screen {
     }
 
     Header { id: header; titleKey: "Info/Notifications"; onBack: history.Close() }
-    EmptyState { active: unseen.count + seen.count === 0; icon: "notifications_none"; titleKey: "Notifications/Empty"; hintKey: "Notifications/EmptyHint" }
+    EmptyState { active: unseen.rows.count + seen.rows.count === 0; icon: "notifications_none"; titleKey: "Notifications/Empty"; hintKey: "Notifications/EmptyHint" }
     ScrollView {
         id: list
         anchors { fill: parent; topMargin: header.height }
@@ -27,18 +27,18 @@ Screen {
             width: parent.width - 32
             spacing: 20
             Column {
-                visible: unseen.count > 0
+                visible: unseen.rows.count > 0
                 width: parent.width
                 spacing: 8
                 RowText { key: "Notifications/New" }
-                RowPool { id: unseen; Notification { color: Theme.accentSoft } }
+                LongList { id: unseen; scroll: list.scroll; spacing: 8; Notification { color: Theme.accentSoft } }
             }
             Column {
-                visible: seen.count > 0
+                visible: seen.rows.count > 0
                 width: parent.width
                 spacing: 8
                 RowText { key: "Notifications/Seen" }
-                RowPool { id: seen; Notification {} }
+                LongList { id: seen; scroll: list.scroll; spacing: 8; Notification {} }
             }
         }
     }

@@ -8,15 +8,18 @@
 void NotificationsHistoryWindow::Open()
 {
     const UserDataResponce* user = Constaints::instance()->GetUserData();
-    const auto listed = user ? user->notifications : QList<UserDataResponceNotifications>();
-    contentUnseen->clear();
-    contentSeen->clear();
-    for (const UserDataResponceNotifications& notification : listed)
-        if (auto* row = (notification.isSeen ? contentSeen : contentUnseen)->add<NotificationView>()) {
-            row->text = notification.text;
-            row->date = notification.date;
-        }
+    QList<UserDataResponceNotifications> unseen;
+    QList<UserDataResponceNotifications> seen;
+    for (const UserDataResponceNotifications& notification :
+         user ? user->notifications : QList<UserDataResponceNotifications>())
+        (notification.isSeen ? seen : unseen).append(notification);
+    const auto show = [](NotificationView& row, const UserDataResponceNotifications& notification) {
+        row.text = notification.text;
+        row.date = notification.date;
+    };
     scroll->SetPosition(0, 0);
+    contentUnseen->fill<NotificationView>(unseen, show);
+    contentSeen->fill<NotificationView>(seen, show);
     node()->show();
     PressBackManager::OpenWindow(this, [this] { Close(); });
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/toolkit/rows/row_pool.h"
-#include "foundation/toolkit/scroll/scroll_advanced.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 class NotificationView : public Component {
     Q_OBJECT
@@ -14,8 +13,8 @@ class NotificationView : public Component {
 class NotificationsHistoryWindow : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(RowPool, contentUnseen)
-    SCENE_REF(RowPool, contentSeen)
+    SCENE_REF(VirtualRows, contentUnseen)
+    SCENE_REF(VirtualRows, contentSeen)
     SCENE_REF(ScrollAdvanced, scroll)
 public:
     void Open();

@@ -1,7 +1,5 @@
 #include "catalogue/list/dish_list.h"
 
-#include <private/qquickitem_p.h>
-
 namespace {
 constexpr double titleHeight = 53;
 constexpr double columnCentre = 89;
@@ -35,7 +33,7 @@ void DishList::MakeOrderInList(const ReadyPlatesDatabase& entries)
 QList<PlateScript*> DishList::cards() const
 {
     QList<PlateScript*> found;
-    for (qsizetype i = m_band.first; i < m_band.last; ++i)
+    for (qsizetype i = band().first; i < band().last; ++i)
         if (auto* card = m_places[i].view ? m_places[i].view->component<PlateScript>() : nullptr)
             found.append(card);
     return found;
@@ -60,9 +58,7 @@ Pool<Node*> DishList::poolOf(const SceneRef<QQmlComponent>& sceneTemplate)
 
 void DishList::startLayout()
 {
-    for (qsizetype i = m_band.first; i < m_band.last; ++i)
-        release(m_places[i]);
-    m_band = {};
+    releaseAll();
     m_places.clear();
     m_categoryTops.clear();
     m_cardCount = 0;
@@ -85,46 +81,18 @@ double DishList::addRows(const ReadyPlatesDatabase& entries, double top)
     return top + step * ((entries.size() + columns - 1) / columns);
 }
 
-/// The places whose upper edge lies strictly between the two depths. They are in order, so none needs visiting.
-DishList::Range DishList::placesBetween(double top, double bottom) const
+double DishList::reach() const
 {
-    const auto depth = [](const VirtualPlatesPosition& place) { return -place.yPos; };
-    return {std::ranges::upper_bound(m_places, top, {}, depth) - m_places.begin(),
-            std::ranges::lower_bound(m_places, bottom, {}, depth) - m_places.begin()};
+    return cardsAhead * m_cardHeight;
 }
 
-void DishList::updateViews()
+// Making a card takes longer than a frame has to spare, so those that a scroll will need are made beforehand, in
+// frames that have nothing else to do, one at a time. Near the list's ends the band is shorter than in the middle.
+void DishList::whenIdle()
 {
-    const double top = node()->mapFromItem(scroll->viewport, {}).y();
-    const double bottom = top + scroll->viewport->height();
-    const Range onScreen = placesBetween(top - m_cardHeight, bottom);
-    const Range band = placesBetween(top - cardsAhead * m_cardHeight, bottom + cardsAhead * m_cardHeight);
-
-    for (qsizetype i = m_band.first; i < m_band.last; ++i)
-        if (!band.contains(i))
-            release(m_places[i]);
-    m_band = band;
-
-    // What is not seen yet is filled one at a time, so that no frame pays for a whole row.
-    bool mayFillAhead = true;
-    bool isIdle = true;
     qsizetype cardsInUse = 0;
-    for (qsizetype i = band.first; i < band.last; ++i) {
-        VirtualPlatesPosition& place = m_places[i];
-        if (!place.view && (onScreen.contains(i) || std::exchange(mayFillAhead, false))) {
-            bind(place);
-            isIdle = false;
-        }
-        if (place.view) {
-            QQuickItemPrivate::get(place.view)->setCulled(!onScreen.contains(i));
-            cardsInUse += place.plateVirtual ? 1 : 0;
-        }
-    }
-
-    // Making a card takes longer than a frame has to spare, so those that a scroll will need are made beforehand, in
-    // frames that have nothing else to do, one at a time. Near the list's ends the band is shorter than in the middle.
-    if (!isIdle || m_places.isEmpty())
-        return;
+    for (qsizetype i = band().first; i < band().last; ++i)
+        cardsInUse += m_places[i].view && m_places[i].plateVirtual ? 1 : 0;
     if (cardsInUse + qsizetype(cardPool().freeCount()) < cardsInFullBand())
         cardPool().Grow();
     else if (!m_categoryTops.isEmpty() && m_titles.freeCount() == 0)
@@ -134,14 +102,16 @@ void DishList::updateViews()
 qsizetype DishList::cardsInFullBand() const
 {
     const double step = m_cardHeight + gap();
-    const double depth = scroll->viewport->height() + 2 * cardsAhead * m_cardHeight;
+    // The band reaches that far beyond the screen, and takes in a card that its edge cuts.
+    const double depth = scroll->viewport->height() + 2 * reach() + m_cardHeight;
     const qsizetype columns = m_isLaidInOneLine ? 1 : 2;
     const qsizetype cards = qsizetype(std::ceil(depth / step)) * columns;
     return std::min(cards, m_cardCount);
 }
 
-void DishList::bind(VirtualPlatesPosition& place)
+void DishList::bind(qsizetype index)
 {
+    VirtualPlatesPosition& place = m_places[index];
     Node* view = place.view = (place.plateVirtual ? cardPool() : m_titles).Take();
     if (!view)
         return;
@@ -153,8 +123,9 @@ void DishList::bind(VirtualPlatesPosition& place)
     view->show();
 }
 
-void DishList::release(VirtualPlatesPosition& place)
+void DishList::release(qsizetype index)
 {
+    VirtualPlatesPosition& place = m_places[index];
     if (Node* view = std::exchange(place.view, nullptr))
         (place.plateVirtual ? cardPool() : m_titles).Return(view);
 }

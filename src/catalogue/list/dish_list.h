@@ -3,7 +3,7 @@
 #include "catalogue/dish/dish_card.h"
 #include "catalogue/menu/catalogue_index.h"
 #include "foundation/shell/pool.h"
-#include "foundation/toolkit/scroll/scroll_advanced.h"
+#include "foundation/toolkit/rows/virtual_list.h"
 
 /// One place in a list: a card, or a category's title.
 struct VirtualPlatesPosition {
@@ -18,11 +18,9 @@ struct VirtualPlatesPosition {
 };
 
 /// A list of dish cards of any length: places are worked out once, and only those near the screen have a card.
-class DishList : public Component {
+class DishList : public VirtualList {
     Q_OBJECT
     QML_ELEMENT
-    /// The view that the list's node lies in.
-    SCENE_REF(ScrollAdvanced, scroll)
     SCENE_REF(QQmlComponent, templatePlate)
     SCENE_REF(QQmlComponent, templatePlateOneLine)
     /// A node with a label inside.
@@ -49,33 +47,29 @@ public:
 
 protected:
     void onShown() override { Reinit(); }
-    void onFrame(double) override { updateViews(); }
+    qsizetype placeCount() const override { return m_places.size(); }
+    double topOf(qsizetype index) const override { return -m_places[index].yPos; }
+    /// Titles are lower than cards; they are taken to be as high, which keeps the edges in order.
+    double bottomOf(qsizetype index) const override { return topOf(index) + m_cardHeight; }
+    Node* viewOf(qsizetype index) const override { return m_places[index].view; }
+    void bind(qsizetype index) override;
+    void release(qsizetype index) override;
+    double reach() const override;
+    void whenIdle() override;
 
 private:
-    /// Indexes of places, from `first` up to but without `last`.
-    struct Range {
-        qsizetype first = 0;
-        qsizetype last = 0;
-        bool contains(qsizetype index) const { return first <= index && index < last; }
-    };
-
     Pool<Node*> poolOf(const SceneRef<QQmlComponent>& sceneTemplate);
     Pool<Node*>& cardPool() { return m_isLaidInOneLine ? m_lineCards : m_columnCards; }
     double gap() const { return m_isLaidInOneLine ? 10 : 20; }
     void startLayout();
     /// Returns where the rows end.
     double addRows(const ReadyPlatesDatabase& entries, double top);
-    Range placesBetween(double top, double bottom) const;
-    void updateViews();
     /// How many cards a band away from the list's ends can hold.
     qsizetype cardsInFullBand() const;
-    void bind(VirtualPlatesPosition& place);
-    void release(VirtualPlatesPosition& place);
 
     QList<VirtualPlatesPosition> m_places;
     QList<double> m_categoryTops;
     qsizetype m_cardCount = 0;
-    Range m_band;
     Pool<Node*> m_columnCards;
     Pool<Node*> m_lineCards;
     Pool<Node*> m_titles;

@@ -9,7 +9,7 @@ Screen {
     readonly property alias list: orders
     name: "OrdersScreen"
 
-    OrdersList { id: orders; rows: rows; scrollOrders: view.scroll; orderPanel: root.orderPanel }
+    OrdersList { id: orders; rows: orderRows.rows; scrollOrders: view.scroll; orderPanel: root.orderPanel }
     Connections { target: root.orderPanel; function onPaid() { orders.LoadData() } }
 
     component OrderRow: Button {
@@ -42,7 +42,7 @@ Screen {
 
     Header { id: header; titleKey: "Profile/Orders"; onBack: orders.Close() }
     Spinner { active: orders.loading; anchors.centerIn: parent }
-    EmptyState { name: "NoOrders"; active: !orders.loading && !orders.failed && rows.count === 0; icon: "receipt_long"; titleKey: "Orders/Empty"; hintKey: "Orders/EmptyHint" }
+    EmptyState { name: "NoOrders"; active: !orders.loading && !orders.failed && orderRows.rows.count === 0; icon: "receipt_long"; titleKey: "Orders/Empty"; hintKey: "Orders/EmptyHint" }
     EmptyState {
         name: "OrdersFailed"
         active: orders.failed
@@ -54,9 +54,9 @@ Screen {
     }
     ScrollView {
         id: view
-        active: rows.count > 0
+        active: orderRows.rows.count > 0
         anchors { fill: parent; topMargin: header.height }
         endPadding: 24
-        Column { x: 16; width: parent.width - 32; spacing: 12; RowPool { id: rows; OrderRow {} } }
+        LongList { id: orderRows; x: 16; width: parent.width - 32; scroll: view.scroll; spacing: 12; OrderRow {} }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkout/history/order_panel.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 class OrdersList;
 
@@ -28,7 +29,7 @@ private:
 class OrdersList : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(RowPool, rows)
+    SCENE_REF(VirtualRows, rows)
     SCENE_REF(ScrollAdvanced, scrollOrders)
     SCENE_REF(OrderPanel, orderPanel)
     SCENE_STATE(bool, loading)

@@ -29,9 +29,10 @@ void CardsList::AddCard()
 
 void CardsList::deleteCard(int cardId)
 {
-    for (const CardTemplate* row : rows->rows<CardTemplate>())
-        if (row->cardId() == cardId)
-            rows->release(row->node());
+    // Its row goes at once; the answer shows what the server holds.
+    QList<cardResponce> kept = m_cards;
+    kept.removeIf([cardId](const cardResponce& card) { return card.id == cardId; });
+    showRows(kept);
     server()
         .post("NewApi/Card/cardDelete.php")
         .field("cardId", cardId)
@@ -84,8 +85,13 @@ void CardsList::showCards(const cardsResponce& answer)
         return;
     }
     publicId = answer.publicId;
-    rows->fill<CardTemplate>(answer.data,
-                             [this](CardTemplate& row, const cardResponce& card) { row.Init(card, this); });
+    showRows(answer.data);
+}
+
+void CardsList::showRows(const QList<cardResponce>& cards)
+{
+    m_cards = cards;
+    rows->fill<CardTemplate>(cards, [this](CardTemplate& row, const cardResponce& card) { row.Init(card, this); });
 }
 
 void CardsList::sendCard(const QString& cryptogram)

@@ -4,8 +4,7 @@
 #include "checkout/payment/new_card_form.h"
 #include "checkout/payment/payment_page.h"
 #include "foundation/server/common_answers.h"
-#include "foundation/toolkit/rows/row_pool.h"
-#include "foundation/toolkit/scroll/scroll_advanced.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 /// A saved card is the same record here as in the cart.
 using cardResponce = CartServerResponceSavedCard;
@@ -22,7 +21,7 @@ struct cardsResponce {
 class CardsList : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(RowPool, rows)
+    SCENE_REF(VirtualRows, rows)
     SCENE_REF(ScrollAdvanced, scroll)
     SCENE_OPTIONAL_REF(Node, profileObject)
     SCENE_STATE(bool, loading)
@@ -43,8 +42,10 @@ private:
     void showCards(const cardsResponce& answer);
     void sendCard(const QString& cryptogram);
     void confirmCard(const DefaultServerResponce& answer);
+    void showRows(const QList<cardResponce>& cards);
 
     QString publicId;
+    QList<cardResponce> m_cards;
 };
 
 /// A saved card's row; pressing it offers to delete the card.
@@ -55,7 +56,6 @@ class CardTemplate : public Component {
     SCENE_STATE(QString, cardType)
 public:
     void Init(const cardResponce& card, CardsList* list);
-    int cardId() const { return m_cardId; }
     Q_INVOKABLE void PressSelf();
 
 private:

@@ -9,7 +9,7 @@ Screen {
 
     name: "AddressesScreen"
 
-    AddressesList { id: list; rows: rows; scrollAddresses: view.scroll }
+    AddressesList { id: list; rows: rows.rows; scrollAddresses: view.scroll }
 
     Header { id: header; titleKey: "Places/MyAddresses"; onBack: list.Close() }
     ScrollView {
@@ -17,41 +17,39 @@ Screen {
         anchors { fill: parent; topMargin: header.height }
         endPadding: 16
 
-        Column {
+        LongList {
+            id: rows
             x: 16
             width: parent.width - 32
+            scroll: view.scroll
             spacing: 8
 
-            RowPool {
-                id: rows
+            Panel {
+                width: parent.width
+                height: Math.max(72, lines.height + 24)
 
-                Panel {
-                    width: parent.width
-                    height: Math.max(72, lines.height + 24)
+                AddressTemplate { id: address }
+                Icon { x: 16; anchors.verticalCenter: parent.verticalCenter; icon: "place"; color: Theme.accent }
+                Column {
+                    id: lines
+                    x: 52
+                    width: remove.x - x - 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
 
-                    AddressTemplate { id: address }
-                    Icon { x: 16; anchors.verticalCenter: parent.verticalCenter; icon: "place"; color: Theme.accent }
-                    Column {
-                        id: lines
-                        x: 52
-                        width: remove.x - x - 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-
-                        RowText { width: parent.width; text: address.addressText; maxLines: 2 }
-                        Caption { active: !!text; width: parent.width; text: address.cityText; maxLines: 1 }
-                    }
-                    IconButton {
-                        id: remove
-                        name: "DeleteAddress"
-                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        icon: "delete_outline"
-                        color: Theme.textSecondary
-                        onClicked: address.PressSelf()
-                    }
+                    RowText { width: parent.width; text: address.addressText; maxLines: 2 }
+                    Caption { active: !!text; width: parent.width; text: address.cityText; maxLines: 1 }
+                }
+                IconButton {
+                    id: remove
+                    name: "DeleteAddress"
+                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    icon: "delete_outline"
+                    color: Theme.textSecondary
+                    onClicked: address.PressSelf()
                 }
             }
-        }
+    }
     }
     Spinner { active: list.loading; anchors.centerIn: parent }
     EmptyState { active: list.isEmpty; icon: "place"; titleKey: "Places/NoAddresses"; hintKey: "Places/NoAddressesHint" }

@@ -33,7 +33,7 @@ void AddressTemplate::Init(const userDeliveryResponceArr& address)
 void AddressTemplate::PressSelf()
 {
     if (auto* list = node()->componentInParents<AddressesList>())
-        list->DeleteAddress(m_id, node());
+        list->DeleteAddress(m_id);
 }
 
 void AddressesList::Open()
@@ -51,14 +51,14 @@ void AddressesList::Close()
     PressBackManager::CloseLastWindow(this);
 }
 
-void AddressesList::DeleteAddress(int id, Node* addressObject)
+void AddressesList::DeleteAddress(int id)
 {
     ShowMessage::instance()->Show(
         localised("Comon/DeleteAdressQ", "Вы уверены, что хотите удалить адрес?"),
         localised("Comon/DeleteAdressTitle", "Удаление адреса"), localised("Vantrel/Yes", "Да"),
         localised("Vantrel/No", "Нет"),
-        [this, id, row = QPointer(addressObject)] {
-            hideRow(row);
+        [this, id] {
+            removeRow(id);
             sendDeletion(id);
         },
         {}, true);
@@ -87,14 +87,16 @@ void AddressesList::LoadData()
 void AddressesList::showAddresses(const QList<userDeliveryResponceArr>& addresses)
 {
     loading = false;
+    m_addresses = addresses;
     isEmpty = addresses.isEmpty();
     rows->fill<AddressTemplate>(addresses, [](AddressTemplate& row, const auto& address) { row.Init(address); });
 }
 
-void AddressesList::hideRow(Node* row)
+void AddressesList::removeRow(int id)
 {
-    setActive(row, false);
-    isEmpty = std::ranges::none_of(rows->rows<Node>(), &Node::isActive);
+    QList<userDeliveryResponceArr> kept = m_addresses;
+    kept.removeIf([id](const userDeliveryResponceArr& address) { return address.id == id; });
+    showAddresses(kept);
 }
 
 void AddressesList::sendDeletion(int id)

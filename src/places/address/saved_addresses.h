@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/server/common_answers.h"
-#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "foundation/toolkit/scroll/scroll_advanced.h"
 #include "places/choice/place_records.h"
 
@@ -25,7 +25,7 @@ class AddressesList : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_SINGLETON(AddressesList)
-    SCENE_REF(RowPool, rows)
+    SCENE_REF(VirtualRows, rows)
     SCENE_REF(ScrollAdvanced, scrollAddresses)
     /// Hidden while the list is open.
     SCENE_OPTIONAL_REF(Node, profileObject)
@@ -35,13 +35,16 @@ class AddressesList : public Component {
 public:
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close();
-    void DeleteAddress(int id, Node* addressObject);
+    void DeleteAddress(int id);
 
 private:
     void LoadData();
     void showAddresses(const QList<userDeliveryResponceArr>& addresses);
-    void hideRow(Node* row);
+    /// Its row goes at once, whatever the server answers, until the list is loaded again.
+    void removeRow(int id);
     void sendDeletion(int id);
     void takeDeletionAnswer(int id, const DefaultServerResponce& answer);
     void readAfterDeletion(int id);
+
+    QList<userDeliveryResponceArr> m_addresses;
 };

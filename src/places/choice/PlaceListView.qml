@@ -19,7 +19,7 @@ Node {
 
     signal action()
 
-    PlaceList { id: list; brands: tiles.brands; rows: rows; scroll: view.scroll }
+    PlaceList { id: list; brands: tiles.brands; rows: rows.rows; scroll: view.scroll }
 
     Item {
         id: heading
@@ -63,7 +63,7 @@ Node {
             opacity: list.loading ? 0 : 1
 
             Behavior on opacity { Ease {} }
-            Column { width: parent.width; RowPool { id: rows; RadioRow {} } }
+            LongList { id: rows; scroll: view.scroll; RadioRow {} }
         }
         Spinner { active: list.loading; anchors.centerIn: parent }
         EmptyState { id: empty; active: list.isEmpty && !list.loading; icon: "storefront"; titleKey: "Places/NoPlaces" }

@@ -4,11 +4,9 @@ void PlaceList::setEntries(const QList<Entry>& entries)
 {
     m_entries = entries;
     loading = false;
-    rows->fill<ElementScript>(
-        entries, [this](ElementScript& row, const Entry& entry) { row.Init(entry.id, entry.title, this); });
-    showOnly(std::nullopt);
     const bool keepsMark = std::ranges::find(entries, targetID.value(), &Entry::id) != entries.end();
-    mark(keepsMark ? targetID.value() : -1);
+    targetID = keepsMark ? targetID.value() : -1;
+    showOnly(std::nullopt);
 }
 
 void PlaceList::showLoading()
@@ -43,9 +41,12 @@ void PlaceList::mark(int id)
 
 void PlaceList::showOnly(const ChosenBrand& brand)
 {
-    const auto belongs = [&](const Entry& entry) { return !brand || entry.brandID == brand->id; };
-    for (int index = 0; const Entry& entry : std::as_const(m_entries))
-        setActive(rows->at<Node>(index++), belongs(entry));
-    isEmpty = std::ranges::none_of(m_entries, belongs);
+    QList<Entry> shown = m_entries;
+    shown.removeIf([&](const Entry& entry) { return brand && entry.brandID != brand->id; });
+    isEmpty = shown.isEmpty();
     scroll->SetPosition(0, 0);
+    rows->fill<ElementScript>(shown, [this](ElementScript& row, const Entry& entry) {
+        row.Init(entry.id, entry.title, this);
+        row.SetSelectedState(entry.id == targetID);
+    });
 }

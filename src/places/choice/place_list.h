@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/toolkit/rows/element_script.h"
-#include "foundation/toolkit/scroll/scroll_advanced.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "places/choice/brand_chooser.h"
 #include "places/choice/place_records.h"
 
@@ -10,7 +10,7 @@ class PlaceList : public Component, public AddressSelector {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(BrandsScript, brands)
-    SCENE_REF(RowPool, rows)
+    SCENE_REF(VirtualRows, rows)
     SCENE_REF(ScrollAdvanced, scroll)
     SCENE_STATE(bool, loading, true)
     SCENE_STATE(bool, isBrandStep)

@@ -8,7 +8,7 @@ TabScreen {
 
     name: "RestaurantsScreen"
 
-    AllOrganisationsScript { id: list; cards: cards; scrollOrgs: view.scroll; inputSearch: search }
+    AllOrganisationsScript { id: list; cards: cards.rows; scrollOrgs: view.scroll; inputSearch: search }
 
     Header {
         id: header
@@ -44,11 +44,11 @@ TabScreen {
         anchors { fill: parent; topMargin: search.y + search.height + 12 }
         endPadding: 16
 
-        Column { x: 16; width: parent.width - 32; spacing: 12; RowPool { id: cards; RestaurantCard {} } }
+        LongList { id: cards; x: 16; width: parent.width - 32; scroll: view.scroll; spacing: 12; RestaurantCard {} }
     }
     Spinner { active: list.loading; anchors.centerIn: parent }
     EmptyState {
-        active: !list.loading && cards.count === 0
+        active: !list.loading && cards.rows.count === 0
         icon: search.text ? "search_off" : "storefront"
         titleKey: search.text ? "Places/NothingFound" : "Places/NoPlaces"
     }

@@ -96,6 +96,6 @@ void AllOrganisationsScript::LoadData()
 
 void AllOrganisationsScript::layOut(const QList<OrganisationResponce>& places)
 {
-    cards->fill<OrganisationTemplate>(places, [](OrganisationTemplate& card, const auto& place) { card.Init(place); });
     scrollOrgs->SetPosition(0, 0);
+    cards->fill<OrganisationTemplate>(places, [](OrganisationTemplate& card, const auto& place) { card.Init(place); });
 }

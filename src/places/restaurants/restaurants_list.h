@@ -3,7 +3,7 @@
 #include "engine/data/record.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
-#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "foundation/toolkit/scroll/scroll_advanced.h"
 
 /// A place as the server describes it in the current language.
@@ -45,7 +45,7 @@ class AllOrganisationsScript : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_SINGLETON(AllOrganisationsScript)
-    SCENE_REF(RowPool, cards)
+    SCENE_REF(VirtualRows, cards)
     SCENE_REF(ScrollAdvanced, scrollOrgs)
     SCENE_REF(InputField, inputSearch)
     SCENE_STATE(bool, hasParent)

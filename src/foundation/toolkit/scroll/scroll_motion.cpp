@@ -63,6 +63,13 @@ void ScrollMotion::AddPosition(QPointF shift)
     content->setAnchoredPosition(firstPosition);
 }
 
+void ScrollMotion::Follow(QPointF shift)
+{
+    targetPos += shift;
+    firstPosition += shift;
+    content->setAnchoredPosition(position() + shift);
+}
+
 void ScrollMotion::grab()
 {
     isSentStopMovement = false;

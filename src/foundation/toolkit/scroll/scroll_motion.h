@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE void SetPosition(double x, double y) { SetPosition({x, y}); }
     /// Shifts the content under a drag that is under way.
     void AddPosition(QPointF shift);
+    /// The content grew or shrank by that much before what is on screen: the position follows, and so do a drag and
+    /// a coasting under way, so that what is on screen stays where it is.
+    void Follow(QPointF shift);
 
 signals:
     /// The coasting has died down; raised once between two drags.

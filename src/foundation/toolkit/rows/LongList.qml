@@ -1,0 +1,15 @@
+import QtQuick
+import Tiffin.Engine
+import Tiffin.Foundation
+
+// The rows of a list of any length, in a ScrollView: as wide as its parent and as high as all its rows.
+Node {
+    default property alias rowTemplate: rows.rowTemplate
+    readonly property alias rows: rows
+    property alias scroll: rows.scroll
+    property alias spacing: rows.spacing
+
+    width: parent.width
+
+    VirtualRows { id: rows }
+}
