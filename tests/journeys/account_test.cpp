@@ -10,6 +10,7 @@
 #include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
 #include "platform/web/web_view.h"
+#include "support/renderers.h"
 #include "support/waiting.h"
 #include <QJsonDocument>
 
@@ -202,6 +203,39 @@ TEST_F(Account, PageHeaderNamesTheHostOfThePageShown)
     app.screenshot("web-page-unencrypted");
     EXPECT_TRUE(view->isBlank());
     EXPECT_TRUE(app.sees("pages.invalid"));
+}
+
+TEST(ContentPage, OneThatDoesNotOpenInTimeOrDiesSaysSoInWordsAndGoesBack)
+{
+    const std::pair<const char*, std::function<void(App&)>> ends[]{
+        {"died", [](App&) {}},
+        {"held", [](App& app) { app.backEnd.hold("pages/privacy"); }},
+        {"trickled", [](App& app) { app.backEnd.trickle("pages/privacy"); }},
+    };
+    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(400)});
+    app.start();
+    app.tap("InfoTab");
+    for (const auto& [end, spoil] : ends) {
+        SCOPED_TRACE(end);
+        spoil(app);
+        app.tap("Политика конфиденциальности");
+        const auto* page = app.find("WebPageScreen")->findChild<WebViewWindow*>();
+        if (end == std::string("died")) {
+            ASSERT_FALSE(page->loading);
+            ASSERT_GT(killPageRenderers(), 0);
+            // The engine hears of the death in its own time.
+            ASSERT_TRUE(waitUntil([&] { return page->failed.value(); }));
+        }
+        ASSERT_TRUE(app.waitFor([&] { return app.shows("PageFailed"); }, 10));
+        EXPECT_FALSE(page->loading);
+        EXPECT_TRUE(app.find("WebPageScreen")->findChild<WebView*>()->isBlank());
+        EXPECT_TRUE(app.sees("Страница не открылась"));
+        app.screenshot(QString("content-page-") + end);
+        app.backEnd.restore("pages/privacy");
+        app.tap("PageFailedBack");
+        EXPECT_FALSE(app.showsScreen("WebPageScreen"));
+        EXPECT_TRUE(app.showsScreen("InfoScreen"));
+    }
 }
 
 TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)

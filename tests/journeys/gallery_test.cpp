@@ -37,8 +37,8 @@ void loseOrder(App& app)
     app.backEnd.fail("CreateOrder.php");
 }
 
-/// An online order left unpaid, whose check after its payment page is lost.
-void loseHistoryCheck(App& app)
+/// An online order left unpaid, whose payment page cannot be reached.
+void unpaidOrderInHistory(App& app)
 {
     const QByteArray order = R"({"orderID":1002,"status":"Ожидает оплаты","payType":2,"price":640,"salePrice":640,
         "deliveryType":1,"deliveryAddress":"Почтовая улица, 84","orderDate":"now","dateCreated":"30.12.2026 10:00",
@@ -46,6 +46,12 @@ void loseHistoryCheck(App& app)
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + order + "]}");
     app.backEnd.replace("GetOrderData.php", order);
     app.backEnd.replace("CreateOrderPayment.php", R"({"url":"https://pay.invalid/1002"})");
+}
+
+/// An online order left unpaid, whose check after its payment page is lost.
+void loseHistoryCheck(App& app)
+{
+    unpaidOrderInHistory(app);
     app.backEnd.fail("CheckOrderPaymentStatus.php");
 }
 
@@ -186,6 +192,12 @@ const Stop stops[] = {
      false,
      loseHistoryCheck,
      "PaymentUnconfirmed"},
+    {"payment-page-failed",
+     {"ProfileTab", "Мои заказы", "Заказ №1002|Тапсырыс №1002|Order №1002", "PayAgain"},
+     "bcs",
+     false,
+     unpaidOrderInHistory,
+     "PageFailed"},
     {"orders-failed",
      {"ProfileTab", "Мои заказы", "ОК"},
      "bcs",

@@ -4,8 +4,10 @@
 #include "checkout/payment/payment_page.h"
 #include "journeys/payment_steps.h"
 #include "journeys/steps.h"
+#include "support/renderers.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -16,8 +18,9 @@ namespace {
 
 /// A customer who has chosen to pay online, in front of the order form.
 struct OnlinePayment : testing::Test {
-    explicit OnlinePayment(OperatingSystem system = OperatingSystem::Android)
-        : app({.token = demo::customerToken, .system = system})
+    explicit OnlinePayment(OperatingSystem system = OperatingSystem::Android,
+                           std::chrono::milliseconds answerTimeLimit = std::chrono::seconds(30))
+        : app({.token = demo::customerToken, .system = system, .answerTimeLimit = answerTimeLimit})
     {
         app.start();
         CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 640, false);
@@ -49,6 +52,38 @@ struct OnlinePayment : testing::Test {
 
 struct IPhonePayment : OnlinePayment {
     IPhonePayment() : OnlinePayment(OperatingSystem::IPhone) {}
+};
+
+/// Where no answer may take more than 400 ms, a page that takes longer is one that did not open.
+struct ImpatientPayment : OnlinePayment {
+    explicit ImpatientPayment(OperatingSystem system = OperatingSystem::Android)
+        : OnlinePayment(system, std::chrono::milliseconds(400))
+    {}
+
+    /// The page that the server hands out for paying is one that the back end holds back or trickles.
+    void spoilPayPages(void (demo::BackEnd::*spoil)(const QString&))
+    {
+        const QString slow = app.backEnd.url() + "pages/privacy";
+        app.backEnd.edit("CreateOrder.php", [slow](QJsonObject& answer) { answer["payLink"] = slow; });
+        app.backEnd.replace("CreateOrderPayment.php", QJsonDocument(QJsonObject{{"url", slow}}).toJson());
+        (app.backEnd.*spoil)("pages/privacy");
+    }
+
+    /// The payment screen says in words that the page did not open, with no spinner, and offers the way back.
+    void expectPageFailed(const QString& shot)
+    {
+        ASSERT_TRUE(app.waitFor([&] { return app.shows("PageFailed"); }, 5));
+        EXPECT_FALSE(WebViewPayment::instance()->loading);
+        EXPECT_TRUE(app.node("PaymentScreen")->findChild<WebView*>()->isBlank()) << "the page is stopped";
+        EXPECT_TRUE(app.sees("Страница не открылась"));
+        EXPECT_TRUE(app.sees("Когда вы вернётесь, мы проверим, прошла ли оплата"));
+        app.screenshot(shot);
+        app.tap("PageFailedBack");
+    }
+};
+
+struct ImpatientIPhonePayment : ImpatientPayment {
+    ImpatientIPhonePayment() : ImpatientPayment(OperatingSystem::IPhone) {}
 };
 
 /// Everything that the app has sent, logged or stored.
@@ -380,3 +415,77 @@ TEST_F(OnlinePayment, PayingAgainFromTheResultWhoseCheckIsLostCallsTheOrderUnpai
     EXPECT_EQ(result(), "Заказ №1001 принят");
     EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
 }
+
+namespace {
+
+TEST_F(ImpatientPayment, APayPageThatDoesNotOpenInTimeSaysSoAndItsWayBackFindsTheOrderUnpaid)
+{
+    // The order's own page, then paying again from the order's details.
+    spoilPayPages(&demo::BackEnd::hold);
+    orderWithCard(goodCard);
+    expectPageFailed("payment-page-not-opened");
+    // The page's answer, still held, is no work of the app's to wait for.
+    EXPECT_TRUE(app.waitFor([&] { return result() == "Заказ №1001 не оплачен"; }))
+        << "a page that never opened took no money";
+    app.settle();
+    EXPECT_EQ(statusChecks(), 3);
+
+    spoilPayPages(&demo::BackEnd::trickle);
+    app.tap("PayAgain");
+    expectPageFailed("payment-page-trickled");
+    EXPECT_TRUE(app.waitFor([&] { return result() == "Заказ №1001 не оплачен"; }));
+    app.backEnd.restore("pages/privacy");
+}
+
+TEST_F(OnlinePayment, APayPageWhoseRendererDiesSaysSoAndItsWayBackAsksWhetherTheMoneyMoved)
+{
+    orderWithCard(goodCard);
+    ASSERT_FALSE(WebViewPayment::instance()->loading);
+    // The customer pays on it, and it dies before it can say so.
+    auto* view = app.find("PaymentScreen")->findChild<WebView*>();
+    view->runScript("fetch(location.pathname.replace('/page/', '/confirm/'), { method: 'POST' })");
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(app.backEnd.requests(),
+                                   [](const auto& request) { return request.path.contains("pay/confirm/"); });
+    }));
+    ASSERT_GT(killPageRenderers(), 0);
+    // The engine hears of the death in its own time.
+    ASSERT_TRUE(waitUntil([] { return WebViewPayment::instance()->failed.value(); }));
+    app.settle();
+    EXPECT_TRUE(app.sees("Страница не открылась"));
+    app.screenshot("payment-page-died");
+    app.tap("PageFailedBack");
+    EXPECT_EQ(statusChecks(), 1);
+    EXPECT_EQ(result(), "Заказ №1001 принят") << "a page that died is not taken for unpaid";
+}
+
+TEST_F(ImpatientIPhonePayment, AnApplePayPageThatDoesNotOpenOrDiesGivesTheOrderButtonBackAndSaysSo)
+{
+    const std::pair<const char*, std::function<void(App&)>> ends[]{
+        {"died", [](App&) {}},
+        {"held", [](App& app) { app.backEnd.hold("pay/apple"); }},
+        {"trickled", [](App& app) { app.backEnd.trickle("pay/apple"); }},
+    };
+    for (const auto& [end, spoil] : ends) {
+        SCOPED_TRACE(end);
+        spoil(app);
+        app.tap("Apple Pay");
+        if (end == std::string("died")) {
+            ASSERT_GT(killPageRenderers(), 0);
+            ASSERT_TRUE(waitUntil([&] { return app.node("ApplePayArea")->findChild<WebView*>()->isBlank(); }));
+        }
+        ASSERT_TRUE(app.waitFor([&] { return !app.message().isEmpty(); }, 10));
+        app.settle();
+        EXPECT_EQ(app.message(), "Страница Apple Pay не открылась. Попробуйте ещё раз или выберите другую карту");
+        app.screenshot(QString("apple-pay-") + end);
+        app.tap("ОК");
+        EXPECT_FALSE(app.showsScreen("ApplePayArea"));
+        EXPECT_TRUE(app.sees("PlaceOrder"));
+        EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), IsEmpty());
+        app.backEnd.restore("pay/apple");
+        app.settle();
+        app.tap("Новая карта");
+    }
+}
+
+} // namespace

@@ -13,11 +13,7 @@ void WebViewWindow::OpenWebView(const QString& url, std::function<void()> callba
     PressBackManager::OpenWindow(this, [this] { PressBack(); });
     node()->show();
     m_callback = std::move(callback);
-    host = address.host();
-    loading = true;
-    failed = false;
-    unencrypted = false;
-    webview->load(address);
+    openWatched(m_watch, this, address);
 }
 
 void WebViewWindow::PressBack()
@@ -31,6 +27,12 @@ void WebViewWindow::PressBack()
 void WebViewWindow::onCreated()
 {
     followPage(webview, this);
+}
+
+void WebViewWindow::onHidden()
+{
+    m_watch.stop();
+    webview->blank();
 }
 
 void ArticleWindow::Open(Node* parent, const QString& articleName, const QString& body, const QString& buttonTitle,

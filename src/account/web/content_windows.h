@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/toolkit/scroll/scroll_advanced.h"
-#include "platform/web/web_view.h"
+#include "platform/web/page_watch.h"
 
 /// Shows a web page of the brand inside the app.
 class WebViewWindow : public Component {
@@ -21,10 +21,11 @@ public:
 
 protected:
     void onCreated() override;
-    void onHidden() override { webview->blank(); }
+    void onHidden() override;
 
 private:
     std::function<void()> m_callback;
+    PageWatch m_watch;
 };
 
 /// Shows a text of the brand, with an optional link button and the loyalty levels.

@@ -10,6 +10,7 @@ WebScreen {
     loading: page.loading
     failed: page.failed
     unencrypted: page.unencrypted
+    failedHintKey: "Web/PaymentFailed"
     onBack: page.PressBack()
 
     WebViewPayment { id: page; webview: root.view }

@@ -9,11 +9,17 @@ void ApplePayScript::Open(const QString& applePayUrl, Continuation onSuccess)
     m_onSuccess = std::move(onSuccess);
     orderButton->hide();
     node()->show();
+    // The order button comes back in the place of a page that cannot be used: the page itself has no words to say so.
+    m_watch.watch(*this, *webView, PageWatch::Until::Loaded, [this] {
+        Close();
+        showError(localised("Errors/ApplePayFailed"));
+    });
     webView->load(QUrl(applePayUrl));
 }
 
 void ApplePayScript::Close()
 {
+    m_watch.stop();
     webView->blank();
     orderButton->show();
     node()->hide();

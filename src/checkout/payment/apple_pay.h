@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "platform/web/web_view.h"
+#include "platform/web/page_watch.h"
 
 /// Shows the server's Apple Pay page in the place of a form's order button. Its node is the area that holds the page.
 class ApplePayScript : public Component {
@@ -24,4 +24,5 @@ private:
     void intercept(const QString& address);
 
     Continuation m_onSuccess;
+    PageWatch m_watch;
 };

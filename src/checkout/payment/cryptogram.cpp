@@ -53,6 +53,8 @@ void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& 
     }
     generator->m_onSuccess = std::move(onSuccess);
     generator->m_onError = std::move(onError);
+    generator->m_watch.watch(*generator, *generator->webview, PageWatch::Until::Stopped,
+                             [generator] { generator->giveUp(); });
     generator->webview->loadHtml(
         generator->GenerateCryptogramHtml(cvv, cardNumber, expDateMonth, expDateYear, publicId));
 }
@@ -60,6 +62,7 @@ void CryptogramGenerator::GenerateCryptogram(const QString& cvv, const QString& 
 void CryptogramGenerator::cancel()
 {
     if (CryptogramGenerator* generator = instance()) {
+        generator->m_watch.stop();
         generator->webview->blank();
         generator->m_onSuccess = {};
         generator->m_onError = {};
@@ -119,6 +122,7 @@ void CryptogramGenerator::readAnswer(const QString& address)
     if (!succeeded && !address.startsWith(errorMark))
         return;
 
+    m_watch.stop();
     webview->blank();
     const Success onSuccess = std::exchange(m_onSuccess, {});
     const Failure onError = std::exchange(m_onError, {});
@@ -126,4 +130,14 @@ void CryptogramGenerator::readAnswer(const QString& address)
         onSuccess(QString(address).remove(successMark));
     else if (!succeeded && onError)
         onError(rejectedField(address.mid(errorMark.size())));
+}
+
+// The page is gone by now, so that an answer that came later could not charge a card that the customer has been told
+// was not checked.
+void CryptogramGenerator::giveUp()
+{
+    m_onSuccess = {};
+    showError(localised("Cards/NotChecked", "Не удалось проверить карту. Попробуйте ещё раз."));
+    if (const Failure onError = std::exchange(m_onError, {}))
+        onError(std::nullopt);
 }

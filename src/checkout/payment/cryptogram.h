@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
-class WebView;
+#include "platform/web/page_watch.h"
 
 /// The card field that the provider rejected.
 enum class CryptogramError { cvv, cardNumber, expDateMonth, expDateYear };
@@ -21,7 +19,8 @@ public:
     using Failure = std::function<void(std::optional<CryptogramError>)>;
 
     /// One of the two actions runs when the page answers. An earlier request is dropped. A script that would come
-    /// over plain http from another machine is never handed the card: the customer is told, and `onError` runs.
+    /// over plain http from another machine is never handed the card, nor is a page waited on for longer than a
+    /// request may take, or once it has died: the customer is told, and `onError` runs.
     static void GenerateCryptogram(const QString& cvv, const QString& cardNumber, const QString& expDateMonth,
                                    const QString& expDateYear, const QString& publicId, Success onSuccess,
                                    Failure onError);
@@ -39,8 +38,10 @@ protected:
 private:
     QUrl scriptUrl() const;
     void readAnswer(const QString& address);
+    void giveUp();
 
     WebView* webview = nullptr;
     Success m_onSuccess;
     Failure m_onError;
+    PageWatch m_watch;
 };

@@ -1,9 +1,6 @@
 #include "checkout/payment/new_card_form.h"
 
-#include "engine/text/localisation.h"
 #include "foundation/shell/back_stack.h"
-#include "foundation/shell/message_pop_up.h"
-#include "platform/network/http_client.h"
 
 void CardCreationScript::Open(const QString& publicId, CryptogramGenerator::Success onSuccess,
                               std::function<void()> onExit)
@@ -19,9 +16,6 @@ void CardCreationScript::Open(const QString& publicId, CryptogramGenerator::Succ
 void CardCreationScript::Next()
 {
     waiting = true;
-    m_waitLimit.stop();
-    m_waitLimit =
-        after(std::chrono::duration<double>(service<HttpClient>().timeLimit()).count(), [this] { giveUpWaiting(); });
     const QString date = cardDateInput->text();
     CryptogramGenerator::GenerateCryptogram(cardCVVInput->text(), cardNumberInput->text(), date.left(2), date.mid(2, 2),
                                             m_publicId, std::bind_front(&CardCreationScript::accept, this),
@@ -61,7 +55,6 @@ void CardCreationScript::forgetCard()
 
 void CardCreationScript::accept(const QString& cryptogram)
 {
-    m_waitLimit.stop();
     PressBackManager::CloseLastWindow(this);
     node()->hide();
     if (const auto onSuccess = std::exchange(m_onSuccess, {}))
@@ -70,17 +63,8 @@ void CardCreationScript::accept(const QString& cryptogram)
 
 void CardCreationScript::markRejected(std::optional<CryptogramError> field)
 {
-    m_waitLimit.stop();
     waiting = false;
     cardCVVError = field == CryptogramError::cvv;
     cardNumberError = field == CryptogramError::cardNumber;
     cardDateError = field == CryptogramError::expDateMonth || field == CryptogramError::expDateYear;
-}
-
-void CardCreationScript::giveUpWaiting()
-{
-    // An answer that came now would charge a card that the customer has been told was not checked.
-    CryptogramGenerator::cancel();
-    markRejected(std::nullopt);
-    showError(localised("Cards/NotChecked", "Не удалось проверить карту. Попробуйте ещё раз."));
 }

@@ -32,11 +32,8 @@ private:
     void forgetCard();
     void accept(const QString& cryptogram);
     void markRejected(std::optional<CryptogramError> field);
-    /// The provider's page has not answered in as long as a request may take.
-    void giveUpWaiting();
 
     QString m_publicId;
     CryptogramGenerator::Success m_onSuccess;
     std::function<void()> m_onExit;
-    Task m_waitLimit;
 };

@@ -30,17 +30,14 @@ bool WebViewPayment::handsOn(const QString& address)
 
 void WebViewPayment::OpenWebView(const QString& url, std::function<void(int)> callback)
 {
-    const QUrl address(url);
-    host = address.host();
-    loading = true;
-    failed = false;
-    unencrypted = false;
     isPayBySBP = false;
     m_callback = std::move(callback);
     PressBackManager::OpenWindow(this, [this] { PressBack(); });
     node()->show();
     webview->setSchemes(interceptedSchemes());
-    webview->load(address);
+    // A page that failed or died may have taken the money before it did, so its way back is the customer's own
+    // Back, which asks the server how the payment stands.
+    openWatched(m_watch, this, QUrl(url));
 }
 
 void WebViewPayment::CloseWebView()
@@ -53,6 +50,12 @@ void WebViewPayment::onCreated()
 {
     connect(webview, &WebView::intercepted, this, &WebViewPayment::intercept);
     followPage(webview, this);
+}
+
+void WebViewPayment::onHidden()
+{
+    m_watch.stop();
+    webview->blank();
 }
 
 void WebViewPayment::onFocus(bool)

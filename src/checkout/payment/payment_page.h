@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "platform/web/web_view.h"
+#include "platform/web/page_watch.h"
 
 /// Shows a bank's payment page, lets its links leave for the bank's app, and tells the caller how the page ended.
 class WebViewPayment : public Component {
@@ -29,13 +29,14 @@ public:
 protected:
     void onCreated() override;
     void onFocus(bool hasFocus) override;
-    void onHidden() override { webview->blank(); }
+    void onHidden() override;
 
 private:
     void intercept(const QString& address);
     void end(EndCode code);
 
     std::function<void(int)> m_callback;
+    PageWatch m_watch;
     /// An address has been handed to a bank's app since the page opened.
     bool isPayBySBP = false;
 };

@@ -102,7 +102,9 @@ void WebPage::failLoad(int code, const QString& reason)
 void WebPage::crash()
 {
     m_scripts.clear();
-    failLoad(0, "The page has crashed");
+    if (m_loading)
+        failLoad(0, "The page has crashed");
+    later([this] { emit crashed(); });
 }
 
 void WebPage::finishScript(int ticket, const QVariant& result)

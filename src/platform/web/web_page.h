@@ -48,6 +48,8 @@ signals:
     void externalLinkRequested(const QUrl& address);
     void addressChanged(const QUrl& address);
     void unencryptedRefused(const QUrl& address);
+    /// The process that ran the page is gone, whatever the page had come to.
+    void crashed();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;

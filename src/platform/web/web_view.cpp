@@ -80,6 +80,11 @@ bool WebView::startPage()
     connect(m_page, &WebPage::externalLinkRequested, this, &WebView::externalLinkRequested);
     connect(m_page, &WebPage::addressChanged, this, &WebView::addressChanged);
     connect(m_page, &WebPage::unencryptedRefused, this, &WebView::refuseUnencrypted);
+    // A dead page stays white and takes no input.
+    connect(m_page, &WebPage::crashed, this, [this] {
+        blank();
+        emit crashed();
+    });
     return true;
 }
 

@@ -57,6 +57,8 @@ signals:
     void addressChanged(const QUrl& address);
     /// The page was not opened, or was left, because it would have come over plain http from another machine.
     void unencryptedRefused(const QUrl& address);
+    /// The process that ran the page died, while it loaded or long after: the view is blank by then.
+    void crashed();
 
 private:
     bool startPage();
