@@ -212,7 +212,7 @@ TEST(ContentPage, OneThatDoesNotOpenInTimeOrDiesSaysSoInWordsAndGoesBack)
         {"held", [](App& app) { app.backEnd.hold("pages/privacy"); }},
         {"trickled", [](App& app) { app.backEnd.trickle("pages/privacy"); }},
     };
-    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::milliseconds(400)});
+    App app({.token = demo::customerToken, .answerTimeLimit = testTimeLimit});
     app.start();
     app.tap("InfoTab");
     for (const auto& [end, spoil] : ends) {

@@ -56,8 +56,7 @@ struct IPhonePayment : OnlinePayment {
 
 /// Where no answer may take more than 400 ms, a page that takes longer is one that did not open.
 struct ImpatientPayment : OnlinePayment {
-    explicit ImpatientPayment(OperatingSystem system = OperatingSystem::Android)
-        : OnlinePayment(system, std::chrono::milliseconds(400))
+    explicit ImpatientPayment(OperatingSystem system = OperatingSystem::Android) : OnlinePayment(system, testTimeLimit)
     {}
 
     /// The page that the server hands out for paying is one that the back end holds back or trickles.
