@@ -1,3 +1,4 @@
+#include "engine/widgets/shared_images.h"
 #include "foundation/toolkit/pager/swipe_script.h"
 #include "foundation/toolkit/pictures/picture_cache.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
@@ -206,9 +207,53 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
     EXPECT_EQ(PendingWork::count(), 0);
 }
 
+/// The distinct images that the pictures below `root` show.
+QSet<const uchar*> copiesShown(const QQuickItem& root)
+{
+    QSet<const uchar*> copies;
+    for (const Picture* picture : root.findChildren<Picture*>())
+        if (!picture->texture().isNull())
+            copies.insert(picture->texture().constBits());
+    return copies;
+}
+
+TEST_F(Pictures, CardsThatShowOnePictureHoldOneCopyOfItWhileAnyIsShown)
+{
+    const auto held = [] { return SharedImages::instance().weight().heldBytes; };
+    const qint64 heldBefore = held();
+    QByteArray cards = "Node { width: 100; height: 800; Column {";
+    for (int card = 0; card < 40; ++card)
+        cards += QString("RemotePicture { width: 100; height: 20; radius: 8; url: '%1' }")
+                     .arg(server.url(card % 2 ? "/red.png" : "/blue.png"))
+                     .toUtf8();
+    Node* list = stage.load(cards + "} }");
+    stage.wait(0.5);
+    ASSERT_EQ(server.requests.size(), 2);
+    const QSet<const uchar*> shown = copiesShown(*list);
+    EXPECT_EQ(shown.size(), 2) << "one decoded copy of each picture";
+    const qint64 heldByForty = held() - heldBefore;
+
+    // Twenty more cards add no copy, decoded or painted with round corners.
+    Node* more = stage.load(cards + "} }");
+    stage.wait(0.5);
+    EXPECT_EQ(copiesShown(*more), shown);
+    EXPECT_EQ(held() - heldBefore, heldByForty);
+
+    // Hidden, the cards hold nothing; the store keeps the copies, under its ceiling, for the cards that come back.
+    list->hide();
+    more->hide();
+    stage.grab();
+    EXPECT_EQ(held(), heldBefore);
+    EXPECT_GE(SharedImages::instance().weight().unheldBytes, heldByForty);
+    list->show();
+    EXPECT_EQ(copiesShown(*list), shown);
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
 TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
 {
     const QByteArray giant = "P4 40000 40000\n";
+    const int keptBefore = SharedImages::instance().weight().pictures;
     int round = 0;
     for (const QByteArray& body : {QByteArray("<html>"), pictureFile(Qt::red, {8, 8}), giant, QByteArray("404")}) {
         SCOPED_TRACE(body.left(8).toStdString());
@@ -227,6 +272,7 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
         }
         EXPECT_EQ(server.requests.size(), 1);
         EXPECT_THAT(cachedFiles(), IsEmpty());
+        EXPECT_EQ(SharedImages::instance().weight().pictures, keptBefore);
     }
 }
 
