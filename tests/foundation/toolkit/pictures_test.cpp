@@ -9,6 +9,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QSGImageNode>
+#include <private/qquickitem_p.h>
+#include <private/qsgsoftwarepixmaptexture_p.h>
 
 #include <csignal>
 #include <random>
@@ -207,15 +210,21 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
     EXPECT_EQ(PendingWork::count(), 0);
 }
 
-/// The distinct images that the pictures below `root` show.
-QSet<const uchar*> copiesShown(const QQuickItem& root)
-{
-    QSet<const uchar*> copies;
-    for (const Picture* picture : root.findChildren<Picture*>())
-        if (!picture->texture().isNull())
-            copies.insert(picture->texture().constBits());
-    return copies;
-}
+/// The distinct images that the pictures below `root` show, as decoded and as drawn.
+struct Copies {
+    QSet<const uchar*> decoded;
+    QSet<const uchar*> drawn;
+
+    explicit Copies(const QQuickItem& root)
+    {
+        for (Picture* picture : root.findChildren<Picture*>()) {
+            if (!picture->texture().isNull())
+                decoded.insert(picture->texture().constBits());
+            if (auto* node = static_cast<QSGImageNode*>(QQuickItemPrivate::get(picture)->paintNode))
+                drawn.insert(static_cast<QSGSoftwarePixmapTexture*>(node->texture())->pixmap().toImage().constBits());
+        }
+    }
+};
 
 TEST_F(Pictures, CardsThatShowOnePictureHoldOneCopyOfItWhileAnyIsShown)
 {
@@ -229,14 +238,19 @@ TEST_F(Pictures, CardsThatShowOnePictureHoldOneCopyOfItWhileAnyIsShown)
     Node* list = stage.load(cards + "} }");
     stage.wait(0.5);
     ASSERT_EQ(server.requests.size(), 2);
-    const QSet<const uchar*> shown = copiesShown(*list);
-    EXPECT_EQ(shown.size(), 2) << "one decoded copy of each picture";
+    stage.grab();
+    const Copies shown(*list);
+    // The software renderer's textures share the image they are made from.
+    EXPECT_EQ(shown.decoded.size(), 2) << "one decoded copy of each picture";
+    EXPECT_EQ(shown.drawn.size(), 2) << "one copy with round corners";
     const qint64 heldByForty = held() - heldBefore;
 
-    // Twenty more cards add no copy, decoded or painted with round corners.
+    // Forty more cards add no copy.
     Node* more = stage.load(cards + "} }");
     stage.wait(0.5);
-    EXPECT_EQ(copiesShown(*more), shown);
+    stage.grab();
+    EXPECT_EQ(Copies(*more).decoded, shown.decoded);
+    EXPECT_EQ(Copies(*more).drawn, shown.drawn);
     EXPECT_EQ(held() - heldBefore, heldByForty);
 
     // Hidden, the cards hold nothing; the store keeps the copies, under its ceiling, for the cards that come back.
@@ -246,7 +260,7 @@ TEST_F(Pictures, CardsThatShowOnePictureHoldOneCopyOfItWhileAnyIsShown)
     EXPECT_EQ(held(), heldBefore);
     EXPECT_GE(SharedImages::instance().weight().unheldBytes, heldByForty);
     list->show();
-    EXPECT_EQ(copiesShown(*list), shown);
+    EXPECT_EQ(Copies(*list).decoded, shown.decoded);
     EXPECT_EQ(server.requests.size(), 2);
 }
 
