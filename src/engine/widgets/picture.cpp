@@ -70,8 +70,9 @@ void Picture::decode() const
 void Picture::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Graphic::itemChange(change, data);
-    if (change == ItemVisibleHasChanged) {
-        // A hidden picture lets go of its drawing, and of a file's copy, which is found again when it is seen.
+    if (change == ItemVisibleHasChanged && m_icon.isEmpty()) {
+        // A hidden picture lets go of its drawing, and of a file's copy, which is found again when it is seen. An
+        // icon is small, and keeps its drawing.
         update();
         if (!data.boolValue)
             letGoOfFile();
@@ -144,7 +145,7 @@ QSGImageNode* newImageNode(QQuickWindow& window)
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (!isVisible()) {
+    if (!isVisible() && m_icon.isEmpty()) {
         delete old;
         return nullptr;
     }

@@ -220,7 +220,8 @@ struct Copies {
         for (Picture* picture : root.findChildren<Picture*>()) {
             if (!picture->texture().isNull())
                 decoded.insert(picture->texture().constBits());
-            if (auto* node = static_cast<QSGImageNode*>(QQuickItemPrivate::get(picture)->paintNode))
+            auto* node = static_cast<QSGImageNode*>(QQuickItemPrivate::get(picture)->paintNode);
+            if (node && picture->isVisible())
                 drawn.insert(static_cast<QSGSoftwarePixmapTexture*>(node->texture())->pixmap().toImage().constBits());
         }
     }
