@@ -70,9 +70,8 @@ void Picture::decode() const
 void Picture::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Graphic::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && m_icon.isEmpty()) {
-        // A hidden picture lets go of its drawing, and of a file's copy, which is found again when it is seen. An
-        // icon is small, and keeps its drawing.
+    if (change == ItemVisibleHasChanged) {
+        // A hidden picture lets go of its drawing, and of a file's copy, which is found again when it is seen.
         update();
         if (!data.boolValue)
             letGoOfFile();
@@ -145,7 +144,7 @@ QSGImageNode* newImageNode(QQuickWindow& window)
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (!isVisible() && m_icon.isEmpty()) {
+    if (!isVisible()) {
         delete old;
         return nullptr;
     }
@@ -195,21 +194,24 @@ bool Picture::canShowTextureAsItIs(QSize pixels) const
            shownPartOfTexture().width() <= 2 * pixels.width();
 }
 
-/// Cards that show one picture alike share one painting of it. An icon is small and drawn for each.
+/// Items that show one picture or icon alike share one painting of it.
 QImage Picture::rendered(QSize pixels) const
 {
-    if (!m_icon.isEmpty())
-        return render(pixels);
-    const QString key = QString("painted|%1|%2x%3|%4|%5|%6|%7|%8|%9")
-                            .arg(m_texture.cacheKey())
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(color().rgba())
-                            .arg(QString("%1.%2.%3.%4").arg(m_type).arg(m_fit).arg(m_flatBottom).arg(m_fillCenter))
-                            .arg(m_radius * scene().pixelScale())
-                            .arg(m_border)
-                            .arg(m_pixelsPerUnit)
-                            .arg(m_fillAmount);
+    const auto number = [](double value) { return QString::number(value, 'g', 12); };
+    const QString key = QStringList{m_icon.isEmpty() ? QString::number(m_texture.cacheKey()) : m_source,
+                                    number(pixels.width()),
+                                    number(pixels.height()),
+                                    number(color().rgba()),
+                                    number(m_type),
+                                    number(m_fit),
+                                    number(m_radius * scene().pixelScale()),
+                                    number(m_flatBottom),
+                                    number(m_border),
+                                    number(m_fillCenter),
+                                    number(m_pixelsPerUnit),
+                                    number(m_fillAmount)}
+                            .join('|')
+                            .prepend("painted|");
     SharedImages& images = SharedImages::instance();
     const QImage known = images.find(key).image;
     return known.isNull() ? images.share(key, {render(pixels), {}}).image : known;
