@@ -268,6 +268,9 @@ TEST_F(Pictures, CardsThatShowOnePictureHoldOneCopyOfItWhileAnyIsShown)
 TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
 {
     const QByteArray giant = "P4 40000 40000\n";
+    // The drawing of the icon that a card shows in place of a picture is kept from the start.
+    widget().Load("");
+    stage.grab();
     const int keptBefore = SharedImages::instance().weight().pictures;
     int round = 0;
     for (const QByteArray& body : {QByteArray("<html>"), pictureFile(Qt::red, {8, 8}), giant, QByteArray("404")}) {
