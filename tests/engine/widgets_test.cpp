@@ -4,6 +4,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/shared_images.h"
 #include "support/stage.h"
 
 #include <QSignalSpy>
@@ -194,4 +195,56 @@ TEST_F(Widgets, APictureReadsItsFileWhenFirstSeen)
     EXPECT_FALSE(picture->hasTexture());
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(stage.grab().pixelColor(30, 30).name(), QColor(Qt::white).name());
+}
+
+TEST(SharedImages, KeepsOneCopyOfEachAndDropsTheLeastRecentUnheldPastItsCeiling)
+{
+    const auto filled = [](const QColor& color) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    };
+    SharedImages images(3 * filled(Qt::red).sizeInBytes());
+    const auto kept = [&images](const char* key) { return !images.find(key).image.isNull(); };
+    QImage held = images.share("held", {filled(Qt::red), {}}).image;
+    EXPECT_EQ(images.share("held", {filled(Qt::blue), {}}).image.constBits(), held.constBits());
+
+    for (const char* key : {"b", "c", "d"})
+        images.share(key, {filled(Qt::green), {}});
+    kept("b");
+    images.share("e", {filled(Qt::green), {}});
+    images.trim();
+    EXPECT_FALSE(kept("c")) << "the least recently used of those that nothing holds";
+    for (const char* key : {"held", "b", "d", "e"})
+        EXPECT_TRUE(kept(key)) << key;
+    EXPECT_EQ(images.weight().heldBytes, held.sizeInBytes());
+
+    held = QImage();
+    images.trim();
+    EXPECT_FALSE(kept("held"));
+    EXPECT_EQ(images.weight().unheldBytes, 3 * filled(Qt::red).sizeInBytes());
+}
+
+TEST_F(Widgets, PicturesOfOneFileShowOneCopyAndLetGoOfItWhenHidden)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("logo.png");
+    QImage blue(6, 6, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path));
+    Node* screen = stage.load("Node { width: 60; height: 60; Picture {} Picture {} Picture {} }");
+    QSet<const uchar*> copies;
+    for (Picture* picture : screen->findChildren<Picture*>()) {
+        picture->setSource(path);
+        copies.insert(picture->texture().constBits());
+    }
+    EXPECT_EQ(copies.size(), 1);
+    stage.grab();
+    EXPECT_EQ(SharedImages::instance().weight().heldBytes, blue.sizeInBytes());
+
+    screen->hide();
+    stage.grab();
+    EXPECT_EQ(SharedImages::instance().weight().heldBytes, 0);
+    screen->show();
+    EXPECT_EQ(screen->findChild<Picture*>()->texture().constBits(), *copies.begin());
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/easing.h"
 #include "engine/widgets/icons.h"
+#include "engine/widgets/shared_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -55,15 +56,26 @@ const QImage& Picture::texture() const
     return m_texture;
 }
 
+/// However many items show a file, they show one decoded copy of it.
 void Picture::decode() const
 {
-    if (std::exchange(m_undecoded, false))
-        m_texture = QImage(m_source);
+    if (!std::exchange(m_undecoded, false))
+        return;
+    SharedImages& images = SharedImages::instance();
+    m_texture = images.find(m_source).image;
+    if (m_texture.isNull())
+        m_texture = images.share(m_source, {QImage(m_source), {}}).image;
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Graphic::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) {
+        // A hidden picture lets go of its drawing, and of a file's copy, which is found again when it is seen.
+        update();
+        if (!data.boolValue)
+            letGoOfFile();
+    }
     const bool seen = change == ItemVisibleHasChanged ? data.boolValue && window()
                                                       : change == ItemSceneChange && data.window && isVisible();
     if (seen && m_undecoded) {
@@ -71,6 +83,15 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data)
         if (m_texture.isNull())
             emit textureChanged();
     }
+}
+
+void Picture::letGoOfFile()
+{
+    if (m_source.isEmpty() || !m_icon.isEmpty() || m_undecoded || m_texture.isNull())
+        return;
+    m_texture = QImage();
+    m_undecoded = true;
+    SharedImages::instance().trim();
 }
 
 void Picture::setTexture(const QImage& texture)
@@ -123,6 +144,10 @@ QSGImageNode* newImageNode(QQuickWindow& window)
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    if (!isVisible()) {
+        delete old;
+        return nullptr;
+    }
     texture();
     const QRectF rect = shownRect();
     const QSize pixels = (rect.size() * scene().pixelScale()).toSize();
@@ -132,7 +157,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : newImageNode(*window());
     const bool asItIs = canShowTextureAsItIs(pixels);
-    const QImage image = asItIs ? m_texture : render(pixels);
+    const QImage image = asItIs ? m_texture : rendered(pixels);
     node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     node->setOwnsTexture(true);
     node->setSourceRect(asItIs ? shownPartOfTexture() : QRectF(image.rect()));
@@ -167,6 +192,29 @@ bool Picture::canShowTextureAsItIs(QSize pixels) const
 {
     return m_icon.isEmpty() && m_type == Simple && m_radius <= 0 && color() == Qt::white &&
            shownPartOfTexture().width() <= 2 * pixels.width();
+}
+
+/// Items that show one picture or icon alike share one painting of it.
+QImage Picture::rendered(QSize pixels) const
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 12); };
+    const QString key = QStringList{m_icon.isEmpty() ? QString::number(m_texture.cacheKey()) : m_source,
+                                    number(pixels.width()),
+                                    number(pixels.height()),
+                                    number(color().rgba()),
+                                    number(m_type),
+                                    number(m_fit),
+                                    number(m_radius * scene().pixelScale()),
+                                    number(m_flatBottom),
+                                    number(m_border),
+                                    number(m_fillCenter),
+                                    number(m_pixelsPerUnit),
+                                    number(m_fillAmount)}
+                            .join('|')
+                            .prepend("painted|");
+    SharedImages& images = SharedImages::instance();
+    const QImage known = images.find(key).image;
+    return known.isNull() ? images.share(key, {render(pixels), {}}).image : known;
 }
 
 /// The software renderer has no shaders, so tint, slices and corners are painted here, once per change.

@@ -65,6 +65,7 @@ private:
     QRectF shownRect() const;
     QRectF shownPartOfTexture() const;
     bool canShowTextureAsItIs(QSize pixels) const;
+    QImage rendered(QSize pixels) const;
     QImage render(QSize pixels) const;
     void paintSliced(QPainter& painter, const QRectF& target) const;
     void roundCorners(QPainter& painter, QSize pixels) const;
@@ -73,6 +74,7 @@ private:
     QString m_source;
     QString m_icon;
     void decode() const;
+    void letGoOfFile();
 
     mutable QImage m_texture;
     mutable bool m_undecoded = false;

@@ -1,3 +1,4 @@
+#include "engine/widgets/shared_images.h"
 #include "foundation/toolkit/pager/swipe_script.h"
 #include "foundation/toolkit/pictures/picture_cache.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
@@ -8,6 +9,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QSGImageNode>
+#include <private/qquickitem_p.h>
+#include <private/qsgsoftwarepixmaptexture_p.h>
 
 #include <csignal>
 #include <random>
@@ -206,9 +210,68 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
     EXPECT_EQ(PendingWork::count(), 0);
 }
 
+/// The distinct images that the pictures below `root` show, as decoded and as drawn.
+struct Copies {
+    QSet<const uchar*> decoded;
+    QSet<const uchar*> drawn;
+
+    explicit Copies(const QQuickItem& root)
+    {
+        for (Picture* picture : root.findChildren<Picture*>()) {
+            if (!picture->texture().isNull())
+                decoded.insert(picture->texture().constBits());
+            auto* node = static_cast<QSGImageNode*>(QQuickItemPrivate::get(picture)->paintNode);
+            if (node && picture->isVisible())
+                drawn.insert(static_cast<QSGSoftwarePixmapTexture*>(node->texture())->pixmap().toImage().constBits());
+        }
+    }
+};
+
+TEST_F(Pictures, CardsThatShowOnePictureHoldOneCopyOfItWhileAnyIsShown)
+{
+    const auto held = [] { return SharedImages::instance().weight().heldBytes; };
+    const qint64 heldBefore = held();
+    QByteArray cards = "Node { width: 100; height: 800; Column {";
+    for (int card = 0; card < 40; ++card)
+        cards += QString("RemotePicture { width: 100; height: 20; radius: 8; url: '%1' }")
+                     .arg(server.url(card % 2 ? "/red.png" : "/blue.png"))
+                     .toUtf8();
+    Node* list = stage.load(cards + "} }");
+    stage.wait(0.5);
+    ASSERT_EQ(server.requests.size(), 2);
+    stage.grab();
+    const Copies shown(*list);
+    // The software renderer's textures share the image they are made from.
+    EXPECT_EQ(shown.decoded.size(), 2) << "one decoded copy of each picture";
+    EXPECT_EQ(shown.drawn.size(), 2) << "one copy with round corners";
+    const qint64 heldByForty = held() - heldBefore;
+
+    // Forty more cards add no copy.
+    Node* more = stage.load(cards + "} }");
+    stage.wait(0.5);
+    stage.grab();
+    EXPECT_EQ(Copies(*more).decoded, shown.decoded);
+    EXPECT_EQ(Copies(*more).drawn, shown.drawn);
+    EXPECT_EQ(held() - heldBefore, heldByForty);
+
+    // Hidden, the cards hold nothing; the store keeps the copies, under its ceiling, for the cards that come back.
+    list->hide();
+    more->hide();
+    stage.grab();
+    EXPECT_EQ(held(), heldBefore);
+    EXPECT_GE(SharedImages::instance().weight().unheldBytes, heldByForty);
+    list->show();
+    EXPECT_EQ(Copies(*list).decoded, shown.decoded);
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
 TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
 {
     const QByteArray giant = "P4 40000 40000\n";
+    // The drawing of the icon that a card shows in place of a picture is kept from the start.
+    widget().Load("");
+    stage.grab();
+    const int keptBefore = SharedImages::instance().weight().pictures;
     int round = 0;
     for (const QByteArray& body : {QByteArray("<html>"), pictureFile(Qt::red, {8, 8}), giant, QByteArray("404")}) {
         SCOPED_TRACE(body.left(8).toStdString());
@@ -227,6 +290,7 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
         }
         EXPECT_EQ(server.requests.size(), 1);
         EXPECT_THAT(cachedFiles(), IsEmpty());
+        EXPECT_EQ(SharedImages::instance().weight().pictures, keptBefore);
     }
 }
 

@@ -1,17 +1,21 @@
 #include "foundation/toolkit/pictures/picture_cache.h"
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/shared_images.h"
 
 #include <QCryptographicHash>
 
 namespace {
-constexpr qsizetype decodedBytes = 24 * 1024 * 1024;
+QString keyOf(const QString& path, QSize frame)
+{
+    return QString("%1|%2x%3").arg(path).arg(frame.width()).arg(frame.height());
+}
 /// The extension takes the query along, and a file name holds 255 bytes.
 constexpr qsizetype longestExtension = 200;
 } // namespace
 
 PictureCache::PictureCache(HttpClient& http, const Files& files, QObject* parent)
-    : QObject(parent), m_folder(files.path("imvoro")), m_downloads(http), m_decoded(decodedBytes)
+    : QObject(parent), m_folder(files.path("imvoro")), m_downloads(http)
 {
     connect(&m_downloads, &SharedDownloads::replaced, this, [this](const QString& path) {
         forget(path);
@@ -71,26 +75,32 @@ bool PictureCache::remove(const QString& fileName)
 
 bool PictureCache::removeAll()
 {
-    m_decoded.clear();
+    const QString folder = m_folder.path({});
+    SharedImages::instance().forget([&folder](const QString& key) { return key.startsWith(folder); });
     return m_folder.remove({});
 }
 
 std::optional<DecodedPicture> PictureCache::recall(const QString& path, QSize frame) const
 {
-    const DecodedPicture* picture = m_decoded.object({path, frame});
-    return picture ? std::optional(*picture) : std::nullopt;
+    const auto known = SharedImages::instance().find(keyOf(path, frame));
+    return known.image.isNull() ? std::nullopt : std::optional(DecodedPicture{known.image, known.fullSize});
 }
 
-void PictureCache::remember(const QString& path, QSize frame, const DecodedPicture& picture)
+DecodedPicture PictureCache::share(const QString& path, QSize frame, const std::function<DecodedPicture()>& decode)
 {
-    if (!picture.image.isNull() && !picture.isBad())
-        m_decoded.insert({path, frame}, new DecodedPicture(picture), picture.image.sizeInBytes());
+    SharedImages& images = SharedImages::instance();
+    const QString key = keyOf(path, frame);
+    if (const auto known = images.find(key); !known.image.isNull())
+        return {known.image, known.fullSize};
+    const DecodedPicture made = decode();
+    if (made.isBad())
+        return made;
+    const auto kept = images.share(key, {made.image, made.fileSize});
+    return {kept.image, kept.fullSize};
 }
 
 void PictureCache::forget(const QString& path)
 {
-    for (const Key& key : m_decoded.keys()) {
-        if (key.first == path)
-            m_decoded.remove(key);
-    }
+    const QString prefix = path + '|';
+    SharedImages::instance().forget([&prefix](const QString& key) { return key.startsWith(prefix); });
 }

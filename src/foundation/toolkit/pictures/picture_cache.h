@@ -4,9 +4,8 @@
 #include "foundation/toolkit/pictures/shared_downloads.h"
 #include "platform/storage/files.h"
 
-#include <QCache>
-
-/// What all picture loaders share: the cache folder, the running downloads and the pictures decoded last.
+/// What all picture loaders share: the cache folder, the running downloads and the decoded pictures, one copy of each
+/// file at each size however many cards show it.
 class PictureCache : public QObject {
     Q_OBJECT
 public:
@@ -37,17 +36,16 @@ public:
     void fail(const QString& path, bool isForTheRun);
 
     std::optional<DecodedPicture> recall(const QString& path, QSize frame) const;
-    void remember(const QString& path, QSize frame, const DecodedPicture& picture);
+    /// The copy of the file decoded for this frame that every card shows: the one kept, or else the one that
+    /// `decode` makes, which is then kept. Safe on any thread, so that cards decoding at once keep one copy.
+    static DecodedPicture share(const QString& path, QSize frame, const std::function<DecodedPicture()>& decode);
 
 private:
-    using Key = std::pair<QString, QSize>;
-
     PictureCache(HttpClient& http, const Files& files, QObject* parent);
     void forget(const QString& path);
 
     Files m_folder;
     SharedDownloads m_downloads;
-    QCache<Key, DecodedPicture> m_decoded;
     QSet<QString> m_refused;
     /// Whether each failure holds for the whole run.
     QHash<QString, bool> m_failed;

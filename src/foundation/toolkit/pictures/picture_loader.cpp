@@ -157,16 +157,13 @@ void Imvoro::decode()
     const QSize frame = shownPixels(m_frame);
     m_stillWanted = std::make_shared<bool>();
     m_decoder.run(
-        [path = path(), frame, known = m_cache->recall(path(), frame), wanted = std::weak_ptr(m_stillWanted)] {
-            if (known)
-                return *known;
-            // In a flung list most pictures are given up before their turn comes.
-            return wanted.expired() ? DecodedPicture() : decodePicture(path, frame);
+        [path = path(), frame, wanted = std::weak_ptr(m_stillWanted)] {
+            return PictureCache::share(path, frame, [&] {
+                // In a flung list most pictures are given up before their turn comes.
+                return wanted.expired() ? DecodedPicture() : decodePicture(path, frame);
+            });
         },
-        [this, frame](const DecodedPicture& picture) {
-            m_cache->remember(path(), frame, picture);
-            deliver(picture);
-        });
+        [this](const DecodedPicture& picture) { deliver(picture); });
 }
 
 void Imvoro::decodeUnstored(const QByteArray& file)
@@ -177,13 +174,11 @@ void Imvoro::decodeUnstored(const QByteArray& file)
     const QSize frame = shownPixels(m_frame);
     m_stillWanted = std::make_shared<bool>();
     m_decoder.run(
-        [file, frame, wanted = std::weak_ptr(m_stillWanted)] {
-            return wanted.expired() ? DecodedPicture() : decodePicture(file, frame);
+        [file, path = path(), frame, wanted = std::weak_ptr(m_stillWanted)] {
+            return PictureCache::share(
+                path, frame, [&] { return wanted.expired() ? DecodedPicture() : decodePicture(file, frame); });
         },
-        [this, frame](const DecodedPicture& picture) {
-            m_cache->remember(path(), frame, picture);
-            deliver(picture);
-        });
+        [this](const DecodedPicture& picture) { deliver(picture); });
 }
 
 void Imvoro::deliver(const DecodedPicture& picture)

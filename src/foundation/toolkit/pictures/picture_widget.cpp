@@ -1,6 +1,7 @@
 #include "foundation/toolkit/pictures/picture_widget.h"
 
 #include "engine/animation/animator.h"
+#include "engine/widgets/shared_images.h"
 #include "foundation/toolkit/pictures/picture_cache.h"
 #include "foundation/toolkit/pictures/picture_fitting.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
@@ -20,6 +21,21 @@ void LoadImage::onMade()
         Load(QString(m_urlTarget));
 }
 
+void LoadImage::onHidden()
+{
+    if (m_isGiven || m_urlTarget.isEmpty() || (!m_request && !targetRaw->hasTexture()))
+        return;
+    DisableImage();
+    m_wasLetGo = true;
+    SharedImages::instance().trim();
+}
+
+void LoadImage::onShown()
+{
+    if (std::exchange(m_wasLetGo, false))
+        Load(QString(m_urlTarget));
+}
+
 void LoadImage::setUrl(const QString& url)
 {
     if (m_isWired)
@@ -33,6 +49,7 @@ void LoadImage::Load(const QString& url, bool isReload)
     if (url == m_urlTarget && !url.isEmpty() && !isReload && (m_request || targetRaw->hasTexture()))
         return;
     DisableImage();
+    m_wasLetGo = false;
     m_urlTarget = url;
     if (url.isEmpty()) {
         showOnly(defaultObject);
@@ -48,6 +65,7 @@ void LoadImage::Load(const QString& url, bool isReload)
 void LoadImage::Load(const QImage& texture)
 {
     m_isReduced = false;
+    m_isGiven = true;
     if (auto* animator = node()->component<Animator>())
         animator->SetTrigger("Open");
     else
@@ -64,6 +82,7 @@ void LoadImage::DisableImage()
 {
     abortLoader();
     m_isReduced = false;
+    m_isGiven = false;
     if (targetRaw->hasTexture())
         targetRaw->setTexture({});
 }

@@ -42,6 +42,9 @@ signals:
 
 protected:
     void onMade() override;
+    /// A hidden widget lets go of its picture, so that the card holds no copy while it is off the screen.
+    void onHidden() override;
+    void onShown() override;
 
 private:
     bool showRemembered();
@@ -57,6 +60,9 @@ private:
     int m_reloadCount = 0;
     bool m_isWired = false;
     bool m_isReduced = false;
+    /// The picture came through `Load(texture)`, and cannot be fetched again.
+    bool m_isGiven = false;
+    bool m_wasLetGo = false;
     Task m_fitRoutine;
     Task m_sharpening;
 };
