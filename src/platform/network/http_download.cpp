@@ -10,6 +10,10 @@
 
 #include <filesystem>
 
+namespace {
+constexpr qint64 readAhead = 1 << 20;
+} // namespace
+
 HttpDownload::HttpDownload(QNetworkAccessManager& network, const QUrl& url, const QString& path,
                            std::chrono::milliseconds timeLimit)
     : m_path(path), m_partial(path + ".XXXXXX.part")
@@ -21,6 +25,9 @@ HttpDownload::HttpDownload(QNetworkAccessManager& network, const QUrl& url, cons
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     m_reply = network.get(request);
+    // What arrives is written out as it comes, so the network's thread need read no further ahead: a server that
+    // sends without end would otherwise fill the memory before the size check on this thread stops it.
+    m_reply->setReadBufferSize(readAhead);
     limitSize(largestAnswer);
     followPermittedRedirects();
 
