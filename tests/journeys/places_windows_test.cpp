@@ -79,6 +79,37 @@ TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
     }
     EXPECT_TRUE(DeliveryChoice::hasType());
 
+    // The server keeps the address, so the list shows it again where it stood, in any language.
+    const auto listed = [] {
+        QStringList addresses;
+        for (const AddressTemplate* row : AddressesList::instance()->rows->rows<AddressTemplate>())
+            addresses.append(row->addressText);
+        return addresses;
+    };
+    for (const char* language : {"Russian", "English"}) {
+        localisation().setLanguage(language);
+        open<AddressesList>(app);
+        const QStringList before = listed();
+        ASSERT_GE(before.size(), 2);
+        for (const auto& [refuse, message] : std::initializer_list<std::pair<std::function<void()>, QString>>{
+                 {[&] { app.backEnd.replace("DeleteUserAddress.php", R"({"error":"Адрес нужен для заказа в пути"})"); },
+                  "Адрес нужен для заказа в пути"},
+                 {[&] { app.backEnd.replace("DeleteUserAddress.php", R"({"error": true})"); }, {}},
+                 {[&] { app.backEnd.fail("DeleteUserAddress.php", 403); }, {}}}) {
+            refuse();
+            app.tap("DeleteAddress");
+            app.tap(language == std::string("Russian") ? "Да" : "Yes");
+            EXPECT_FALSE(app.message().isEmpty());
+            if (!message.isEmpty()) {
+                EXPECT_EQ(app.message(), message);
+            }
+            app.tap(app.sees("OK") ? "OK" : "ОК");
+            EXPECT_EQ(listed(), before) << language;
+            EXPECT_TRUE(app.sees(before.first()));
+        }
+    }
+    localisation().setLanguage("Russian");
+
     app.backEnd.replace("GetUserAddresses.php", R"({"error": true})");
     open<AddressesList>(app);
     EXPECT_TRUE(app.message().startsWith("Не удалось получить список адресов"));

@@ -56,12 +56,7 @@ void AddressesList::DeleteAddress(int id)
     ShowMessage::instance()->Show(
         localised("Comon/DeleteAdressQ", "Вы уверены, что хотите удалить адрес?"),
         localised("Comon/DeleteAdressTitle", "Удаление адреса"), localised("Vantrel/Yes", "Да"),
-        localised("Vantrel/No", "Нет"),
-        [this, id] {
-            removeRow(id);
-            sendDeletion(id);
-        },
-        {}, true);
+        localised("Vantrel/No", "Нет"), [this, id] { sendDeletion(id, removeRow(id)); }, {}, true);
 }
 
 void AddressesList::LoadData()
@@ -92,28 +87,49 @@ void AddressesList::showAddresses(const QList<userDeliveryResponceArr>& addresse
     rows->fill<AddressTemplate>(addresses, [](AddressTemplate& row, const auto& address) { row.Init(address); });
 }
 
-void AddressesList::removeRow(int id)
+AddressesList::Removed AddressesList::removeRow(int id)
 {
     QList<userDeliveryResponceArr> kept = m_addresses;
-    kept.removeIf([id](const userDeliveryResponceArr& address) { return address.id == id; });
+    const auto found = std::ranges::find(kept, id, &userDeliveryResponceArr::id);
+    if (found == kept.end())
+        return {};
+    const Removed removed{*found, found - kept.begin()};
+    kept.erase(found);
     showAddresses(kept);
+    return removed;
 }
 
-void AddressesList::sendDeletion(int id)
+void AddressesList::putBack(const Removed& removed)
+{
+    // A list read since holds what the server holds.
+    if (!removed.address ||
+        std::ranges::find(m_addresses, removed.address->id, &userDeliveryResponceArr::id) != m_addresses.end())
+        return;
+    QList<userDeliveryResponceArr> restored = m_addresses;
+    restored.insert(std::min(removed.index, restored.size()), *removed.address);
+    showAddresses(restored);
+}
+
+void AddressesList::sendDeletion(int id, const Removed& removed)
 {
     server()
         .post("NewApi/User/DeleteUserAddress.php")
         .field("AddressID", id)
         .unlessCustomerChanged()
-        .then<DefaultServerResponce>(this, std::bind_front(&AddressesList::takeDeletionAnswer, this, id))
+        .then<DefaultServerResponce>(
+            this, [this, id, removed](const DefaultServerResponce& answer) { takeDeletionAnswer(id, removed, answer); })
         .changes(AfterLoss::ReadAgain, [this, id] { readAfterDeletion(id); })
-        .unreadableFails();
+        .unreadableFails()
+        // The server keeps the address, so the list shows it again where it stood.
+        .failed([this, removed] { putBack(removed); });
 }
 
-void AddressesList::takeDeletionAnswer(int id, const DefaultServerResponce& answer)
+void AddressesList::takeDeletionAnswer(int id, const Removed& removed, const DefaultServerResponce& answer)
 {
-    if (!answer.success)
+    if (!answer.success) {
+        putBack(removed);
         return showRefusal(answer, answer.error ? noAccountText() : localised("Places/DeleteFailed"));
+    }
     forgetIfChosen(id);
     LoadAddressesScript::instance()->ReloadDeliveryData();
 }

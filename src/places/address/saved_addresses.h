@@ -41,9 +41,16 @@ private:
     void LoadData();
     void showAddresses(const QList<userDeliveryResponceArr>& addresses);
     /// Its row goes at once, whatever the server answers, until the list is loaded again.
-    void removeRow(int id);
-    void sendDeletion(int id);
-    void takeDeletionAnswer(int id, const DefaultServerResponce& answer);
+    /// An address taken off the list before the server has said that it deleted it, and where it stood.
+    struct Removed {
+        std::optional<userDeliveryResponceArr> address;
+        qsizetype index = 0;
+    };
+    Removed removeRow(int id);
+    /// Shows a removed address again where it stood, after the server kept it.
+    void putBack(const Removed& removed);
+    void sendDeletion(int id, const Removed& removed);
+    void takeDeletionAnswer(int id, const Removed& removed, const DefaultServerResponce& answer);
     void readAfterDeletion(int id);
 
     QList<userDeliveryResponceArr> m_addresses;
