@@ -621,6 +621,8 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
         {orderTypeText, R"({"deliveryType": 1, "deliveryPriceSteps": [{"deliveryPrice": 150}]})",
          "Доставка 150 - 150₽"},
         {orderTypeText, R"({"localOrderSale": 10.125})", "В ресторане -10.12%"},
+        {orderTypeText, R"({"localOrderSale": 1})", "В ресторане -1%"},
+        {orderTypeText, R"({"localOrderSale": 0})", "В ресторане"},
         {orderTimeText, R"({"isClosed": true})", "Ресторан больше не работает"},
         {orderTimeText, R"({"canOrderFromHere": true, "isClosed": true})", "Закрыто"},
         {orderTimeText, R"({"canOrderFromHere": true, "orderDateTime": "2024-05-05 09:30"})", "5 мая в 09:30"},
@@ -633,7 +635,9 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
 
     openFilled();
     const QString header = CartWindow::instance()->userBonusesText;
-    EXPECT_TRUE(header.startsWith("Блюда за бонусы (<color=") && header.endsWith("</size>)")) << header.toStdString();
+    EXPECT_TRUE(header.startsWith("Блюда за бонусы (<color=") && header.contains("<size=130%>") &&
+                header.endsWith("</size>)"))
+        << header.toStdString();
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "Бесплатно");
     answerWith({{"deliveryPrice", 200}});
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "200₽");
