@@ -586,6 +586,73 @@ TEST_F(CartTab, TheOrderButtonNeedsEachOfItsFlags)
     }
 }
 
+TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
+{
+    // The parts of the tab that come and go; each state names those it shows, and every other must be absent.
+    App app({.token = demo::customerToken});
+    app.backEnd.hold("GetCartContent.php");
+    app.start();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    const QStringList parts{"CartLoading",  "В корзине пусто", "CartFailed",  "BonusPlates",
+                            "PersonalSale", "DeliveryPrice",   "BonusToggle", "OrderButton"};
+    const auto expectShown = [&](const char* state, const QStringList& shown) {
+        for (const QString& part : parts)
+            EXPECT_EQ(app.shows(part), shown.contains(part)) << state << ": " << part.toStdString();
+    };
+    const auto answerWith = [&](const QJsonObject& changes) {
+        app.backEnd.edit("GetCartContent.php", [changes](QJsonObject& cart) {
+            for (const QString& key : changes.keys())
+                cart[key] = changes[key];
+        });
+        CartManager::instance()->GetCartData();
+        app.settle();
+    };
+    expectShown("the first fetch under way", {"CartLoading"});
+
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    expectShown("empty", {"В корзине пусто", "BonusPlates"});
+    app.backEnd.hold("GetCartContent.php");
+    CartManager::instance()->GetCartData();
+    app.settle();
+    expectShown("empty and fetched again", {"В корзине пусто", "BonusPlates"});
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    app.backEnd.fail("GetCartContent.php");
+    CartManager::instance()->GetCartData();
+    app.settle();
+    app.tap("ОК");
+    expectShown("empty and failed", {"CartFailed", "BonusPlates"});
+    app.backEnd.restore("GetCartContent.php");
+
+    CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 640, false);
+    app.settle();
+    app.backEnd.hold("GetCartContent.php");
+    CartManager::instance()->GetCartData();
+    app.settle();
+    EXPECT_TRUE(app.find("OrderButton")->property("busy").toBool()) << "while the cart is fetched again";
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    EXPECT_FALSE(app.find("OrderButton")->property("busy").toBool());
+
+    const QJsonObject plain{{"deliveryType", 0}, {"personalSale", 0}, {"isCanPayByBonuses", false}};
+    const auto with = [&plain](const QJsonObject& changes) {
+        QJsonObject cart = plain;
+        for (const QString& key : changes.keys())
+            cart[key] = changes[key];
+        return cart;
+    };
+    answerWith(plain);
+    expectShown("picked up", {"BonusPlates", "OrderButton"});
+    answerWith(with({{"deliveryType", 1}}));
+    expectShown("delivered", {"BonusPlates", "DeliveryPrice", "OrderButton"});
+    answerWith(with({{"personalSale", 5}, {"personalSaleMessage", "Скидка постоянного гостя"}}));
+    expectShown("picked up with a personal discount", {"BonusPlates", "PersonalSale", "OrderButton"});
+    answerWith(with({{"isCanPayByBonuses", true}, {"userBonuses", 300}, {"maxBonusesToPay", 100}}));
+    expectShown("picked up with bonuses to spend", {"BonusPlates", "BonusToggle", "OrderButton"});
+}
+
 TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
 {
     openFilled(7);

@@ -37,7 +37,7 @@ TabScreen {
         bonusesManager: bonuses.toggle
     }
 
-    Spinner { active: cart.isLoading && !cart.hasAnswer; anchors.centerIn: parent }
+    Spinner { name: "CartLoading"; active: cart.isLoading && !cart.hasAnswer; anchors.centerIn: parent }
     EmptyState {
         active: !cart.hasLines && !cart.isStale && (cart.hasAnswer || !cart.isLoading)
         icon: "shopping_basket"
@@ -175,7 +175,7 @@ TabScreen {
                         spacing: 0
 
                         BonusToggle { id: bonuses; onClicked: toggle.ChangeState() }
-                        ListRow { id: personalSale; active: !!text; interactable: false; chevron: false; icon: "loyalty"; text: cart.personalSalePrice; detail: cart.personalSaleMessage }
+                        ListRow { id: personalSale; name: "PersonalSale"; active: !!text; interactable: false; chevron: false; icon: "loyalty"; text: cart.personalSalePrice; detail: cart.personalSaleMessage }
                         ListRow {
                             id: deliveryPrice
                             name: "DeliveryPrice"
