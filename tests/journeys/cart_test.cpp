@@ -1,4 +1,5 @@
 #include "catalogue/hub/menu_hub.h"
+#include "checkout/cart/bonus_toggle.h"
 #include "checkout/cart/cart_line.h"
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_texts.h"
@@ -433,6 +434,31 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     }
 }
 
+TEST_F(CartTab, CountersOfferWhatTheServerListsUpToItsMost)
+{
+    openFilled();
+    const auto counter = [](int id, const char* title, int count, int most) {
+        return QJsonObject{{"id", id}, {"title", title}, {"count", count}, {"maxCount", most}};
+    };
+    answerWith({{"cutlery", QJsonArray{counter(2, "Палочки", 0, 0)}},
+                {"additions", QJsonArray{counter(3, "Острое масло", 1, 2)}},
+                {"canAddForFree", 2},
+                {"additionsPrice", 40}});
+    app.tap(inside(app.find("Counter Палочки"), "Plus"));
+    EXPECT_EQ(app.find("Counter Палочки")->componentInChildren<CutleryItem>()->count.value(), 0) << "none may be taken";
+    for (const demo::Request& request : app.backEnd.requests("SetCutleryCount.php"))
+        EXPECT_EQ(request.field("Count"), "0");
+    EXPECT_TRUE(
+        app.shows("Бесплатно можно добавить - 2 шт\nТекущая стоимость - 40₽"))
+        << app.texts().join(" | ").toStdString();
+
+    answerWith({{"cutlery", QJsonArray{}}, {"additions", QJsonArray{}}});
+    EXPECT_FALSE(app.shows("Counter Палочки"));
+    EXPECT_FALSE(app.shows("Counter Острое масло"));
+    EXPECT_FALSE(app.shows(localised("Cart/Additions")));
+    EXPECT_FALSE(app.shows(localised("Cart/Cutlery")));
+}
+
 TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
 {
     manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
@@ -649,8 +675,17 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     expectShown("delivered", {"BonusPlates", "DeliveryPrice", "OrderButton"});
     answerWith(with({{"personalSale", 5}, {"personalSaleMessage", "Скидка постоянного гостя"}}));
     expectShown("picked up with a personal discount", {"BonusPlates", "PersonalSale", "OrderButton"});
-    answerWith(with({{"isCanPayByBonuses", true}, {"userBonuses", 300}, {"maxBonusesToPay", 100}}));
-    expectShown("picked up with bonuses to spend", {"BonusPlates", "BonusToggle", "OrderButton"});
+    answerWith(with({{"isCanPayByBonuses", true}, {"bonusesToPay", 1}, {"maxBonusesToPay", 100}}));
+    expectShown("picked up with a bonus to spend", {"BonusPlates", "BonusToggle", "OrderButton"});
+    EXPECT_TRUE(app.shows("Потратить 1 бонус") && app.shows("Максимум 100")) << app.texts().join(" | ").toStdString();
+    const auto* toggle = findInScene<CartBonusesScript>();
+    EXPECT_FALSE(toggle->isSelected);
+    app.tap("BonusToggle");
+    EXPECT_EQ(app.backEnd.requests("UseBonusesToPay.php").value(0).field("IsUseBonuses"), "1");
+    for (const bool paying : {false, true}) {
+        answerWith(with({{"isCanPayByBonuses", true}, {"bonusesToPay", 1}, {"isPayingByBonuses", paying}}));
+        EXPECT_EQ(toggle->isSelected, paying) << "as the server holds it";
+    }
 }
 
 TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
