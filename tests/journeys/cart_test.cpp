@@ -147,8 +147,14 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     app.screenshot("cart");
     EXPECT_EQ(app.textOf("DishCount"), "2 блюда на 1720₽");
     EXPECT_EQ(badge(), "3");
+    EXPECT_TRUE(app.shows("Соус Сырный")) << "the modifiers without their last line break";
 
+    app.backEnd.hold("ChangePlateCount.php");
     app.tap(inside(line(1), "Plus"));
+    EXPECT_EQ(CartWindow::instance()->platesContentRect->at<CartPlateScript>(1)->currentCount, 3)
+        << "before the answer";
+    app.backEnd.release("ChangePlateCount.php");
+    app.settle();
     EXPECT_THAT(sent("ChangePlateCount.php"), ElementsAre(Fields{{"PlateID", "505"},
                                                                  {"Count", "3"},
                                                                  {"Modifiers", "Соус Сырный\n"},
@@ -178,6 +184,23 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     app.pressKey(Qt::Key_Backspace);
     app.typeText("hot");
     EXPECT_EQ(app.textOf("LineCommentField"), "hot");
+}
+
+TEST_F(CartTab, ALineThatCannotBeOrderedNowSaysSoAndHasNoCounter)
+{
+    openFilled();
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        QJsonArray lines = cart["plates"].toArray();
+        QJsonObject first = lines.first().toObject();
+        first["needToDelete"] = true;
+        lines.replace(0, first);
+        cart["plates"] = lines;
+    });
+    manager().GetCartData();
+    app.settle();
+    EXPECT_TRUE(app.shows("Сейчас недоступно"));
+    EXPECT_FALSE(inside(line(0), "Plus")->isVisible());
+    EXPECT_TRUE(inside(line(1), "Plus")->isVisible());
 }
 
 TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
