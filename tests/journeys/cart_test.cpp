@@ -203,6 +203,42 @@ TEST_F(CartTab, ALineThatCannotBeOrderedNowSaysSoAndHasNoCounter)
     EXPECT_TRUE(inside(line(1), "Plus")->isVisible());
 }
 
+TEST_F(CartTab, AnEditWhoseFetchFailsTooIsToldOnceAndShowsTheLastCart)
+{
+    openFilled();
+    const auto count = [this] {
+        return CartWindow::instance()->platesContentRect->at<CartPlateScript>(1)->currentCount.value();
+    };
+    app.backEnd.hold("ChangePlateCount.php");
+    app.tap(inside(line(1), "Plus"));
+    EXPECT_TRUE(app.find("OrderButton")->property("busy").toBool()) << "while the change is under way";
+    app.backEnd.release("ChangePlateCount.php");
+    app.settle();
+    app.tap(inside(line(1), "Minus"));
+
+    // A refusal is told at once, before the fetch fails; a lost answer is told once the fetch has failed.
+    const QList<std::tuple<const char*, std::function<void()>, bool>> faults{
+        {"refused", [this] { app.backEnd.fail("ChangePlateCount.php", 403); }, true},
+        {"lost", [this] { app.backEnd.drop("ChangePlateCount.php"); }, false},
+    };
+    for (const auto& [fault, spoil, toldFirst] : faults) {
+        SCOPED_TRACE(fault);
+        spoil();
+        app.backEnd.fail("GetCartContent.php");
+        if (toldFirst)
+            app.backEnd.hold("GetCartContent.php");
+        app.tap(inside(line(1), "Plus"));
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        app.backEnd.release("GetCartContent.php");
+        app.settle();
+        EXPECT_EQ(app.message(), "") << "one message for the edit and the fetch after it";
+        EXPECT_EQ(count(), 2) << "the count of the last cart";
+        app.backEnd.restore("ChangePlateCount.php");
+        app.backEnd.restore("GetCartContent.php");
+    }
+}
+
 TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
 {
     const auto reverseLines = [] {
