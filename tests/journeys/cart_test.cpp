@@ -709,6 +709,17 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     app.settle();
     app.tap("ОК");
     expectShown("empty and failed", {"CartFailed", "BonusPlates"});
+    app.backEnd.replace("GetCartContent.php", R"({"error": "Корзина на обслуживании"})");
+    CartManager::instance()->GetCartData();
+    app.settle();
+    app.tap("ОК");
+    expectShown("refused", {"CartFailed", "BonusPlates"});
+    EXPECT_TRUE(app.shows("Корзина на обслуживании"));
+    app.backEnd.fail("GetCartContent.php");
+    CartManager::instance()->GetCartData();
+    app.settle();
+    app.tap("ОК");
+    EXPECT_FALSE(app.shows("Корзина на обслуживании")) << "the words of a refusal that a failure has followed";
     app.backEnd.restore("GetCartContent.php");
 
     CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 640, false);
