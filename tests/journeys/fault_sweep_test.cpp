@@ -82,6 +82,18 @@ bool isLost(Fault fault)
     return fault == Fault::Dropped || fault == Fault::TimedOut;
 }
 
+/// Whether the screens must end showing what they showed before the tap that sent that request: it changes something,
+/// and the back end did not carry it out. A refusal says so; after an error status or an answer that is not JSON,
+/// which count as lost, the screen reads back what the server holds, unless it says that the thing may have been done
+/// and is judged by its words.
+bool endsAsItWas(Fault fault, const QString& path)
+{
+    const QMap<QString, AfterLoss> changing = Request::changingRequests();
+    const bool isLost = fault == Fault::ErrorStatus || fault == Fault::NotJson;
+    return changing.contains(path) &&
+           (fault == Fault::RefusedInWords || (isLost && changing.value(path) == AfterLoss::ReadAgain));
+}
+
 /// The sweep's own refusal, which no screen has among its texts.
 const QString refusal = "Повар ушёл на обед до восьми";
 
@@ -185,6 +197,29 @@ int taken(const demo::BackEnd& backEnd, const QString& path)
     }));
 }
 
+/// The message and the blurred backdrop behind it, which are not the screen.
+const QStringList aboveTheScreen{"MessagePopUp", "Backdrop"};
+
+/// What a tap took from a screen or put on it before its answer came, and that is still so after the answer.
+QString stillChanged(const QStringList& before, const QStringList& pending, const QStringList& after)
+{
+    QStringList gone;
+    QStringList come;
+    for (const QString& look :
+         QSet<QString>(before.begin(), before.end()) + QSet<QString>(pending.begin(), pending.end())) {
+        const qsizetype was = before.count(look);
+        if (pending.count(look) < was && after.count(look) < was)
+            gone.append(look);
+        if (pending.count(look) > was && after.count(look) > was)
+            come.append(look);
+    }
+    if (gone.isEmpty() && come.isEmpty())
+        return {};
+    gone.sort();
+    come.sort();
+    return "gone " + gone.join(" | ") + "; come " + come.join(" | ");
+}
+
 /// What the customer read along the way: the messages, the errors among them that the steps which sent the spoilt
 /// request showed, and every text on screen after each step.
 struct Reading {
@@ -192,6 +227,8 @@ struct Reading {
     QStringList messages;
     QStringList errors;
     QStringList screens;
+    /// The steps after which, once the message was closed, a change that the tap had shown before its answer stayed.
+    QStringList altered;
     qsizetype sent = 0;
 
     void look(App& app)
@@ -205,6 +242,26 @@ struct Reading {
         }
         screens.append(app.texts().join(" | "));
     }
+    /// Closes the message that the step brought, and looks for what the tap changed on a screen before the answer
+    /// came and what is still so: a screen that the tap opened or closed is no change to what the server holds.
+    void compare(App& app, const QString& step, const QList<Stage::Looks>& before, const QList<Stage::Looks>& pending)
+    {
+        for (int closed = 0; closed < 3 && app.sees("MessagePopUp") && app.sees("ОК"); ++closed)
+            app.tap("ОК");
+        const QList<Stage::Looks> after = app.looks(aboveTheScreen);
+        const auto of = [](const QList<Stage::Looks>& looks, const QQuickItem* screen) {
+            const auto found =
+                std::ranges::find(looks, screen, [](const Stage::Looks& shown) { return shown.screen.data(); });
+            return found != looks.end() ? found->shown : QStringList();
+        };
+        for (const Stage::Looks& was : before) {
+            const QStringList meanwhile = of(pending, was.screen);
+            const QStringList now = of(after, was.screen);
+            if (const QString kept = stillChanged(was.shown, meanwhile, now);
+                was.screen && !now.isEmpty() && !kept.isEmpty())
+                altered.append(step + ": " + kept);
+        }
+    }
     bool contains(const QString& text) const { return !whereIs(text).isEmpty(); }
     /// The message or screen that holds the text, for a failure's report.
     QString whereIs(const QString& text) const
@@ -217,10 +274,19 @@ struct Reading {
     }
 };
 
+/// Whether requests after the first `since` changed something else too, so that what changed on screen may be theirs.
+bool changesMore(const demo::BackEnd& backEnd, const QString& path, qsizetype since)
+{
+    const QList<demo::Request> sent = backEnd.requests().mid(since);
+    return std::ranges::any_of(sent, [&](const demo::Request& request) {
+        return request.path != path && Request::changingRequests().contains(request.path);
+    });
+}
+
 /// Starts the app and takes the tour, spoiling `path` when the tour's own steps begin. After a lost answer, the step
 /// that sent the request is taken once more, as a customer who is unsure would.
 Reading take(App& app, const Tour& tour, const std::function<void()>& spoil, const QString& path = {},
-             bool retakes = false)
+             bool retakes = false, bool compares = false)
 {
     const bool isAboutTheStart = tour.before.isEmpty() && (tour.steps.isEmpty() || tour.brand != std::string("bistro"));
     app.frameTime = 1.0 / 20;
@@ -236,10 +302,22 @@ Reading take(App& app, const Tour& tour, const std::function<void()>& spoil, con
     reading.look(app);
     for (const QString& step : tour.steps) {
         const qsizetype sent = app.backEnd.requests(path).size();
+        const qsizetype sentInAll = app.backEnd.requests().size();
+        // What the tap itself changes shows while its answer is held.
+        const QList<Stage::Looks> before = compares ? app.looks(aboveTheScreen) : QList<Stage::Looks>();
+        if (compares)
+            app.backEnd.hold(path);
         const bool isTaken = takeSteps(app, {step}).isEmpty();
+        const QList<Stage::Looks> pending = compares ? app.looks(aboveTheScreen) : QList<Stage::Looks>();
+        if (compares) {
+            app.backEnd.release(path);
+            app.settle();
+        }
         reading.look(app);
         if (!isTaken)
             break;
+        if (compares && app.backEnd.requests(path).size() > sent && !changesMore(app.backEnd, path, sentInAll))
+            reading.compare(app, step, before, pending);
         if (retakes && !path.isEmpty() && app.backEnd.requests(path).size() > sent && !step.contains('=') &&
             step != "<") {
             retakes = false;
@@ -347,7 +425,8 @@ TEST_P(FaultSweep, EachRequestInTurnFailsAndTheCustomerIsToldTheTruth)
         const int retaken = isMade ? takenWhenRetaken(tour, path) : 0;
         App app({.brand = tour.brand, .token = demo::customerToken, .answerTimeLimit = testTimeLimit});
         const Reading reading = take(
-            app, tour, [&, fault = fault] { inject(app.backEnd, path, fault); }, path, isLost(fault));
+            app, tour, [&, fault = fault] { inject(app.backEnd, path, fault); }, path, isLost(fault),
+            endsAsItWas(fault, path));
         app.backEnd.restore(path);
         const QString told = reading.messages.join('\n');
 
@@ -364,6 +443,7 @@ TEST_P(FaultSweep, EachRequestInTurnFailsAndTheCustomerIsToldTheTruth)
                 EXPECT_TRUE(error.contains(refusal)) << "an error after a refusal in words: " << error.toStdString();
             EXPECT_THAT(saidOf(reading, failureTexts()), IsEmpty());
         }
+        EXPECT_THAT(reading.altered, IsEmpty()) << "a change shown before the answer stays after a refusal";
         if (isLost(fault) && (changes || isMade)) {
             EXPECT_THAT(saidOf(reading, untruthsAfterLoss(file)), IsEmpty());
             if (isMade) {

@@ -491,7 +491,7 @@ TEST_F(Menu, AChosenAddressOrPlaceBecomesTheChoiceAndItsOrganisationsMenu)
     }
 }
 
-TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
+TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndGivesWayToTheOneItHolds)
 {
     constexpr auto saving = "SaveLastAddress.php";
     const QString retry = "Пожалуйста, попробуйте еще раз";
@@ -507,6 +507,7 @@ TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
         {4, [&] { app.backEnd.drop(saving); }, ""},
     };
     app.start();
+    DeliveryChoice::Whole held = DeliveryChoice::whole();
     for (const auto& [place, spoil, message] : spoilings) {
         SCOPED_TRACE(place);
         spoil();
@@ -516,7 +517,13 @@ TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndStillGetsItsMenu)
         EXPECT_EQ(app.message(), message);
         if (!message.isEmpty())
             app.tap("ОК");
-        EXPECT_EQ(app.backEnd.requests(catalogPath).value(0).field("OrganisationID"), QString::number(place));
+        else
+            held = {DeliveryChoice::PickUp, 0, place, app.textOf("DeliveryAddress"), held.cityName};
+        EXPECT_EQ(DeliveryChoice::organisationId(), held.organisationId);
+        EXPECT_EQ(DeliveryChoice::type(), held.type);
+        EXPECT_EQ(app.textOf("DeliveryAddress"), held.addressName);
+        const QList<demo::Request> menus = app.backEnd.requests(catalogPath);
+        EXPECT_EQ(menus.value(menus.size() - 1).field("OrganisationID"), QString::number(held.organisationId));
         EXPECT_TRUE(app.sees("Маргарита"));
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/time/pending_work.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "support/waiting.h"
 
 #include <QDir>
@@ -363,6 +364,33 @@ QStringList Stage::texts()
         if (const QString text = textIn(node).value_or(""); !text.isEmpty())
             texts.append(text);
     return texts;
+}
+
+QList<Stage::Looks> Stage::looks(const QStringList& except)
+{
+    QList<Looks> looks;
+    const QSizeF window = scene().window().size();
+    const std::function<void(QQuickItem*, qsizetype)> look = [&](QQuickItem* item, qsizetype screen) {
+        if (!item->isVisible() || item->opacity() == 0 || except.contains(item->objectName()))
+            return;
+        if (const QRectF rect = windowRectOf(item);
+            rect.width() >= window.width() && 2 * rect.height() >= window.height()) {
+            screen = looks.size();
+            looks.append(Looks{item, {}});
+        }
+        if (auto* node = qobject_cast<Node*>(item)) {
+            if (const std::optional<QString> text = textIn(node); text && !text->isEmpty())
+                looks[screen].shown.append(*text);
+            else if (const auto* picture = qobject_cast<Picture*>(node))
+                looks[screen].shown.append(picture->source().isEmpty() ? "picture" : picture->source());
+        }
+        for (QQuickItem* child : item->childItems())
+            look(child, screen);
+    };
+    looks.append(Looks{scene().canvas(), {}});
+    look(scene().canvas(), 0);
+    looks.removeIf([](const Looks& screen) { return screen.shown.isEmpty(); });
+    return looks;
 }
 
 QStringList Stage::overlappingTexts()

@@ -65,6 +65,15 @@ public:
     QString textOf(const QString& name);
     /// Every text shown, for failure messages and absence checks.
     QStringList texts();
+    /// What a screen, sheet or pop-up shows, in the order it is drawn: every text, and every picture by its source.
+    struct Looks {
+        QPointer<QQuickItem> screen;
+        QStringList shown;
+    };
+    /// What is shown outside the nodes of those names, by the screen that shows it (the innermost thing around it that
+    /// is as wide as the window and at least half as high). An icon that changes (a heart filled) or a mark that shows
+    /// (a chosen ring's dot) counts too. For comparing the screens with themselves at another moment.
+    QList<Looks> looks(const QStringList& except = {});
     /// Pairs of texts in reach that are drawn over each other, as "first | second".
     QStringList overlappingTexts();
     static QPointF centreOf(const QQuickItem* item);

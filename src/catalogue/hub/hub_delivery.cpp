@@ -47,16 +47,19 @@ void HubDelivery::SaveLastDeliveryData(std::function<void()> callback)
 
 void HubDelivery::sendChoice(std::function<void()> callback)
 {
-    // An empty failure says nothing: the choice was saved, or what went wrong has been told.
-    const auto finish = [this, callback = std::move(callback)](const QString& failure) {
+    // An empty failure says nothing: the choice was saved, or what went wrong has been told. A choice that the
+    // server did not take gives way to the one it holds, unless a newer one is on its way.
+    const auto finish = [this, callback = std::move(callback), number = ++m_savesSent](const QString& failure) {
         ++m_savesAnswered;
-        if (!failure.isEmpty())
+        if (!failure.isEmpty()) {
             showError(failure);
+            if (number == m_savesSent)
+                putBackHeldChoice();
+        }
         if (callback)
             callback();
     };
     const QString notSaved = localised("Vantrel/PlsTryAgain", "Пожалуйста, попробуйте еще раз");
-    ++m_savesSent;
     server()
         .post("NewApi/User/SaveLastAddress.php")
         .field("LastAddressType", DeliveryChoice::type())
@@ -64,11 +67,13 @@ void HubDelivery::sendChoice(std::function<void()> callback)
         .field("LastAddressOrgID", DeliveryChoice::organisationId())
         .field("LastAddressName", DeliveryChoice::addressName())
         .then<NewApiDefaultResponce>(this,
-                                     [finish, notSaved](const auto& answer) {
-                                         finish(answer.success && !answer.error ? QString()
-                                                                                : refusalText(answer, notSaved));
+                                     [this, finish, notSaved, sent = DeliveryChoice::whole()](const auto& answer) {
+                                         const bool isTaken = answer.success && !answer.error;
+                                         if (isTaken)
+                                             m_held = sent;
+                                         finish(isTaken ? QString() : refusalText(answer, notSaved));
                                      })
-        .changes(AfterLoss::ReadAgain, [finish, notSaved] { readChoiceBack(finish, notSaved); })
+        .changes(AfterLoss::ReadAgain, [this, finish, notSaved] { readChoiceBack(finish, notSaved); })
         .unreadableFails()
         .failedWith(finish);
 }
@@ -78,13 +83,26 @@ void HubDelivery::sendChoice(std::function<void()> callback)
 void HubDelivery::readChoiceBack(std::function<void(const QString&)> finish, const QString& notSaved)
 {
     const auto sent = std::tuple(DeliveryChoice::type(), DeliveryChoice::addressId(), DeliveryChoice::organisationId());
-    Constaints::instance()->LoadUserData([finish, notSaved, sent](bool hasArrived) {
+    Constaints::instance()->LoadUserData([this, finish, notSaved, sent](bool hasArrived) {
         const UserDataResponce* user = Constaints::instance()->GetUserData();
         const bool isKept =
             user && std::tuple(user->lastAddressType, user->lastAddressID, user->lastAddressOrgID) == sent;
+        if (hasArrived && user && user->lastAddressType != DeliveryChoice::None)
+            m_held = {user->lastAddressType, user->lastAddressID, user->lastAddressOrgID, user->lastAddressName,
+                      user->lastCityName};
         // A record that did not come has had its own message.
         finish(isKept || !hasArrived ? QString() : notSaved);
     });
+}
+
+void HubDelivery::putBackHeldChoice()
+{
+    if (!m_held)
+        return;
+    DeliveryChoice::set(*m_held);
+    if (UserDataResponce* user = Constaints::instance()->GetUserData())
+        copyChoiceTo(*user);
+    fillHeader();
 }
 
 void HubDelivery::SaveAddress(int targetID, bool toAddress)
@@ -171,6 +189,7 @@ void HubDelivery::onMade()
             DeliveryChoice::setAddressName({});
         }
         m_awaitsFirstChoice = false;
+        m_held.reset();
         clearHeader();
     });
 }
@@ -205,12 +224,14 @@ void HubDelivery::takeUserRecord(const UserDataResponce& user)
     const bool lacksPickUp = isPickupOnly() && user.lastAddressType != DeliveryChoice::PickUp;
     const bool lacksAny = user.lastAddressType == DeliveryChoice::None;
     const bool mayAsk = !std::exchange(m_hasSkippedFirstChoice, false);
+    m_held.reset();
     if (std::exchange(m_keepsGuestsChoice, false) && (lacksPickUp || lacksAny) && hasUsableChoice())
         return keepGuestsChoice();
     if (lacksPickUp || (lacksAny && !hub->settings->isHaveHomeScreen.targetBool))
         return mayAsk ? startFirstChoice() : openChosenMenu();
     DeliveryChoice::set(user.lastAddressType, user.lastAddressID, user.lastAddressOrgID, user.lastAddressName);
     DeliveryChoice::setCityName(user.lastCityName);
+    m_held = DeliveryChoice::whole();
     openChosenMenu();
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/hub/menu_hub.h"
 #include "places/choice/brand_chooser.h"
+#include "places/choice/delivery_choice.h"
 #include "places/choice/delivery_hub.h"
 
 /// The hub's side of the delivery choice: it takes the choice from the user record, shows it in the header, stores a
@@ -32,7 +33,8 @@ protected:
 private:
     bool isPickupOnly() const { return hub->settings->isPickupOnly.targetBool; }
     void sendChoice(std::function<void()> callback);
-    static void readChoiceBack(std::function<void(const QString&)> finish, const QString& notSaved);
+    void readChoiceBack(std::function<void(const QString&)> finish, const QString& notSaved);
+    void putBackHeldChoice();
     void restoreChoice();
     void takeUserRecord(const UserDataResponce& user);
     bool hasUsableChoice() const;
@@ -51,6 +53,8 @@ private:
     void takeOrganisations(const organisationsResponce& answer);
     void chooseMeanwhile(const organisationsResponceArr& place);
 
+    /// The choice that the server is known to hold, which a choice that it does not take gives way to.
+    std::optional<DeliveryChoice::Whole> m_held;
     int m_savesSent = 0;
     int m_savesAnswered = 0;
     /// Until the customer has chosen, the nearest place stands in.

@@ -32,6 +32,21 @@ public:
         setAddressName(addressName);
     }
 
+    /// A whole choice, to be put back as it was.
+    struct Whole {
+        int type = None;
+        int addressId = 0;
+        int organisationId = 0;
+        QString addressName;
+        QString cityName;
+    };
+    static Whole whole() { return {type(), addressId(), organisationId(), addressName(), cityName()}; }
+    static void set(const Whole& choice)
+    {
+        set(choice.type, choice.addressId, choice.organisationId, choice.addressName);
+        setCityName(choice.cityName);
+    }
+
     static constexpr auto typeKey = "LastSelectedDeliveryType";
     static constexpr auto addressIdKey = "LastSelectedAddressID";
     static constexpr auto organisationIdKey = "LastSelectedOrgID";
