@@ -134,6 +134,7 @@ TEST_F(CartTab, NothingOfThePreviousCustomersCartStays)
     manager().GetCartData();
     app.settle();
     AuthScript::instance()->DeleteAccount();
+    EXPECT_THAT(manager().cart().plates, IsEmpty()) << "before any answer";
     EXPECT_FALSE(CartWindow::instance()->isStale) << "the previous customer's failure";
     app.backEnd.release("GetCartContent.php");
     app.settle();
