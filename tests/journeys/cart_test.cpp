@@ -716,6 +716,7 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     app.tap("ОК");
     expectShown("refused", {"CartFailed", "BonusPlates"});
     EXPECT_TRUE(app.shows("Корзина на обслуживании"));
+    EXPECT_FALSE(LowerPanelScript::instance()->cartNotEmptyCircle) << "a refusal is no cart";
     app.backEnd.fail("GetCartContent.php");
     CartManager::instance()->GetCartData();
     app.settle();
@@ -742,6 +743,13 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     };
     answerWith(plain);
     expectShown("picked up", {"BonusPlates", "OrderButton"});
+    for (const bool hasBonusDishes : {false, true}) {
+        answerWith(with({{"bonusesPlates", hasBonusDishes ? QJsonArray{QJsonObject{{"id", 3}}} : QJsonArray{}}}));
+        app.tap("BonusPlates");
+        EXPECT_EQ(app.showsScreen("BonusDishesScreen"), hasBonusDishes);
+        if (hasBonusDishes)
+            app.back();
+    }
     answerWith(with({{"deliveryType", 1}}));
     expectShown("delivered", {"BonusPlates", "DeliveryPrice", "OrderButton"});
     answerWith(with({{"personalSale", 5}, {"personalSaleMessage", "Скидка постоянного гостя"}}));
