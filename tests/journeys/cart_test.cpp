@@ -163,6 +163,7 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
                                                                  {"Price", "540"},
                                                                  {"IsFromRecomendations", "0"}}));
     app.tap(inside(line(1), "LineComment"));
+    EXPECT_FALSE(inside(line(1), "LineComment")->isVisible()) << "the field is open";
     app.screenshot("cart-line-comment");
     app.typeText("no chilli");
     app.pressKey(Qt::Key_Return);
@@ -523,6 +524,8 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
 {
     manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
     open();
+    app.tap("ApplyPromoCode");
+    EXPECT_THAT(sent("CheckPromocode.php"), IsEmpty()) << "no code to check";
     const QList<std::pair<QString, QString>> cases{
         {"NOPE", "Промокод не найден"},
         {"SUMMER", "Вы больше не можете использовать этот промокод"},
@@ -534,6 +537,7 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
         EXPECT_EQ(app.textOf("PromoCodeStatus"), status);
     }
     EXPECT_THAT(sent("AddPromocode.php"), ElementsAre(Fields{{"Promocode", "SWEET"}}));
+    EXPECT_FALSE(app.shows("ApplyPromoCode")) << "an applied code is taken off, not applied again";
     app.scrollTo("Чизкейк");
     app.screenshot("cart-promo-code");
 
@@ -651,6 +655,9 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     answerWith({{"canOrderFromHere", false}});
     EXPECT_FALSE(CartWindow::instance()->canOrder);
     EXPECT_EQ(app.textOf("OrderTime"), "Ресторан больше не работает");
+    answerWith({{"canPreorder", false}});
+    app.tap("OrderTime");
+    EXPECT_FALSE(app.showsScreen("OrderTimeSheet")) << "no later time can be chosen";
 
     answerWith({{"availableGifts", false}});
     app.tap("OrderButton");
