@@ -2,6 +2,7 @@
 #include "checkout/cart/bonus_toggle.h"
 #include "checkout/cart/cart_line.h"
 #include "checkout/cart/cart_manager.h"
+#include "checkout/cart/cart_offers.h"
 #include "checkout/cart/cart_texts.h"
 #include "checkout/cart/order_checks.h"
 #include "foundation/server/request.h"
@@ -518,6 +519,33 @@ TEST_F(CartTab, CountersOfferWhatTheServerListsUpToItsMost)
     EXPECT_FALSE(app.shows("Counter Острое масло"));
     EXPECT_FALSE(app.shows(localised("Cart/Additions")));
     EXPECT_FALSE(app.shows(localised("Cart/Cutlery")));
+}
+
+TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
+{
+    openFilled();
+    const auto offer = [](int id) {
+        return QJsonObject{{"plateID", id},
+                           {"name", QString("Морс %1").arg(id)},
+                           {"price", 100 + id},
+                           {"mass", "400 мл"},
+                           {"isHaveInCart", id == 2}};
+    };
+    const auto* offers = findInScene<CartRecomendationsScript>();
+    for (const auto& [count, first, second] : {std::tuple{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {4, 2, 2}}) {
+        SCOPED_TRACE(count);
+        QJsonArray listed;
+        for (int id = 1; id <= count; ++id)
+            listed.append(offer(id));
+        answerWith({{"recomendations", listed}});
+        EXPECT_EQ(app.shows("Добавить к заказу?"), count > 0);
+        EXPECT_EQ(offers->firstLine->cards->count.value(), first);
+        EXPECT_EQ(offers->secondLine->cards->count.value(), second);
+    }
+    const auto* card = offers->firstLine->cards->at<CartRecomendationItem>(1);
+    EXPECT_EQ(std::tuple(card->titleText.value(), card->mass_text.value(), card->priceText.value(), card->isOn.value()),
+              std::tuple(QString("Морс 2"), QString("400 мл"), QString("102₽"), true));
+    EXPECT_FALSE(offers->firstLine->cards->at<CartRecomendationItem>(0)->isOn);
 }
 
 TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
