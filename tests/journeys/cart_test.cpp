@@ -848,6 +848,9 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
         EXPECT_EQ(text(*json::parse<CartServerResponce>(record)), expected);
     EXPECT_EQ(bonusWord(121.9), "бонус");
     EXPECT_EQ(bonusWord(112), "бонусов");
+    localisation().setLanguage("English");
+    EXPECT_EQ(QStringList({bonusWord(1), bonusWord(1.5), bonusWord(2)}), QStringList({"bonus", "bonus", "bonuses"}));
+    localisation().setLanguage("Russian");
 
     openFilled();
     const QString header = CartWindow::instance()->userBonusesText;
