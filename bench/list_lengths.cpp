@@ -82,7 +82,9 @@ QByteArray lengthened(const QJsonObject& answer, const LongList& list, int lengt
 }
 
 /// In a process of its own, so that what an earlier app left behind does not count: opens the list with that many
-/// entries a few times and prints the wall time until the first frame with its rows, and the resident memory.
+/// entries a few times and prints the wall time until the first frame with its rows, and the resident memory of the
+/// process with the list open. The back end runs in the same process and holds the answer that it serves, some 1.6 MB
+/// of the figure for 5000 rows.
 void openOnce(const LongList& list, int length)
 {
     App app({.token = demo::customerToken});
