@@ -57,29 +57,34 @@ const std::vector<LongList>& lists()
     return all;
 }
 
-/// The list's real answer with its entries repeated to that length, each told apart by its number.
+/// The list's real answer with its entries repeated to that length, each told apart by its number. The text is
+/// joined entry by entry, so that what the bench makes to serve it leaves no document's worth of freed memory behind
+/// in the figure.
 QByteArray lengthened(const QJsonObject& answer, const LongList& list, int length, const QString& picture)
 {
     const QJsonArray real = answer[list.key].toArray();
-    QJsonArray entries;
+    QByteArray entries;
     for (int i = 0; i < length; ++i) {
-        if (list.key == "orders") {
-            entries.append(orderEntry(i, picture));
-            continue;
+        QJsonObject entry =
+            list.key == "orders" ? orderEntry(i, picture) : real.at(i % std::max<qsizetype>(real.size(), 1)).toObject();
+        if (list.key != "orders") {
+            entry["id"] = 100 + i;
+            entry["title"] = entry["title"].toString() + ' ' + QString::number(i);
+            entry["street"] = entry["street"].toString() + ' ' + QString::number(i);
         }
-        QJsonObject entry = real.at(i % std::max<qsizetype>(real.size(), 1)).toObject();
-        entry["id"] = 100 + i;
-        entry["title"] = entry["title"].toString() + ' ' + QString::number(i);
-        entry["street"] = entry["street"].toString() + ' ' + QString::number(i);
-        entries.append(entry);
+        entries += (i > 0 ? "," : "") + QJsonDocument(entry).toJson(QJsonDocument::Compact);
     }
     QJsonObject longer = answer;
-    longer[list.key] = entries;
-    return QJsonDocument(longer).toJson(QJsonDocument::Compact);
+    longer[list.key] = QJsonArray();
+    QByteArray text = QJsonDocument(longer).toJson(QJsonDocument::Compact);
+    const QByteArray emptyList = '"' + list.key.toUtf8() + "\":[]";
+    return text.replace(emptyList, '"' + list.key.toUtf8() + "\":[" + entries + ']');
 }
 
 /// In a process of its own, so that what an earlier app left behind does not count: opens the list with that many
-/// entries a few times and prints the wall time until the first frame with its rows, and the resident memory.
+/// entries a few times and prints the wall time until the first frame with its rows, and the resident memory of the
+/// process with the list open. The back end runs in the same process and holds the answer that it serves, some 1.6 MB
+/// of the figure for 5000 rows.
 void openOnce(const LongList& list, int length)
 {
     App app({.token = demo::customerToken});

@@ -1,4 +1,5 @@
 #include "measurement.h"
+#include "platform/system/memory.h"
 
 #include <QGuiApplication>
 
@@ -7,6 +8,8 @@
 /// Runs the measurements named on the command line, or all of them.
 int main(int argc, char** argv)
 {
+    // The app's own start does so, and the lists are measured with the app in this process.
+    shareAllocatorPools();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     const QGuiApplication application(argc, argv);

@@ -1,6 +1,7 @@
 #include "app/desktop_device.h"
 
 #include "platform/sensors/desktop_location.h"
+#include "platform/system/memory.h"
 #include "platform/web/web_setup.h"
 
 #include <csignal>
@@ -9,6 +10,7 @@ void DesktopDevice::prepareProcess()
 {
     // A write past the file-size limit then fails as one on a full disk does, and the app goes on without the file.
     std::signal(SIGXFSZ, SIG_IGN);
+    shareAllocatorPools();
     // The threaded loop would drive animations by itself, in place of the scene's clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     // The app's screens are mostly see-through layers over one another, so a depth buffer saves little drawing; it

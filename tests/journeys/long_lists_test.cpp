@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <ranges>
+
 namespace {
 
 constexpr int entries = 3000;
@@ -127,5 +129,62 @@ TEST(LongLists, EveryScreenMakesRowsOnlyNearTheScreenAndShowsTheLastEntryAtTheEn
         EXPECT_LT(rows.node()->childNodes().size(), 30);
         app.back();
         app.settle();
+    }
+}
+
+namespace {
+
+/// The screen's answer with that many entries, and with the server's words in `error` unless they are empty.
+QByteArray answerOf(const LongScreen& screen, int length, const QString& refusal)
+{
+    QJsonArray list;
+    for (int n = 0; n < length; ++n)
+        list.append(screen.entry(n));
+    QJsonObject answer{{screen.key, list}};
+    answer["error"] = refusal.isEmpty() ? QJsonValue(false) : QJsonValue(refusal);
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+/// What the customer reads on opening the screen with that answer: the message, the texts on screen and how many rows
+/// it lists.
+std::tuple<QString, QStringList, int> outcomeOf(App& app, const LongScreen& screen, const QByteArray& answer)
+{
+    app.backEnd.replace(screen.path, answer);
+    screen.open(app);
+    app.settle();
+    const VirtualRows* rows = screen.rows(app);
+    const std::tuple outcome{app.message(), app.texts(), rows ? rows->count : -1};
+    if (!std::get<QString>(outcome).isEmpty())
+        app.tap("ОК");
+    app.back();
+    app.settle();
+    app.backEnd.restore(screen.path);
+    return outcome;
+}
+
+} // namespace
+
+// A long answer is read off the main thread; what it shows, or how it fails, is what a short one would show.
+TEST(LongLists, ALongAnswerThatIsCutOrRefusedFailsAsAShortOneDoes)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    // The lists that a long answer fills and nothing else reads.
+    for (const LongScreen& screen : screens | std::views::take(4)) {
+        const QByteArray shortAnswer = answerOf(screen, 1, {});
+        const QByteArray longAnswer = answerOf(screen, entries, {});
+        const QString words = "Сервер занят, попробуйте позже";
+        const struct {
+            const char* name;
+            QByteArray shorter;
+            QByteArray longer;
+        } spoils[]{
+            {"cut", shortAnswer.first(shortAnswer.size() / 2), longAnswer.first(longAnswer.size() / 2)},
+            {"refused", answerOf(screen, 1, words), answerOf(screen, entries, words)},
+        };
+        for (const auto& spoil : spoils) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + spoil.name);
+            EXPECT_EQ(outcomeOf(app, screen, spoil.longer), outcomeOf(app, screen, spoil.shorter));
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "app/device.h"
 #include "engine/animation/animator.h"
 #include "engine/log.h"
+#include "engine/widgets/shared_images.h"
 #include "foundation/server/token_store.h"
 #include "platform/system/memory.h"
 
@@ -44,8 +45,12 @@ void Splash::incubateMainScene()
 void Splash::Remove()
 {
     node()->destroy();
-    // Once the splash and what making the main scene needed are freed, which happens after this frame.
-    QTimer::singleShot(0, qApp, releaseFreedMemory);
+    // Once the splash and what making the main scene needed are freed, which happens after this frame. The splash's
+    // pictures, and the plain copies that rounded ones were painted from, are not shown again soon.
+    QTimer::singleShot(0, qApp, [] {
+        SharedImages::instance().forgetUnheld();
+        releaseFreedMemory();
+    });
 }
 
 void Splash::finish()

@@ -168,6 +168,9 @@ void json::TextReader::skip()
         enterArray();
         while (nextEntry(first))
             skip();
+    } else if (peek() == '"') {
+        // Checked as it would be read, but not converted.
+        readString(nullptr, nullptr);
     } else {
         scalar();
     }

@@ -37,7 +37,9 @@ bool isHiddenControl(QChar letter)
     // Embeddings and overrides, then isolates.
     if ((code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
         return true;
-    return letter.category() == QChar::Other_Control && code != u'\n' && code != u'\t' && code != u'\r';
+    // The controls' category holds these two ranges and nothing else.
+    const bool isControl = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    return isControl && code != u'\n' && code != u'\t' && code != u'\r';
 }
 
 } // namespace

@@ -8,9 +8,26 @@
 
 #include <memory>
 
+/// Runs `job` on the worker pool, then `apply` with its result on the main thread. A job takes values and returns a
+/// value; it touches no scene object. It counts as pending work until `apply` has run.
+template <class Job, class Apply>
+void runOnPool(Job job, Apply apply)
+{
+    struct Run {
+        Job job;
+        Apply apply;
+        PendingWork pending;
+    };
+    std::shared_ptr<Run> started(new Run{std::move(job), std::move(apply)});
+    QThreadPool::globalInstance()->start([started]() mutable {
+        auto result = std::make_shared<std::invoke_result_t<Job&>>(started->job());
+        // Moved, so that what `apply` captured is let go on the main thread.
+        QMetaObject::invokeMethod(qApp, [run = std::move(started), result] { run->apply(std::move(*result)); });
+    });
+}
+
 /// Runs jobs on the worker pool and applies only the newest one's result, on the main thread.
-/// A job takes values and returns a value; it touches no scene object. Results end with the worker, so keep it as a
-/// member of whoever applies them.
+/// Results end with the worker, so keep it as a member of whoever applies them.
 class Worker {
 public:
     Worker() = default;
@@ -20,24 +37,14 @@ public:
     template <class Job, class Apply>
     void run(Job job, Apply apply)
     {
-        struct Run {
-            Job job;
-            Apply apply;
-            std::weak_ptr<int> ticket;
-            PendingWork pending;
-        };
         m_ticket = std::make_shared<int>();
-        std::shared_ptr<Run> started(new Run{std::move(job), std::move(apply), m_ticket});
-        QThreadPool::globalInstance()->start([this, started]() mutable {
-            auto result = std::make_shared<std::invoke_result_t<Job&>>(started->job());
-            // Moved, so that what `apply` captured is let go on the main thread.
-            QMetaObject::invokeMethod(qApp, [this, run = std::move(started), result] {
-                if (run->ticket.expired())
-                    return;
-                cancel();
-                run->apply(std::move(*result));
-            });
-        });
+        runOnPool(std::move(job),
+                  [this, ticket = std::weak_ptr<int>(m_ticket), apply = std::move(apply)](auto result) mutable {
+                      if (ticket.expired())
+                          return;
+                      cancel();
+                      apply(std::move(result));
+                  });
     }
 
     bool isBusy() const { return m_ticket != nullptr; }

@@ -61,6 +61,17 @@ void SharedImages::trim()
     trimLocked();
 }
 
+void SharedImages::forgetUnheld()
+{
+    const QMutexLocker lock(&m_mutex);
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        const auto next = std::next(entry);
+        if (!isHeld(entry->picture.image))
+            forgetLocked(entry);
+        entry = next;
+    }
+}
+
 SharedImages::Weight SharedImages::weight() const
 {
     const QMutexLocker lock(&m_mutex);

@@ -35,6 +35,8 @@ public:
     void clear();
     /// Drops what nothing holds beyond the ceiling; a holder that lets go calls it.
     void trim();
+    /// Drops all that nothing holds, after a phase whose pictures are not shown again, such as the start.
+    void forgetUnheld();
 
     struct Weight {
         int pictures = 0;

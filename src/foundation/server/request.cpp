@@ -1,6 +1,7 @@
 #include "foundation/server/request.h"
 
 #include "engine/log.h"
+#include "engine/time/worker.h"
 #include "foundation/server/language_header.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
@@ -38,6 +39,9 @@ QString failureText(HttpFailure failure)
 }
 
 namespace {
+
+/// An answer this long takes a millisecond or more to read, which a frame cannot spare.
+constexpr qsizetype longAnswer = 64 << 10;
 
 /// Whether the server may have carried the request out although no usable answer came.
 bool mayHaveArrived(const HttpAnswer& answer)
@@ -117,10 +121,9 @@ Request& Request::withoutToken()
 Request& Request::thenText(QObject* owner, std::function<void(const QByteArray&)> done)
 {
     m_handlers.owner = owner;
-    m_handlers.read = [done = std::move(done)](const QByteArray& text) {
-        done(text);
-        return true;
-    };
+    m_handlers.parse = [](const QByteArray& text) { return std::any(text); };
+    m_handlers.take = [done = std::move(done)](const std::any& text) { done(std::any_cast<const QByteArray&>(text)); };
+    m_handlers.takesText = true;
     return *this;
 }
 
@@ -175,7 +178,7 @@ Request& Request::changes(AfterLoss ending, std::function<void()> handle)
 
 void Request::Handlers::handle(const HttpAnswer& answer) const
 {
-    if (customer && customer != AuthScript::GetToken())
+    if (!isAwaited())
         return;
     if (answer.failure == HttpFailure::TooLarge) {
         qCWarning(appLog).noquote() << "The answer to" << path << "is larger than" << largestAnswer << "bytes";
@@ -189,11 +192,34 @@ void Request::Handlers::handle(const HttpAnswer& answer) const
                                   ? Refusal::sentenceIn(QString::fromUtf8(answer.body))
                                   : QString();
         fail(words.isEmpty() ? failureText(answer.failure) : words);
-    } else if (read && !read(JsonValidator::Validate(answer.body))) {
-        // The text itself is not logged: it may hold a token.
-        qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";
-        refuse();
+    } else if (parse) {
+        read(JsonValidator::Validate(answer.body));
     }
+}
+
+void Request::Handlers::read(const QByteArray& text) const
+{
+    if (takesText || text.size() < longAnswer)
+        return deliver(parse(text));
+    runOnPool([parse = parse, text] { return parse(text); },
+              [handlers = *this](const std::any& answer) {
+                  if (handlers.isAwaited())
+                      handlers.deliver(answer);
+              });
+}
+
+void Request::Handlers::deliver(const std::any& answer) const
+{
+    if (answer.has_value())
+        return take(answer);
+    // The text itself is not logged: it may hold a token.
+    qCWarning(appLog).noquote() << "The answer to" << path << "is not a JSON object";
+    refuse();
+}
+
+bool Request::Handlers::isAwaited() const
+{
+    return owner && (!customer || customer == AuthScript::GetToken());
 }
 
 void Request::Handlers::reportLoss() const

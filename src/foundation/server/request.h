@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 
+#include <any>
 #include <functional>
 
 /// How a request that changes something on the server ends when its answer is lost, so that the change may or may not
@@ -53,15 +54,17 @@ public:
     Request& withLanguage();
     Request& withoutToken();
 
+    /// A long answer is read on the worker pool, so that reading it costs the screen no frames.
     template <json::Record Answer>
     Request& then(QObject* owner, std::function<void(const Answer&)> done)
     {
         m_handlers.owner = owner;
-        m_handlers.read = [done = std::move(done)](const QByteArray& text) {
-            const std::optional<Answer> answer = json::parse<Answer>(text);
-            if (answer)
-                done(*answer);
-            return answer.has_value();
+        m_handlers.parse = [](const QByteArray& text) {
+            std::optional<Answer> answer = json::parse<Answer>(text);
+            return answer ? std::any(std::move(*answer)) : std::any();
+        };
+        m_handlers.take = [done = std::move(done)](const std::any& answer) {
+            done(std::any_cast<const Answer&>(answer));
         };
         return *this;
     }
@@ -94,6 +97,11 @@ public:
 private:
     struct Handlers {
         void handle(const HttpAnswer& answer) const;
+        void read(const QByteArray& text) const;
+        /// Hands the answer on, or refuses it when it could not be read.
+        void deliver(const std::any& answer) const;
+        /// Whether the owner is there and the customer is the one who asked.
+        bool isAwaited() const;
         void fail(const QString& errorText) const;
         /// An answer that cannot be used, as it is not a JSON object or too large.
         void refuse() const;
@@ -101,7 +109,9 @@ private:
 
         QString path;
         QPointer<QObject> owner;
-        std::function<bool(const QByteArray&)> read;
+        /// Touches nothing but the text, so that it may run on the worker pool. Empty when the text is no answer.
+        std::function<std::any(const QByteArray&)> parse;
+        std::function<void(const std::any&)> take;
         std::function<void(const QString&)> failed;
         std::function<void()> unreadable;
         std::function<void()> lost;
@@ -110,6 +120,8 @@ private:
         bool showsMessage = true;
         bool failureShowsBody = false;
         bool unreadableFails = false;
+        /// The text is handed on as it is, which is no work to move off the main thread.
+        bool takesText = false;
     };
 
     HttpRequest m_request;

@@ -10,3 +10,11 @@ void releaseFreedMemory()
     malloc_trim(0);
 #endif
 }
+
+void shareAllocatorPools()
+{
+#if defined(__GLIBC__)
+    // The main thread's pool and one for the rest.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
