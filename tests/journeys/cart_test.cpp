@@ -789,6 +789,14 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     expectShown("delivered", {"BonusPlates", "DeliveryPrice", "OrderButton"});
     answerWith(with({{"personalSale", 5}, {"personalSaleMessage", "Скидка постоянного гостя"}}));
     expectShown("picked up with a personal discount", {"BonusPlates", "PersonalSale", "OrderButton"});
+    CartWindow* window = CartWindow::instance();
+    for (const auto& [fromHere, isClosed, isOpen] :
+         {std::tuple{true, false, true}, {true, true, false}, {false, false, false}}) {
+        answerWith(with({{"canOrderFromHere", fromHere}, {"isClosed", isClosed}, {"orderComment", "К подъезду"}}));
+        const SettingColor& colour = isOpen ? window->settings->canDeliverColor : window->settings->cannotDeliverColor;
+        EXPECT_EQ(window->deliveryTimeColor.value(), colour.targetColor) << fromHere << isClosed;
+    }
+    EXPECT_EQ(app.textOf("OrderComment"), "К подъезду") << "the server's comment";
     answerWith(with({{"isCanPayByBonuses", true}, {"bonusesToPay", 1}, {"maxBonusesToPay", 100}}));
     expectShown("picked up with a bonus to spend", {"BonusPlates", "BonusToggle", "OrderButton"});
     EXPECT_TRUE(app.shows("Потратить 1 бонус") && app.shows("Максимум 100")) << app.texts().join(" | ").toStdString();
