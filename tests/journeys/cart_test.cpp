@@ -797,6 +797,14 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
         EXPECT_EQ(window->deliveryTimeColor.value(), colour.targetColor) << fromHere << isClosed;
     }
     EXPECT_EQ(app.textOf("OrderComment"), "К подъезду") << "the server's comment";
+    for (const bool earns : {true, false}) {
+        answerWith(with({{"isCanGetBonuses", earns}, {"bonusesToGet", 40}}));
+        EXPECT_EQ(app.shows("+40"), earns);
+        qsizetype stars = 0;
+        for (const Stage::Looks& screen : app.looks())
+            stars += screen.shown.count("icon:stars");
+        EXPECT_EQ(stars, earns ? 1 : 0) << "the points to earn, by their sign";
+    }
     answerWith(with({{"isCanPayByBonuses", true}, {"bonusesToPay", 1}, {"maxBonusesToPay", 100}}));
     expectShown("picked up with a bonus to spend", {"BonusPlates", "BonusToggle", "OrderButton"});
     EXPECT_TRUE(app.shows("Потратить 1 бонус") && app.shows("Максимум 100")) << app.texts().join(" | ").toStdString();
