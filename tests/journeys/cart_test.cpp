@@ -789,6 +789,14 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     expectShown("delivered", {"BonusPlates", "DeliveryPrice", "OrderButton"});
     answerWith(with({{"personalSale", 5}, {"personalSaleMessage", "Скидка постоянного гостя"}}));
     expectShown("picked up with a personal discount", {"BonusPlates", "PersonalSale", "OrderButton"});
+    EXPECT_EQ(app.textOf("PersonalSale"), "Скидка 5%");
+    for (const bool earns : {false, true}) {
+        answerWith(with({{"totalPrice", 1000}, {"saleTotalPrice", 1200}, {"isCanGetBonuses", earns}}));
+        EXPECT_EQ(app.textOf("Total"), "1000₽");
+        EXPECT_EQ(app.shows("1200₽"), !earns) << "the price before the discount, unless points are earned";
+    }
+    answerWith(with({{"totalPrice", 1000}, {"saleTotalPrice", 1000}}));
+    EXPECT_EQ(app.texts().count("1000₽"), 1) << "no price before a discount that is none";
     CartWindow* window = CartWindow::instance();
     for (const auto& [fromHere, isClosed, isOpen] :
          {std::tuple{true, false, true}, {true, true, false}, {false, false, false}}) {
