@@ -467,10 +467,18 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     app.tap("BonusToggle");
     app.tap("BonusToggle");
     app.type("OrderComment", "ring twice");
+    app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) {
+        cart["deliveryPriceSteps"] = QJsonArray{QJsonObject{{"minPrice", 0}, {"deliveryPrice", 200}},
+                                                QJsonObject{{"minPrice", 1500}, {"deliveryPrice", 0}}};
+    });
+    manager().GetCartData();
+    app.settle();
     app.tap("DeliveryPrice");
     app.screenshot("cart-delivery-prices");
-    EXPECT_TRUE(app.sees("Заказ от 1500₽"));
-    app.back();
+    EXPECT_TRUE(app.sees("Заказ от 1500₽") && app.sees("Заказ от 0₽") && app.sees("200₽"))
+        << app.texts().join(" | ").toStdString();
+    app.tap(localised("DeliveryPanel/Ready"));
+    EXPECT_FALSE(app.showsScreen("DeliveryPricePopUp"));
     app.screenshot("cart-end");
 
     EXPECT_THAT(sent("SetCutleryCount.php"), ElementsAre(Fields{{"CutleryID", "2"}, {"Count", "1"}}));
