@@ -334,6 +334,18 @@ TEST_F(OnlinePayment, SavedCardIsChargedWithoutAPageAndAFailedChargeIsSaid)
     EXPECT_EQ(result(), "Заказ №1001 принят") << "the order as the server has it";
 }
 
+TEST_F(OnlinePayment, AnOrderToBePaidWhoseAnswerNamesNoPageIsPaidFromItsDetails)
+{
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["payLink"] = ""; });
+    orderWithCard(goodCard);
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_EQ(app.message(), "");
+    EXPECT_EQ(result(), "Заказ №1001 не оплачен");
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(result(), "Заказ №1001 принят");
+}
+
 TEST_F(OnlinePayment, PageThatDoesNotOpenAndARefusedCheckLeaveAWayOut)
 {
     app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["payLink"] = "file:///etc/hostname"; });
