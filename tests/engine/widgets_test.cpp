@@ -128,6 +128,35 @@ TEST_F(Widgets, LabelMeasuresWrapsAndReportsLinks)
     EXPECT_EQ(links[0][0], "https://a.b/?c=d&e");
 }
 
+TEST_F(Widgets, ALongWordIsMadeNoSmallerThanSevenTenthsOfItsSize)
+{
+    const QString word = "Саңырауқұлақты";
+    stage.load(QString(R"(Label { name: "probe"; size: 20; text: "%1" })").arg(word).toUtf8());
+    stage.frames();
+    QFont font = stage.node("probe")->findChild<QQuickText*>()->font();
+    const auto advance = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(word);
+    };
+    // Room for the word at 14 pixels and not at 15; then at 13 and not at 14. The layout takes 2 pixels more.
+    for (const auto& [pixels, lines] : {std::pair{14, 1}, {13, 2}}) {
+        SCOPED_TRACE(pixels);
+        const qreal width = (advance(pixels) + advance(pixels + 1)) / 2 + 2;
+        Node* label = stage.load(QString(R"(Label { size: 20; width: %1; text: "%2" })").arg(width).arg(word).toUtf8());
+        stage.frames();
+        const auto* text = label->findChild<QQuickText*>();
+        EXPECT_EQ(text->font().pixelSize(), 14);
+        EXPECT_EQ(text->lineCount(), lines);
+        // A label of one line that shrinks to fit stops there too, and cuts the rest off.
+        Node* line = stage.load(QString(R"(Label { size: 20; width: %1; maxLines: 1; shrinks: true; text: "%2" })")
+                                    .arg(width)
+                                    .arg(word)
+                                    .toUtf8());
+        stage.frames();
+        EXPECT_EQ(line->findChild<QQuickText*>()->truncated(), lines > 1);
+    }
+}
+
 TEST_F(Widgets, FieldTakesWhatItsContentAllowsAndEndsOnAPressElsewhere)
 {
     auto* field =

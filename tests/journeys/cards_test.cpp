@@ -95,6 +95,9 @@ TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheBut
     app.tap("Добавить карту");
     enterCard(app, "4242424242424241");
     EXPECT_TRUE(app.sees("Проверьте номер карты"));
+    // The provider has answered, so its time limit says nothing while the customer mends the field.
+    app.wait(31);
+    EXPECT_EQ(app.message(), "");
     app.screenshot("new-card-rejected");
     app.type("CardNumberField", goodCard.chopped(1));
     EXPECT_FALSE(app.shows("Проверьте номер карты"));

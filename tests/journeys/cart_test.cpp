@@ -562,6 +562,13 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     open();
     app.tap("ApplyPromoCode");
     EXPECT_THAT(sent("CheckPromocode.php"), IsEmpty()) << "no code to check";
+    // A code for orders above a sum is not one for an order of just that sum.
+    const int total = int(manager().cart().totalPrice);
+    app.backEnd.edit("CheckPromocode.php", [total](QJsonObject& answer) { answer["minPrice"] = total; });
+    app.type("PromoCodeField", "MINUS300");
+    app.tap("ApplyPromoCode");
+    EXPECT_EQ(app.textOf("PromoCodeStatus"), "Заказ должен быть больше " + moneyText(total));
+    app.backEnd.restore("CheckPromocode.php");
     const QList<std::pair<QString, QString>> cases{
         {"NOPE", "Промокод не найден"},
         {"SUMMER", "Вы больше не можете использовать этот промокод"},
@@ -864,10 +871,20 @@ TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
 TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
 {
     scene().clock().setNow({{2024, 5, 1}, {12, 0}});
+    const auto redMinimum = +[](const CartServerResponce& cart) { return minimumSumText(cart, Qt::red); };
     const QList<std::tuple<QString (*)(const CartServerResponce&), QString, QString>> cases{
         {orderTypeText, R"({"deliveryType": 1})", "Доставка 0₽"},
         {orderTypeText, R"({"deliveryType": 1, "deliveryPriceSteps": [{"deliveryPrice": 150}]})",
          "Доставка 150 - 150₽"},
+        {orderTypeText, R"({"deliveryType": 1, "deliveryPriceSteps": [{"deliveryPrice": 0}, {"deliveryPrice": 300}]})",
+         "Доставка 0 - 300₽"},
+        // The sum is marked only where it is what stops the order.
+        {redMinimum, R"({"platesPrice": 999, "orderMinPrice": 1000})",
+         "<color=#FF0000FF>Минимальная сумма для заказа 1000₽</color>"},
+        {redMinimum, R"({"platesPrice": 1000, "orderMinPrice": 1000})",
+         "Минимальная сумма для заказа 1000₽"},
+        {redMinimum, R"({"platesPrice": 999, "orderMinPrice": 1000, "canOrder": true})",
+         "Минимальная сумма для заказа 1000₽"},
         {orderTypeText, R"({"localOrderSale": 10.125})", "В ресторане -10.12%"},
         {orderTypeText, R"({"localOrderSale": 1})", "В ресторане -1%"},
         {orderTypeText, R"({"localOrderSale": 0})", "В ресторане"},

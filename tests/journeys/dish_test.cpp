@@ -358,20 +358,62 @@ TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
         const Node* mark = app.find("Favourite");
         return mark && mark->property("marked").toBool();
     };
-    const bool wasFavourite = record(102).isFavorite;
-    app.backEnd.drop("SetFavoritePlate.php");
-    app.tap("Пепперони");
-    app.tap("Favourite");
-    EXPECT_EQ(app.message(), "") << "it may have been stored";
-    EXPECT_THAT(app.backEnd.requests("GetFavoritePlates.php"), testing::SizeIs(1));
-    EXPECT_NE(record(102).isFavorite, wasFavourite) << "the server has stored it";
-    EXPECT_NE(marked(), wasFavourite);
+    // A size is marked by its own id, and the server lists the dish that it belongs to.
+    for (const auto& [id, size] : {std::pair{104, ""}, {102, "30 см"}}) {
+        SCOPED_TRACE(id);
+        app.backEnd.forgetRequests();
+        const bool wasFavourite = record(id).isFavorite;
+        app.backEnd.drop("SetFavoritePlate.php");
+        open(id);
+        if (*size)
+            app.tap(size);
+        app.tap("Favourite");
+        EXPECT_EQ(app.message(), "") << "it may have been stored";
+        EXPECT_THAT(app.backEnd.requests("GetFavoritePlates.php"), testing::SizeIs(1));
+        EXPECT_NE(record(id).isFavorite, wasFavourite) << "the server has stored it";
+        EXPECT_NE(marked(), wasFavourite);
+    }
 
     // Where the favourites cannot be had either, nothing says that it was stored.
+    const bool stored = record(102).isFavorite;
     app.backEnd.fail("GetFavoritePlates.php");
     app.tap("Favourite");
-    EXPECT_NE(record(102).isFavorite, wasFavourite);
-    EXPECT_NE(marked(), wasFavourite);
+    EXPECT_EQ(record(102).isFavorite, stored);
+    EXPECT_EQ(marked(), stored);
+}
+
+TEST_F(Dish, TwoQuickFavouriteTapsEndWithTheMarkThatTheServerHolds)
+{
+    constexpr auto path = "SetFavoritePlate.php";
+    constexpr auto refusal = R"({"error": true})";
+    const auto marked = [this] {
+        const Node* mark = app.find("Favourite");
+        return mark && mark->property("marked").toBool();
+    };
+    open(102);
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"the first refused", false, true}, {"both refused", false, false}, {"the second refused", true, false}};
+    for (const auto& [what, isFirstStored, isSecondStored] : cases) {
+        SCOPED_TRACE(what);
+        const bool wasFavourite = record(102).isFavorite;
+        app.backEnd.hold(path);
+        for (const bool isStored : {isFirstStored, isSecondStored}) {
+            if (!isStored)
+                app.backEnd.replace(path, refusal);
+            app.tap("Favourite");
+            app.backEnd.restore(path);
+        }
+        // The first answer comes last.
+        ASSERT_TRUE(app.backEnd.releaseOne(path, 1));
+        app.settle();
+        app.backEnd.release(path);
+        app.settle();
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+        const bool held = isFirstStored && !isSecondStored ? !wasFavourite : wasFavourite;
+        EXPECT_EQ(record(102).isFavorite, held);
+        EXPECT_EQ(marked(), held);
+    }
 }
 
 TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)

@@ -11,8 +11,12 @@
 #include "platform/network/http_limits.h"
 #include "support/app.h"
 #include "support/contrast.h"
+#include "support/waiting.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <QTimer>
 #include <private/qquickwindow_p.h>
 
 using testing::ElementsAre;
@@ -57,6 +61,38 @@ struct Menu : testing::Test {
     QByteArray cachedText() { return service<Files>().read("mv/catalog").value_or(QByteArray()); }
 
     App app{{.token = demo::customerToken}};
+};
+
+/// Keeps the worker pool's one thread busy until `release`, so that what a worker is given to read waits.
+class HeldWorkers {
+public:
+    HeldWorkers()
+    {
+        m_pool.setMaxThreadCount(1);
+        m_pool.start([this] {
+            m_started.release();
+            m_gate.acquire();
+        });
+        m_started.acquire();
+    }
+    ~HeldWorkers()
+    {
+        release();
+        m_pool.waitForDone();
+        m_pool.setMaxThreadCount(m_threads);
+    }
+    void release()
+    {
+        if (!std::exchange(m_isReleased, true))
+            m_gate.release();
+    }
+
+private:
+    QThreadPool& m_pool = *QThreadPool::globalInstance();
+    const int m_threads = m_pool.maxThreadCount();
+    QSemaphore m_started;
+    QSemaphore m_gate;
+    bool m_isReleased = false;
 };
 
 /// The demo's customer, as if they had never chosen an address.
@@ -339,6 +375,39 @@ TEST_F(Menu, AMenuOnScreenStaysWhenALaterLoadOfItFails)
         EXPECT_FALSE(app.shows("MenuFailed"));
         EXPECT_EQ(cachedText(), cached);
         app.backEnd.restore(catalogPath);
+    }
+}
+
+TEST_F(Menu, AFailureWhileTheStoredMenuIsReadWaitsForItAndShowsOnlyWhereItCannotBeRead)
+{
+    app.start();
+    const QByteArray stored = cachedText();
+    const QByteArray older = QByteArray(stored).replace("Маргарита", "Вчерашняя маргарита");
+    // The menu's own request fails, or the customer's record that says which menu to ask for.
+    const std::tuple<const char*, QByteArray, QString> cases[] = {
+        {"readable", older, catalogPath},
+        {"unreadable", stored.chopped(1), catalogPath},
+        {"no record", stored.chopped(1), "GetAccountInfo.php"}};
+    for (const auto& [what, text, path] : cases) {
+        SCOPED_TRACE(what);
+        const bool isReadable = text == older;
+        service<Files>().write("mv/catalog", text);
+        app.backEnd.fail(path);
+        const auto failures = [&] { return Stage::log().filter(path + " failed").size(); };
+        const qsizetype before = failures();
+        {
+            // The stored menu is read only once the server's failure has come.
+            HeldWorkers workers;
+            hub().reload();
+            ASSERT_TRUE(waitUntil([&] { return failures() > before; }, std::chrono::seconds(30)));
+            EXPECT_EQ(hub().state, MainMenuScript::Loading) << "the stored menu may yet show";
+        }
+        app.settle();
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        EXPECT_EQ(app.shows("Вчерашняя маргарита"), isReadable);
+        EXPECT_EQ(app.shows("MenuFailed"), !isReadable) << "nor does the spinner turn for ever";
+        app.backEnd.restore(path);
     }
 }
 

@@ -176,6 +176,24 @@ TEST_F(OnlinePayment, APaymentThatCannotBeConfirmedNamesTheOrderAndIsCheckedAgai
     EXPECT_THAT(app.backEnd.requests("CreateOrder.php"), SizeIs(1));
 }
 
+TEST_F(OnlinePayment, APaymentCheckedAgainFromTheResultAndFoundUnpaidIsOfferedAgain)
+{
+    const QString path = "CheckOrderPaymentStatus.php";
+    app.backEnd.drop(path);
+    orderWithCard(declinedCard);
+    finishPage(app, "PaymentScreen", "pay");
+    if (!app.message().isEmpty())
+        app.tap("ОК");
+    ASSERT_EQ(result(), "Заказ №1001 оформлен");
+
+    app.backEnd.restore(path);
+    app.tap("CheckAgain");
+    EXPECT_EQ(result(), "Заказ №1001 не оплачен");
+    EXPECT_TRUE(app.sees("PayAgain"));
+    EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+}
+
 TEST_F(OnlinePayment, AnOrderWhosePaymentCannotBeConfirmedIsNotOfferedForPayingFromTheHistory)
 {
     const QString path = "CheckOrderPaymentStatus.php";
@@ -332,6 +350,18 @@ TEST_F(OnlinePayment, SavedCardIsChargedWithoutAPageAndAFailedChargeIsSaid)
     EXPECT_FALSE(app.showsScreen("PaymentScreen"));
     app.back();
     EXPECT_EQ(result(), "Заказ №1001 принят") << "the order as the server has it";
+}
+
+TEST_F(OnlinePayment, AnOrderToBePaidWhoseAnswerNamesNoPageIsPaidFromItsDetails)
+{
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["payLink"] = ""; });
+    orderWithCard(goodCard);
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_EQ(app.message(), "");
+    EXPECT_EQ(result(), "Заказ №1001 не оплачен");
+    app.tap("PayAgain");
+    finishPage(app, "PaymentScreen", "pay");
+    EXPECT_EQ(result(), "Заказ №1001 принят");
 }
 
 TEST_F(OnlinePayment, PageThatDoesNotOpenAndARefusedCheckLeaveAWayOut)

@@ -239,6 +239,30 @@ TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
     }
 }
 
+TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
+{
+    const QList<std::pair<const char*, std::function<void()>>> answers{
+        {"empty", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": false})"); }},
+        {"another order",
+         [this] { app.backEnd.edit("GetOrderData.php", [](QJsonObject& order) { order["orderID"] = 7; }); }},
+    };
+    for (const auto& [answer, spoil] : answers) {
+        SCOPED_TRACE(answer);
+        spoil();
+        open(cash);
+        app.tap("PlaceOrder");
+        EXPECT_TRUE(showsOutcome("оформлен"));
+        EXPECT_FALSE(findInScene<OrderResult>()->isSuccess);
+        EXPECT_FALSE(app.shows("OrderTitle")) << "no details are shown as this order's";
+
+        app.backEnd.restore("GetOrderData.php");
+        app.tap("CheckAgain");
+        EXPECT_TRUE(showsOutcome("принят"));
+        app.back();
+        app.back();
+    }
+}
+
 TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)
 {
     open();

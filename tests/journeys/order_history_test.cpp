@@ -270,8 +270,9 @@ TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBac
     app.tap("ОК");
     EXPECT_FALSE(app.shows("CheckAgain"));
 
-    const QList<SpoiledAnswer> faults =
+    QList<SpoiledAnswer> faults =
         spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
+    faults.append({"names no page", [this] { app.backEnd.replace("CreateOrderPayment.php", R"({"error": false})"); }});
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();
@@ -314,6 +315,23 @@ TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
     app.settle();
     EXPECT_FALSE(app.showsScreen("PaymentScreen"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8 не оплачен!");
+}
+
+TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
+{
+    const QString title = "Заказ №" + place(0);
+    openList();
+    app.tap(title);
+    const QString status = app.textOf("OrderStatus");
+    app.back();
+    for (const char* answer : {R"({"error": false})", R"({"error": false, "orderID": 7, "status": "Отменён"})"}) {
+        SCOPED_TRACE(answer);
+        app.backEnd.replace("GetOrderData.php", answer);
+        app.tap(title);
+        EXPECT_EQ(app.textOf("OrderTitle"), title);
+        EXPECT_EQ(app.textOf("OrderStatus"), status);
+        app.back();
+    }
 }
 
 TEST_F(OrderHistory, TheMenusStripShowsTheFirstFourOrdersAndKeepsTheSlotsThatALaterAnswerLeaves)

@@ -262,6 +262,10 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
 
     open<ReservationWindow>(app);
     chooseFirstSlot(app);
+    // Every other field is filled: the place cannot lay a table for a number it was not told.
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.sees("Укажите число гостей"));
+    EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
     app.type("Guests", "2");
     // Refused in any words, or "booked" without a number: nothing was booked, and the form is there to try again.
     for (const auto& [answer, message] : std::to_array<std::pair<QByteArray, QString>>({
@@ -300,15 +304,14 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
 TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAsked)
 {
     for (const char* brand : {"bistro", "cafe"}) {
-        App app(customerOf(brand));
+        App app(impatientCustomerOf(brand));
         app.start();
-        for (const SpoiledAnswer& lost :
-             spoiledAnswers(app, booking, {Spoil::Dropped, Spoil::ErrorStatus, Spoil::NotJson})) {
-            SCOPED_TRACE(std::string(brand) + " " + lost.name);
+        for (const auto& [what, lose, isCarriedOut] : lostAnswers) {
+            SCOPED_TRACE(std::string(brand) + " " + what);
             open<ReservationWindow>(app);
             chooseFirstSlot(app);
             app.type("Guests", "2");
-            lost.spoil();
+            lose(app.backEnd, booking);
             app.tap("Забронировать");
             // The demo numbers its places' phones so.
             const QString phone = "+7900555010" + lastRequest(app, booking).field("OrganisationID");
@@ -424,6 +427,7 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     app.type("Guests", "4");
     EXPECT_FALSE(ReservationWindow::instance()->lacksGuests.value());
     EXPECT_FALSE(app.shows("Укажите число гостей"));
+    EXPECT_TRUE(app.sees("Выберите время")) << "the time is still missing";
     app.type("Wishes", "У окна");
     EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
     app.back();

@@ -1,10 +1,12 @@
 #include "platform/network/cleartext.h"
 #include "platform/network/http_client.h"
+#include "platform/network/http_exchange.h"
 #include "platform/storage/files.h"
 #include "support/raw_http_server.h"
 #include "support/waiting.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -169,7 +171,7 @@ TEST_F(Http, ADownloadAtItsCeilingIsTakenAndOneByteMoreIsNot)
     }
 }
 
-TEST_F(Http, AnswerThatTricklesEndsInTime)
+TEST_F(Http, AnswerThatTricklesEndsAtItsWholeLimit)
 {
     // A byte at a time, each well within the limit on silence: the whole would take ten minutes.
     server.handler = [](QTcpSocket& socket, const QByteArray&) {
@@ -178,11 +180,20 @@ TEST_F(Http, AnswerThatTricklesEndsInTime)
         QObject::connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
         drip->start(20);
     };
-    client.emplace(2s);
-    EXPECT_EQ(send(order()).failure, HttpFailure::TimedOut);
-    // A download's whole limit runs in real time, with no frames to count it.
-    client.emplace(200ms);
-    EXPECT_EQ(download(server.url()).failure, HttpFailure::TimedOut);
+    // Both limits run in real time, with no frames to count them; a timer may ring a little early, and a busy machine
+    // hears it late.
+    const auto endsAt = [&](int silences, const std::function<HttpFailure()>& take) {
+        constexpr std::chrono::milliseconds silence = 1s;
+        client.emplace(silence);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(take(), HttpFailure::TimedOut);
+        const std::chrono::milliseconds taken(clock.elapsed());
+        EXPECT_GE(taken, silence * silences * 9 / 10);
+        EXPECT_LT(taken, silence * silences + silence * 3 / 4);
+    };
+    endsAt(HttpExchange::wholeInSilences, [&] { return send(order()).failure; });
+    endsAt(HttpDownload::wholeInSilences, [&] { return download(server.url()).failure; });
     EXPECT_TRUE(cacheEntries().isEmpty());
 }
 

@@ -13,6 +13,9 @@ FavouriteMarks& FavouriteMarks::instance()
 void FavouriteMarks::send(const PlateRef& plate, int plateID)
 {
     const int number = ++m_sent;
+    // The answer to an earlier request that is still due will be overruled, so it will not say whether that one was
+    // stored: should this one be refused, the server's list tells which mark it holds.
+    const bool overrules = m_latest.contains(plate.get());
     m_latest.insert(plate.get(), number);
     server()
         .post("NewApi/User/SetFavoritePlate.php")
@@ -22,9 +25,11 @@ void FavouriteMarks::send(const PlateRef& plate, int plateID)
         .unlessCustomerChanged()
         .changes(AfterLoss::ReadAgain, [this, plate, plateID, number] { askServer(plate, plateID, number); })
         .then<DefaultServerResponce>(this,
-                                     [this, plate, number](const DefaultServerResponce& answer) {
+                                     [this, plate, plateID, number, overrules](const DefaultServerResponce& answer) {
                                          if (answer.error)
                                              showNoAccountError(answer);
+                                         if (answer.error && overrules)
+                                             return askServer(plate, plateID, number);
                                          settle(plate, number, !answer.error);
                                      })
         .failed([this, plate, plateID, number] { askServer(plate, plateID, number); });

@@ -6,7 +6,8 @@
 #include <QObject>
 
 /// Sends a dish's favourite mark, and puts the mark back wherever it shows when the server has not stored it. When the
-/// answer is lost, the server's list of favourites says whether it did.
+/// answer is lost, or a refused request overruled one whose answer was not waited for, the server's list of favourites
+/// says what it holds.
 class FavouriteMarks : public QObject {
     Q_OBJECT
 public:

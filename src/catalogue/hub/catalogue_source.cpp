@@ -118,6 +118,8 @@ void CatalogueSource::readNext()
                                  emit unreadable();
                          }
                          readNext();
+                         if (!isReading())
+                             emit readingEnded();
                      });
     }
 }

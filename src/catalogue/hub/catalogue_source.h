@@ -36,6 +36,8 @@ signals:
     void failed();
     /// The server's answer could not be read, or was too large; only the log says so.
     void unreadable();
+    /// Nothing is left to read, whether or not the last text read replaced the menu.
+    void readingEnded();
 
 private:
     struct Load {

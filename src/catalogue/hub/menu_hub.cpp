@@ -81,8 +81,21 @@ void MainMenuScript::awaitAnotherMenu()
 
 void MainMenuScript::giveUpLoading()
 {
-    if (state == Loading && !m_source.isReading())
-        state = Failed;
+    failLoading();
+}
+
+void MainMenuScript::failLoading(const QString& untold)
+{
+    if (state != Loading)
+        return;
+    if (m_source.isReading()) {
+        m_failure = untold;
+        return;
+    }
+    m_failure.reset();
+    if (!untold.isEmpty())
+        showError(untold);
+    state = Failed;
 }
 
 void MainMenuScript::openDish(const PlateRef& dish, Node* opener, const std::function<void()>& closeAction)
@@ -147,15 +160,11 @@ void MainMenuScript::onMade()
     connect(&m_source, &CatalogueSource::replaced, this, &MainMenuScript::applyCatalogue);
     connect(&m_source, &CatalogueSource::confirmed, this, &MainMenuScript::showList);
     // A list that is on screen stays, the stored one too; the spinner alone would turn for ever.
-    connect(&m_source, &CatalogueSource::failed, this, [this] {
-        if (state == Loading && !m_source.isReading())
-            state = Failed;
-    });
-    connect(&m_source, &CatalogueSource::unreadable, this, [this] {
-        if (state != Loading || m_source.isReading())
-            return;
-        showError(localised("Errors/Unreadable"));
-        state = Failed;
+    connect(&m_source, &CatalogueSource::failed, this, [this] { failLoading(); });
+    connect(&m_source, &CatalogueSource::unreadable, this, [this] { failLoading(localised("Errors/Unreadable")); });
+    connect(&m_source, &CatalogueSource::readingEnded, this, [this] {
+        if (const std::optional<QString> failure = std::exchange(m_failure, std::nullopt))
+            failLoading(*failure);
     });
     connect(&m_source, &CatalogueSource::restartAsked, this, [this] {
         reload();
@@ -183,6 +192,7 @@ void MainMenuScript::onShown()
 void MainMenuScript::showLoading()
 {
     subCategories->clear();
+    m_failure.reset();
     state = Loading;
 }
 

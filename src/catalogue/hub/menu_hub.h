@@ -92,6 +92,9 @@ protected:
 
 private:
     void showLoading();
+    /// Ends a load that brought no menu, telling `untold` first, unless a menu is on screen. While the stored menu is
+    /// being read this waits for it, since it may yet show.
+    void failLoading(const QString& untold = {});
     void showList();
     void applyCatalogue();
     void leaveLevelsAndSearch();
@@ -99,6 +102,8 @@ private:
     void openWaitingDish();
 
     CatalogueSource m_source;
+    /// A failure that came while the stored menu was being read, with what it has still to tell.
+    std::optional<QString> m_failure;
     bool m_notReload = false;
     int m_dishToOpen = 0;
     std::function<void()> m_whenDishOpened;

@@ -294,33 +294,48 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
     }
 }
 
-TEST_F(Pictures, APictureThatFoundNoServerIsAskedForAgainOnceAnotherHasCome)
+TEST_F(Pictures, APictureThatFoundNoServerIsAskedForAgainOnceAnotherHasComeAndOneThatWasTurnedAwayIsNot)
 {
     server.handler = [](QTcpSocket& socket, const QByteArray& request) {
         if (request.contains(" /flaky "))
             socket.disconnectFromHost();
+        else if (request.contains(" /gone "))
+            socket.write(RawHttpServer::answer(404));
+        else if (request.contains(" /moved "))
+            socket.write(RawHttpServer::answer(302, {}, "Location: http://pictures.invalid/moved\r\n"));
         else
             socket.write(RawHttpServer::answer(200, pictureFile(Qt::red)));
     };
     const auto requestsFor = [&](const QByteArray& path) {
-        return std::ranges::count_if(server.requests, [&](const QByteArray& sent) { return sent.contains(path); });
+        return std::ranges::count_if(server.requests,
+                                     [&](const QByteArray& sent) { return sent.contains(" " + path + " "); });
     };
-    widget().Load(server.url("/flaky"));
-    stage.settle();
+    const QByteArray paths[] = {"/flaky", "/gone", "/moved"};
+    for (const QByteArray& path : paths) {
+        widget().Load(server.url(path));
+        stage.settle();
+    }
     // The network may itself try a dropped GET once more.
-    const qsizetype once = requestsFor(" /flaky ");
+    const qsizetype once = requestsFor("/flaky");
     ASSERT_GT(once, 0);
-    widget().Load(server.url("/flaky"));
-    stage.settle();
-    EXPECT_EQ(requestsFor(" /flaky "), once);
+    for (const QByteArray& path : paths) {
+        widget().Load(server.url(path));
+        stage.settle();
+    }
+    EXPECT_EQ(requestsFor("/flaky"), once);
 
     widget().Load(server.url("/fine"));
     stage.settle();
-    LoadImage& again = widget();
-    again.Load(server.url("/flaky"));
-    stage.settle();
-    EXPECT_EQ(requestsFor(" /flaky "), 2 * once);
-    EXPECT_TRUE(again.defaultObject->isActive());
+    for (const QByteArray& path : paths) {
+        LoadImage& again = widget();
+        again.Load(server.url(path));
+        stage.settle();
+        EXPECT_TRUE(again.defaultObject->isActive());
+    }
+    EXPECT_EQ(requestsFor("/flaky"), 2 * once);
+    // The server answered these, and would only answer the same.
+    EXPECT_EQ(requestsFor("/gone"), 1);
+    EXPECT_EQ(requestsFor("/moved"), 1);
 }
 
 TEST_F(Pictures, APictureThatCannotBeStoredIsStillShown)
