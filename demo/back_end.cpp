@@ -78,9 +78,11 @@ int BackEnd::heldCount(const QString& path) const
     return m_pieces->controls.heldCount(path);
 }
 
-void BackEnd::fail(const QString& path, int status)
+void BackEnd::fail(const QString& path, int status, const QByteArray& words)
 {
-    m_pieces->controls.setFault(path, {.replacement = Reply::failure(status)});
+    Reply reply = words.isEmpty() ? Reply::failure(status) : Reply::file("words.txt", words);
+    reply.status = status;
+    m_pieces->controls.setFault(path, {.replacement = reply});
 }
 
 void BackEnd::drop(const QString& path)

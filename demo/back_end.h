@@ -40,8 +40,8 @@ public:
     bool releaseOne(const QString& path, int index = 0);
     int heldCount(const QString& path = {}) const;
 
-    /// Answers with an error status and does not carry the request out.
-    void fail(const QString& path, int status = 500);
+    /// Answers with an error status and does not carry the request out. The body is an error page, or these words.
+    void fail(const QString& path, int status = 500, const QByteArray& words = {});
     /// Carries the request out, then closes the connection without a word.
     void drop(const QString& path);
     /// Carries the request out and keeps the answer back for `by`, then closes the connection without a word: a

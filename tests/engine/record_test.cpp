@@ -130,6 +130,7 @@ TEST(Records, ControlsThatReorderOrShowAsBoxesAreDroppedFromEveryText)
         {u"a\u2066b\u2067c\u2068d\u2069e\u202af\u202bg\u202dh"_s, u"abcdefgh"_s},
         {u"звонок\u0007 \u001b[31mкрасный\u0000!\u007f\u0085"_s, u"звонок [31mкрасный!"_s},
         {u"две\r\nстроки\rи\tтаб"_s, u"две\nстроки\nи\tтаб"_s},
+        {u"\r"_s, u"\n"_s},
         {u"שלום עולם 123 \u200fмарка"_s, u"שלום עולם 123 \u200fмарка"_s},
     };
     for (const auto& [sent, drawn] : cases) {
@@ -150,6 +151,32 @@ TEST(Records, NumbersAndTextsStandInForEachOther)
     EXPECT_EQ(answer.count, 12);
     EXPECT_EQ(answer.price, 1.5);
     EXPECT_EQ(answer.text, "1234567.25");
+    // A sum the server added up in floating point reads as the price it stands for.
+    EXPECT_EQ(read(R"({"text":434.99999999999994})").text, "435");
+    EXPECT_EQ(read(R"({"count":-2147483648})").count, std::numeric_limits<int>::lowest());
+}
+
+TEST(Records, AFlagIsANumberOrTheWordTrueOrFalse)
+{
+    struct Flags {
+        bool on = false;
+        bool off = true;
+        QList<bool> each;
+        RECORD(on, off, each)
+    };
+    const std::pair<const char*, const char*> cases[]{
+        {"1", "true"},           {"2.5", "true"},         {"0", "false"},   {R"("1")", "true"}, {R"("0,0")", "false"},
+        {R"(" True ")", "true"}, {R"("false")", "false"}, {"true", "true"}, {"false", "false"}, {R"("yes")", "left"},
+        {R"("")", "left"},       {"null", "left"},        {"[]", "left"},
+    };
+    for (const auto& [value, flag] : cases) {
+        const QByteArray text = QString(R"({"on":%1,"off":%1,"each":[%1]})").arg(value).toUtf8();
+        const Flags read = json::parse<Flags>(text).value();
+        const bool left = flag == std::string_view("left");
+        EXPECT_EQ(read.on, !left && flag == std::string_view("true")) << text.constData();
+        EXPECT_EQ(read.off, left || flag == std::string_view("true")) << text.constData();
+        EXPECT_EQ(read.each, left ? QList<bool>() : QList<bool>{read.on}) << text.constData();
+    }
 }
 
 TEST(Records, WrongShapesLeaveTheDefaults)
@@ -159,6 +186,11 @@ TEST(Records, WrongShapesLeaveTheDefaults)
               R"({"count":7,"default":null,"error":false,"lines":[{"id":-1}],"price":0,"text":""})");
     for (const char* text : {"", "[]", "<html>"})
         EXPECT_FALSE(json::parse<Answer>(QByteArray(text))) << text;
+    // A list keeps only the entries of its own shape.
+    const QByteArray lists = R"({"ids":[null,"x",1e30,"3",true,[],{}],"pictures":[null,{},"a.jpg",7,false,[]]})";
+    EXPECT_EQ(shown(json::parse<Dish>(lists)),
+              R"({"ids":[3,1],"isNew":false,"lines":[],"main":null,"name":"","pictures":["a.jpg","7","false"],)"
+              R"("price":0})");
 }
 
 TEST(Records, TextReadsAsItsParsedDocumentDoes)

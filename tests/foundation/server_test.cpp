@@ -60,11 +60,43 @@ TEST_F(Requests, CarryTheirFieldsInOrderWithTokenAndLanguage)
     EXPECT_EQ(sent.body, "Phone=%2B7%20%26%3D%D1%8F&Count=0&Price=1234567.5&On=1");
     EXPECT_EQ(sent.header("Authorization"), demo::customerToken);
     EXPECT_EQ(sent.header("lang"), "kz");
+    server().post("Probe").withoutToken();
+    app.settle();
+    EXPECT_EQ(app.backEnd.requests("Probe").value(1).header("Authorization"), "");
+}
+
+TEST_F(Requests, AnAnswerReachesItsOwnerOnlyWhileItLives)
+{
+    app.backEnd.replace("Probe", R"({"message":"a"})");
+    QString result;
+    const std::pair<const char*, std::function<void(QObject*)>> roads[]{
+        {"record",
+         [&](QObject* owner) {
+             server().post("Probe").then<DefaultServerResponce>(owner, [&](const auto&) { result += "read"; });
+         }},
+        {"text",
+         [&](QObject* owner) {
+             server().post("Probe").thenText(owner, [&](const QByteArray&) { result += "read"; }).unreadable([&] {
+                 result += "unreadable";
+             });
+         }},
+    };
+    for (const auto& [name, send] : roads) {
+        SCOPED_TRACE(name);
+        result.clear();
+        send(&scene());
+        {
+            QObject gone;
+            send(&gone);
+        }
+        app.settle();
+        EXPECT_EQ(result, "read");
+    }
 }
 
 TEST_F(Requests, AnswerIsCleanedAndOneThatIsNotJsonIsOnlyLogged)
 {
-    app.backEnd.replace("Probe", "\uFEFF{\"message\":\"a\uFEFFb\"}\uFEFF\uFEFF");
+    app.backEnd.replace("Probe", "\uFEFF\uFEFF{\"message\":\"a\uFEFFb\"}\uFEFF\uFEFF");
     EXPECT_EQ(outcome(), "a\uFEFFb");
     app.backEnd.replace("Probe", "<html>secret");
     EXPECT_EQ(outcome(), "nothing");
@@ -117,9 +149,12 @@ TEST(LostAnswers, AChangeWhoseAnswerIsLostEndsAsItsCallerChoseAndAnyOtherFailure
         {"dropped", [&] { app.backEnd.drop("Probe"); }, true},
         {"timed out", [&] { app.backEnd.answerLate("Probe"); }, true},
         {"server failed", [&] { app.backEnd.fail("Probe", 502); }, true},
+        {"server failed at the first such status", [&] { app.backEnd.fail("Probe", 500); }, true},
         {"not JSON", [&] { app.backEnd.replace("Probe", "<html>Bad gateway"); }, true},
         {"turned away", [&] { app.backEnd.fail("Probe", 403); }, false},
         {"refused", [&] { app.backEnd.replace("Probe", R"({"error":"Нет"})"); }, false},
+        // Last, as the back end stays down: a request that never left could not have been carried out.
+        {"no connection", [&] { app.backEnd.stop(); }, false},
     });
     for (const auto& [what, spoil, isLost] : spoils) {
         SCOPED_TRACE(what);
@@ -164,6 +199,51 @@ TEST_F(Requests, AFailureIsToldInPlainWordsAndItsDetailIsLogged)
     }
     localisation().setLanguage("Russian");
     EXPECT_EQ(failureText(HttpFailure::TimedOut), "Сервер отвечает слишком долго. Попробуйте ещё раз чуть позже.");
+}
+
+TEST_F(Requests, AFailureEndsWhereTheRequestAsked)
+{
+    const QString words = "Заказ уже закрыт";
+    const QString status = localised("Errors/Status");
+    const auto refuse = [&] { app.backEnd.fail("Probe", 409, words.toUtf8()); };
+    const auto garble = [&] { app.backEnd.replace("Probe", "<html>"); };
+    struct Road {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void(Request&, QString&)> shape;
+        QString result;
+        QString message;
+    };
+    const Road roads[]{
+        {"standard", refuse, [](Request&, QString&) {}, "failed", status},
+        {"the server's words", refuse, [](Request& request, QString&) { request.failureShowsBody(); }, "failed", words},
+        {"silent", refuse, [](Request& request, QString&) { request.silent(); }, "failed", ""},
+        {"in its own place", refuse,
+         [](Request& request, QString& result) {
+             request.failedWith([&](const QString& text) { result = "told: " + text; });
+         },
+         "told: " + status, ""},
+        {"not JSON", garble,
+         [](Request& request, QString& result) { request.unreadable([&] { result = "unreadable"; }); }, "unreadable",
+         ""},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.spoil();
+        QString result = "nothing";
+        {
+            Request request = server().post("Probe");
+            request.then<DefaultServerResponce>(&scene(), [&](const auto&) { result = "read"; }).failed([&] {
+                result = "failed";
+            });
+            road.shape(request, result);
+        }
+        app.settle();
+        EXPECT_EQ(result, road.result);
+        EXPECT_EQ(app.message(), road.message);
+        if (app.sees("ОК"))
+            app.tap("ОК");
+    }
 }
 
 TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
