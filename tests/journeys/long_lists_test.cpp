@@ -5,6 +5,7 @@
 #include "journeys/steps.h"
 #include "places/address/saved_addresses.h"
 #include "places/choice/place_list.h"
+#include "places/map/line_markers.h"
 #include "places/places_app.h"
 #include "places/restaurants/restaurants_list.h"
 
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int entries = 3000;
+/// Rows on a screen and those made ahead of a fling, the narrow lines of a strip included.
+constexpr int fewRows = 40;
 
 /// A screen whose list the server fills, as the customer opens it.
 struct LongScreen {
@@ -27,7 +30,17 @@ struct LongScreen {
     std::function<VirtualRows*(App&)> rows;
     /// How many of the entries that list holds.
     int listed = entries;
+    /// Taps the last entry's row, scrolled to the end, and checks what that did.
+    std::function<void(App&, VirtualRows&)> tapLast = {};
 };
+
+/// Scrolls the list to its end, whichever way it runs, as a hand that takes it does.
+void scrollToEnd(VirtualRows& rows)
+{
+    emit rows.scroll->onStartDrag();
+    const QQuickItem& content = *rows.scroll->content;
+    rows.scroll->SetPosition(rows.horizontal ? QPointF(-content.width(), 0) : QPointF(0, content.height()));
+}
 
 /// Opens an entry of a tab.
 std::function<void(App&)> entry(const QString& tab, const QString& row)
@@ -92,6 +105,37 @@ const std::vector<LongScreen> screens{
          return app.node("NotificationsScreen")->componentInChildren<NotificationsHistoryWindow>()->contentSeen.get();
      },
      entries - 10},
+    // The cards of a pager, and under them a strip of lines to choose with.
+    {"pick-up map", "GetOrganisations.php", "data",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n},
+                            {"name", QString("Место %1").arg(n)},
+                            {"lattitude", 43.2 + n * 1e-4},
+                            {"longitude", 76.9},
+                            {"isHaveLocalOrder", true}};
+     },
+     [](int n) { return QString("Место %1").arg(n); },
+     [](App& app) {
+         app.tap("HomeTab");
+         openDeliveryList(app, "PickUpTab");
+         app.tap("На карте");
+     },
+     [](App& app) { return app.node("PlaceCards")->componentInChildren<VirtualRows>(); }, entries,
+     [](App& app, VirtualRows&) {
+         VirtualRows& lines = *app.node("PickUpMapScreen")->componentInChildren<ScrollLinesMarkers>()->lines;
+         EXPECT_EQ(lines.count, entries);
+         scrollToEnd(lines);
+         app.wait(2);
+         EXPECT_LT(lines.node()->childNodes().size(), fewRows);
+         const QList<LineElementScript*> shown = lines.rows<LineElementScript>();
+         ASSERT_FALSE(shown.isEmpty());
+         ASSERT_EQ(shown.last()->index, entries - 1);
+         app.tap(shown.last()->node());
+         app.wait(1);
+         EXPECT_TRUE(app.sees(QString("Место %1").arg(entries - 1)));
+         app.tap("OrderHere");
+         EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressOrgID"), QString::number(entries));
+     }},
 };
 
 void lengthen(App& app, const LongScreen& screen)
@@ -118,13 +162,15 @@ TEST(LongLists, EveryScreenMakesRowsOnlyNearTheScreenAndShowsTheLastEntryAtTheEn
         VirtualRows& rows = *screen.rows(app);
         EXPECT_EQ(rows.count, screen.listed);
         EXPECT_TRUE(app.sees(screen.words(0)));
-        EXPECT_LT(rows.node()->childNodes().size(), 30);
+        EXPECT_LT(rows.node()->childNodes().size(), fewRows);
 
-        rows.scroll->SetPosition(0, rows.scroll->content->height());
+        scrollToEnd(rows);
         app.wait(2);
         EXPECT_TRUE(app.sees(screen.words(entries - 1)));
         EXPECT_FALSE(app.shows(screen.words(0)));
-        EXPECT_LT(rows.node()->childNodes().size(), 30);
+        EXPECT_LT(rows.node()->childNodes().size(), fewRows);
+        if (screen.tapLast)
+            screen.tapLast(app, rows);
         app.back();
         app.settle();
     }

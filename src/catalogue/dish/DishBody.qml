@@ -45,7 +45,6 @@ Node {
         settings: look
         scrollContent: list.scroll
         swipePictures: pager.swipe
-        templatePicture: RemotePicture { radius: root.pictureMargin ? 20 : 0 }
         sizeSelectorScript: sizes.selector
         massSelectorScript: masses.selector
         compositionScript: composition
@@ -66,6 +65,8 @@ Node {
             x: root.pictureMargin
             width: root.width - 2 * x
             height: root.pictureHeight
+
+            RemotePicture { radius: root.pictureMargin ? 20 : 0 }
         }
         Rectangle {
             visible: pager.pageCount > 1
