@@ -1,3 +1,4 @@
+#include "account/stories/stories_strip.h"
 #include "account/tabs/notification_history.h"
 #include "checkout/history/orders_list.h"
 #include "checkout/payment/saved_cards.h"
@@ -11,6 +12,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <ranges>
 
 namespace {
 
@@ -32,6 +35,7 @@ struct LongScreen {
     int listed = entries;
     /// Taps the last entry's row, scrolled to the end, and checks what that did.
     std::function<void(App&, VirtualRows&)> tapLast = {};
+    QString brand = "bistro";
 };
 
 /// Scrolls the list to its end, whichever way it runs, as a hand that takes it does.
@@ -136,6 +140,30 @@ const std::vector<LongScreen> screens{
          app.tap("OrderHere");
          EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressOrgID"), QString::number(entries));
      }},
+    // A strip of thumbnails whose rings show which bundles were read.
+    {"stories", "GetAllStories.php", "stories",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n},
+                            {"namePreview", QString("История %1").arg(n)},
+                            {"stories", QJsonArray{QJsonObject{{"id", 1 + n}}}}};
+     },
+     [](int n) { return QString("История %1").arg(n); }, [](App& app) { app.tap("HomeTab"); },
+     [](App& app) { return app.node("HomeScreen")->componentInChildren<StoriesStrip>()->thumbnails.get(); }, entries,
+     [](App& app, VirtualRows& rows) {
+         const QList<StorieSctipt*> shown = rows.rows<StorieSctipt>();
+         ASSERT_FALSE(shown.isEmpty());
+         EXPECT_EQ(shown.last()->title, QString("История %1").arg(entries - 1));
+         app.tap(shown.last()->node());
+         EXPECT_EQ(lastRequest(app, "SetStorieSeen.php").field("StorieID"), QString::number(entries));
+         app.back();
+         app.settle();
+         rows.scroll->SetPosition(0, 0);
+         app.wait(1);
+         scrollToEnd(rows);
+         app.wait(1);
+         EXPECT_FALSE(rows.rows<StorieSctipt>().last()->borderObj) << "a row filled again keeps its bundle read";
+     },
+     "cafe"},
 };
 
 void lengthen(App& app, const LongScreen& screen)
@@ -146,32 +174,40 @@ void lengthen(App& app, const LongScreen& screen)
     app.backEnd.edit(screen.path, [&screen, list](QJsonObject& answer) { answer[screen.key] = list; });
 }
 
+void walkToTheEnd(App& app, const LongScreen& screen)
+{
+    screen.open(app);
+    app.settle();
+    ASSERT_TRUE(screen.rows(app));
+    VirtualRows& rows = *screen.rows(app);
+    EXPECT_EQ(rows.count, screen.listed);
+    EXPECT_TRUE(app.sees(screen.words(0)));
+    EXPECT_LT(rows.node()->childNodes().size(), fewRows);
+
+    scrollToEnd(rows);
+    app.wait(2);
+    EXPECT_TRUE(app.sees(screen.words(entries - 1)));
+    EXPECT_FALSE(app.shows(screen.words(0)));
+    EXPECT_LT(rows.node()->childNodes().size(), fewRows);
+    if (screen.tapLast)
+        screen.tapLast(app, rows);
+}
+
 } // namespace
 
 TEST(LongLists, EveryScreenMakesRowsOnlyNearTheScreenAndShowsTheLastEntryAtTheEnd)
 {
-    App app({.token = demo::customerToken});
-    for (const LongScreen& screen : screens)
-        lengthen(app, screen);
-    app.start();
-    for (const LongScreen& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        screen.open(app);
-        app.settle();
-        ASSERT_TRUE(screen.rows(app));
-        VirtualRows& rows = *screen.rows(app);
-        EXPECT_EQ(rows.count, screen.listed);
-        EXPECT_TRUE(app.sees(screen.words(0)));
-        EXPECT_LT(rows.node()->childNodes().size(), fewRows);
-
-        scrollToEnd(rows);
-        app.wait(2);
-        EXPECT_TRUE(app.sees(screen.words(entries - 1)));
-        EXPECT_FALSE(app.shows(screen.words(0)));
-        EXPECT_LT(rows.node()->childNodes().size(), fewRows);
-        if (screen.tapLast)
-            screen.tapLast(app, rows);
-        app.back();
-        app.settle();
+    for (const QString brand : {"bistro", "cafe"}) {
+        const auto own = [&](const LongScreen& screen) { return screen.brand == brand; };
+        App app({.brand = brand, .token = demo::customerToken});
+        for (const LongScreen& screen : screens | std::views::filter(own))
+            lengthen(app, screen);
+        app.start();
+        for (const LongScreen& screen : screens | std::views::filter(own)) {
+            SCOPED_TRACE(screen.name);
+            walkToTheEnd(app, screen);
+            app.back();
+            app.settle();
+        }
     }
 }
