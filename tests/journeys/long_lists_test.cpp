@@ -1,5 +1,6 @@
 #include "account/stories/stories_strip.h"
 #include "account/tabs/notification_history.h"
+#include "checkout/bill/bill_form.h"
 #include "checkout/history/orders_list.h"
 #include "checkout/payment/saved_cards.h"
 #include "foundation/toolkit/all_below.h"
@@ -46,6 +47,34 @@ void scrollToEnd(VirtualRows& rows)
     rows.scroll->SetPosition(rows.horizontal ? QPointF(-content.width(), 0) : QPointF(0, content.height()));
 }
 
+/// Expects rows only near the screen for the entries, the first one's words in sight, and at the end the last one's.
+void expectWalkedToTheEnd(App& app, VirtualRows& rows, int listed, const std::function<QString(int)>& words)
+{
+    EXPECT_EQ(rows.count, listed);
+    EXPECT_TRUE(app.sees(words(0)));
+    EXPECT_LT(rows.node()->childNodes().size(), fewRows);
+
+    scrollToEnd(rows);
+    app.wait(2);
+    EXPECT_TRUE(app.sees(words(entries - 1)));
+    EXPECT_FALSE(app.shows(words(0)));
+    EXPECT_LT(rows.node()->childNodes().size(), fewRows);
+}
+
+/// The dish lines of an order or a bill.
+QJsonArray dishLines()
+{
+    QJsonArray lines;
+    for (int n = 0; n < entries; ++n)
+        lines.append(QJsonObject{{"name", QString("Блюдо %1").arg(n)}, {"count", 1}, {"price", 100}});
+    return lines;
+}
+
+QString dishWords(int n)
+{
+    return QString("1 x Блюдо %1").arg(n);
+}
+
 /// Opens an entry of a tab.
 std::function<void(App&)> entry(const QString& tab, const QString& row)
 {
@@ -56,16 +85,38 @@ std::function<void(App&)> entry(const QString& tab, const QString& row)
 }
 
 const std::vector<LongScreen> screens{
+    // The last order has as many dishes, which its sheet lists.
     {"orders", "GetOrdersData.php", "orders",
      [](int n) {
          return QJsonObject{{"orderID", 1 + n},
                             {"status", "Принят"},
                             {"salePrice", 100},
                             {"dateCreated", "10.03.2026"},
-                            {"deliveryAddress", n % 2 ? QString("Улица %1").arg(n) : QString()}};
+                            {"deliveryAddress", n % 2 ? QString("Улица %1").arg(n) : QString()},
+                            {"plates", n == entries - 1 ? dishLines() : QJsonArray()}};
      },
      [](int n) { return QString("Заказ №%1").arg(1 + n); }, entry("Profile", "Мои заказы"),
-     [](App& app) { return app.node("OrdersScreen")->componentInChildren<OrdersList>()->rows.get(); }},
+     [](App& app) { return app.node("OrdersScreen")->componentInChildren<OrdersList>()->rows.get(); }, entries,
+     [](App& app, VirtualRows& rows) {
+         app.tap(rows.rows<Node>().last());
+         ASSERT_TRUE(app.showsScreen("OrderDetailsSheet"));
+         expectWalkedToTheEnd(app, *OrderPanel::instance()->plates, entries, dishWords);
+         app.back();
+     }},
+    // A table bill's dishes.
+    {"bill", "getordercrm", "items",
+     [](int n) {
+         return QJsonObject{
+             {"id", QString::number(n)}, {"name", QString("Блюдо %1").arg(n)}, {"count", 1}, {"price", 100}};
+     },
+     dishWords,
+     [](App& app) {
+         holdBillBeforeCamera(app);
+         app.tap("ScanTab");
+         EXPECT_TRUE(app.waitFor([&] { return !app.camera.isPlaying(); }));
+         app.camera.view = {};
+     },
+     [](App& app) { return app.node("BillSheet")->componentInChildren<BillForm>()->platesParent.get(); }},
     {"places", "GetAllOrganisations.php", "organisations",
      [](int n) {
          return QJsonObject{{"title", QString("Место %1").arg(n)}, {"phone", "+79005550101"}};
@@ -180,15 +231,7 @@ void walkToTheEnd(App& app, const LongScreen& screen)
     app.settle();
     ASSERT_TRUE(screen.rows(app));
     VirtualRows& rows = *screen.rows(app);
-    EXPECT_EQ(rows.count, screen.listed);
-    EXPECT_TRUE(app.sees(screen.words(0)));
-    EXPECT_LT(rows.node()->childNodes().size(), fewRows);
-
-    scrollToEnd(rows);
-    app.wait(2);
-    EXPECT_TRUE(app.sees(screen.words(entries - 1)));
-    EXPECT_FALSE(app.shows(screen.words(0)));
-    EXPECT_LT(rows.node()->childNodes().size(), fewRows);
+    expectWalkedToTheEnd(app, rows, screen.listed, screen.words);
     if (screen.tapLast)
         screen.tapLast(app, rows);
 }
