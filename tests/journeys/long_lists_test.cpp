@@ -1,6 +1,8 @@
 #include "account/stories/stories_strip.h"
 #include "account/tabs/notification_history.h"
 #include "checkout/bill/bill_form.h"
+#include "checkout/cart/cart_manager.h"
+#include "checkout/cart/gift_picker.h"
 #include "checkout/history/orders_list.h"
 #include "checkout/payment/saved_cards.h"
 #include "foundation/toolkit/all_below.h"
@@ -190,6 +192,25 @@ const std::vector<LongScreen> screens{
          EXPECT_TRUE(app.sees(QString("Место %1").arg(entries - 1)));
          app.tap("OrderHere");
          EXPECT_EQ(lastRequest(app, "SaveLastAddress.php").field("LastAddressOrgID"), QString::number(entries));
+     }},
+    // The gifts that a full cart offers.
+    {"gifts", "GetCartContent.php", "availableGiftList",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n}, {"name", QString("Подарок %1").arg(n)}, {"is_always_show", true}};
+     },
+     [](int n) { return QString("Подарок %1").arg(n); },
+     [](App& app) {
+         CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 640, false);
+         app.settle();
+         CartManager::instance()->AddToCart(505, 2, {}, {}, "380 г", 540, false);
+         app.tap("CartTab");
+         app.tap("GiftOffer");
+     },
+     [](App& app) { return app.node("GiftSheet")->componentInChildren<GiftsManager>()->rows.get(); }, entries,
+     [](App& app, VirtualRows& rows) {
+         app.tap(rows.rows<Node>().last());
+         app.tap("ChooseGift");
+         EXPECT_EQ(lastRequest(app, "AddGift.php").field("GiftID"), QString::number(entries));
      }},
     // A strip of thumbnails whose rings show which bundles were read.
     {"stories", "GetAllStories.php", "stories",

@@ -22,8 +22,9 @@ class VirtualRows : public VirtualList {
 public:
     VirtualRows();
 
-    /// Shows these entries in place of the last, the rows on screen at once. `fillRow(Row&, entry)` runs each time a
-    /// row is given an entry; `Row` is a component of the template, or Node. The position stays as it is.
+    /// Shows these entries in place of the last, the rows on screen at once. `fillRow(Row&, entry)`, or
+    /// `fillRow(Row&, entry, index)`, runs each time a row is given an entry; `Row` is a component of the template, or
+    /// Node. The position stays as it is.
     template <class Row, class Entries, class Fill>
     void fill(Entries entries, Fill fillRow);
     void clear();
@@ -87,7 +88,12 @@ void VirtualRows::fill(Entries entries, Fill fillRow)
 {
     const qsizetype size = qsizetype(std::size(entries));
     start(size, [entries = std::move(entries), fillRow = std::move(fillRow)](Node& view, qsizetype index) {
-        if (Row* row = view.componentInChildren<Row>())
+        Row* row = view.componentInChildren<Row>();
+        if (!row)
+            return;
+        if constexpr (std::is_invocable_v<Fill&, Row&, decltype(entries[index]), qsizetype>)
+            fillRow(*row, entries[index], index);
+        else
             fillRow(*row, entries[index]);
     });
 }
