@@ -77,6 +77,15 @@ QString dishWords(int n)
     return QString("1 x Блюдо %1").arg(n);
 }
 
+/// Scans the demo's table bill.
+void scanBill(App& app)
+{
+    holdBillBeforeCamera(app);
+    app.tap("ScanTab");
+    EXPECT_TRUE(app.waitFor([&] { return !app.camera.isPlaying(); }));
+    app.camera.view = {};
+}
+
 /// Opens an entry of a tab.
 std::function<void(App&)> entry(const QString& tab, const QString& row)
 {
@@ -111,14 +120,42 @@ const std::vector<LongScreen> screens{
          return QJsonObject{
              {"id", QString::number(n)}, {"name", QString("Блюдо %1").arg(n)}, {"count", 1}, {"price", 100}};
      },
-     dishWords,
-     [](App& app) {
-         holdBillBeforeCamera(app);
-         app.tap("ScanTab");
-         EXPECT_TRUE(app.waitFor([&] { return !app.camera.isPlaying(); }));
-         app.camera.view = {};
-     },
+     dishWords, scanBill,
      [](App& app) { return app.node("BillSheet")->componentInChildren<BillForm>()->platesParent.get(); }},
+    // The saved cards of a form, and a new card after them.
+    {"card tiles", "getordercrm", "savedCards",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n}, {"cardType", "Visa"}, {"cardMask", QString("•••• %1").arg(n)}};
+     },
+     [](int n) { return QString("•••• %1").arg(n); },
+     [](App& app) {
+         scanBill(app);
+         // They follow the bill's dishes.
+         scrollToEnd(*app.node("BillSheet")->componentInChildren<BillForm>()->platesParent);
+         app.wait(2);
+     },
+     [](App& app) { return app.node("BillSheet")->componentInChildren<BillForm>()->cards->cardsContent.get(); },
+     entries + 1,
+     [](App& app, VirtualRows& rows) {
+         const QList<Node*> shown = rows.rows<Node>();
+         ASSERT_GE(shown.size(), 2);
+         app.tap(shown[shown.size() - 2]);
+         EXPECT_EQ(app.node("BillSheet")->componentInChildren<BillForm>()->cards->selectedCardID, entries);
+         const auto marked = [&] {
+             QList<int> ids;
+             for (const CardElementScript* tile : rows.rows<CardElementScript>())
+                 if (tile->isSelected)
+                     ids.append(tile->cardID);
+             return ids;
+         };
+         EXPECT_THAT(marked(), testing::ElementsAre(entries));
+         rows.scroll->SetPosition(0, 0);
+         app.wait(1);
+         EXPECT_THAT(marked(), testing::IsEmpty());
+         scrollToEnd(rows);
+         app.wait(1);
+         EXPECT_THAT(marked(), testing::ElementsAre(entries)) << "a tile filled again keeps its mark";
+     }},
     {"places", "GetAllOrganisations.php", "organisations",
      [](int n) {
          return QJsonObject{{"title", QString("Место %1").arg(n)}, {"phone", "+79005550101"}};
@@ -238,12 +275,22 @@ const std::vector<LongScreen> screens{
      "cafe"},
 };
 
-void lengthen(App& app, const LongScreen& screen)
+/// Makes each screen's list that long, in the answers of the back end; screens may share an answer.
+template <class Screens>
+void lengthen(App& app, Screens screens)
 {
-    QJsonArray list;
-    for (int n = 0; n < entries; ++n)
-        list.append(screen.entry(n));
-    app.backEnd.edit(screen.path, [&screen, list](QJsonObject& answer) { answer[screen.key] = list; });
+    QMap<QString, QJsonObject> lists;
+    for (const LongScreen& screen : screens) {
+        QJsonArray list;
+        for (int n = 0; n < entries; ++n)
+            list.append(screen.entry(n));
+        lists[screen.path][screen.key] = list;
+    }
+    for (const auto& [path, keys] : lists.asKeyValueRange())
+        app.backEnd.edit(path, [keys](QJsonObject& answer) {
+            for (auto list = keys.begin(); list != keys.end(); ++list)
+                answer[list.key()] = list.value();
+        });
 }
 
 void walkToTheEnd(App& app, const LongScreen& screen)
@@ -264,8 +311,7 @@ TEST(LongLists, EveryScreenMakesRowsOnlyNearTheScreenAndShowsTheLastEntryAtTheEn
     for (const QString brand : {"bistro", "cafe"}) {
         const auto own = [&](const LongScreen& screen) { return screen.brand == brand; };
         App app({.brand = brand, .token = demo::customerToken});
-        for (const LongScreen& screen : screens | std::views::filter(own))
-            lengthen(app, screen);
+        lengthen(app, screens | std::views::filter(own));
         app.start();
         for (const LongScreen& screen : screens | std::views::filter(own)) {
             SCOPED_TRACE(screen.name);
