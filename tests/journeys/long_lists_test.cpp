@@ -2,6 +2,7 @@
 #include "account/tabs/notification_history.h"
 #include "checkout/bill/bill_form.h"
 #include "checkout/cart/cart_manager.h"
+#include "checkout/cart/cart_offers.h"
 #include "checkout/cart/gift_picker.h"
 #include "checkout/history/orders_list.h"
 #include "checkout/payment/saved_cards.h"
@@ -249,6 +250,32 @@ const std::vector<LongScreen> screens{
          app.tap("ChooseGift");
          EXPECT_EQ(lastRequest(app, "AddGift.php").field("GiftID"), QString::number(entries));
      }},
+    // The dishes that the cart recommends, in one sideways row.
+    {"offers", "GetCartContent.php", "recomendations",
+     [](int n) {
+         return QJsonObject{{"plateID", 1 + n}, {"name", QString("Предложение %1").arg(n)}, {"price", 100}};
+     },
+     [](int n) { return QString("Предложение %1").arg(n); },
+     [](App& app) {
+         CartManager::instance()->AddToCart(103, 1, {}, {}, "480 г", 4480, false);
+         app.tap("CartTab");
+         app.scrollTo("Предложение 0");
+     },
+     [](App&) { return findInScene<CartRecomendationsScript>()->firstLine->cards.get(); }, entries,
+     [](App& app, VirtualRows& rows) {
+         const QList<CartRecomendationItem*> shown = rows.rows<CartRecomendationItem>();
+         ASSERT_FALSE(shown.isEmpty());
+         app.backEnd.hold("GetCartContent.php");
+         app.tap(shown.last()->node());
+         EXPECT_EQ(lastRequest(app, "AddPlateToCart.php").field("PlateID"), QString::number(entries));
+         rows.scroll->SetPosition(0, 0);
+         app.wait(1);
+         scrollToEnd(rows);
+         app.wait(1);
+         EXPECT_TRUE(rows.rows<CartRecomendationItem>().last()->isOn) << "a card filled again keeps its toggle";
+         app.backEnd.release("GetCartContent.php");
+     },
+     "cafe"},
     // A strip of thumbnails whose rings show which bundles were read.
     {"stories", "GetAllStories.php", "stories",
      [](int n) {
