@@ -191,7 +191,7 @@ Node {
                 titleGap: 24
                 margin: 0
 
-                RecomendationsScript { id: recommendations; contentScroll: strip.scroll; platesList: cards }
+                RecomendationsScript { id: recommendations; contentScroll: strip.scroll; platesList: cards.rows }
                 ScrollView {
                     id: strip
                     width: parent.width
@@ -199,7 +199,7 @@ Node {
                     horizontal: true
                     endPadding: 16
 
-                    Row { x: 16; y: 4; spacing: 8; RowPool { id: cards; DishCard {} } }
+                    Row { x: 16; y: 4; LongList { id: cards; horizontal: true; scroll: strip.scroll; spacing: 8; DishCard {} } }
                 }
             }
         }
