@@ -1,5 +1,6 @@
 #include "account/stories/stories_strip.h"
 #include "account/tabs/notification_history.h"
+#include "catalogue/hub/menu_hub.h"
 #include "checkout/bill/bill_form.h"
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_offers.h"
@@ -276,6 +277,19 @@ const std::vector<LongScreen> screens{
          app.backEnd.release("GetCartContent.php");
      },
      "cafe"},
+    // The kitchens that have pages of their own, in a strip over the menu.
+    {"kitchens", "GetCatalog.php", "zelkOrgs",
+     [](int n) {
+         return QJsonObject{{"id", 1 + n}, {"name", QString("Кухня %1").arg(n)}};
+     },
+     [](int n) { return QString("Кухня %1").arg(n); }, [](App& app) { app.tap("HomeTab"); },
+     [](App&) { return MainMenuScript::instance()->organisationButtons.get(); }, entries,
+     [](App& app, VirtualRows& rows) {
+         app.tap(rows.rows<Node>().last());
+         EXPECT_TRUE(app.showsScreen("OrganisationScreen"));
+         EXPECT_TRUE(app.sees(QString("Кухня %1").arg(entries - 1)));
+         app.back();
+     }},
     // A strip of thumbnails whose rings show which bundles were read.
     {"stories", "GetAllStories.php", "stories",
      [](int n) {
