@@ -1,6 +1,7 @@
 #include "account/stories/stories_strip.h"
 #include "account/tabs/notification_history.h"
 #include "catalogue/hub/menu_hub.h"
+#include "catalogue/list/category_sheet.h"
 #include "checkout/bill/bill_form.h"
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_offers.h"
@@ -41,6 +42,8 @@ struct LongScreen {
     /// Taps the last entry's row, scrolled to the end, and checks what that did.
     std::function<void(App&, VirtualRows&)> tapLast = {};
     QString brand = "bistro";
+    /// What else the answer needs for the list to show.
+    std::function<void(QJsonObject& answer)> along = {};
 };
 
 /// Scrolls the list to its end, whichever way it runs, as a hand that takes it does.
@@ -49,6 +52,15 @@ void scrollToEnd(VirtualRows& rows)
     emit rows.scroll->onStartDrag();
     const QQuickItem& content = *rows.scroll->content;
     rows.scroll->SetPosition(rows.horizontal ? QPointF(-content.width(), 0) : QPointF(0, content.height()));
+}
+
+/// Whether a row of the list shows those words; what lies behind the list may show them too.
+bool rowsShow(VirtualRows& rows, const QString& words)
+{
+    return std::ranges::any_of(rows.rows<Node>(), [&](const Node* row) {
+        const QList<Label*> labels = allBelow<Label>(*row);
+        return std::ranges::any_of(labels, [&](const Label* label) { return label->text().contains(words); });
+    });
 }
 
 /// Expects rows only near the screen for the entries, the first one's words in sight, and at the end the last one's.
@@ -61,7 +73,7 @@ void expectWalkedToTheEnd(App& app, VirtualRows& rows, int listed, const std::fu
     scrollToEnd(rows);
     app.wait(2);
     EXPECT_TRUE(app.sees(words(entries - 1)));
-    EXPECT_FALSE(app.shows(words(0)));
+    EXPECT_FALSE(rowsShow(rows, words(0)));
     EXPECT_LT(rows.node()->childNodes().size(), fewRows);
 }
 
@@ -290,6 +302,29 @@ const std::vector<LongScreen> screens{
          EXPECT_TRUE(app.sees(QString("Кухня %1").arg(entries - 1)));
          app.back();
      }},
+    // The menu's categories, each with a dish of its own, in the sheet that leads to them.
+    {"categories", "GetCatalog.php", "categories",
+     [](int n) {
+         return QJsonObject{{"id", 5000 + n}, {"itemOrder", 5000 + n}, {"name", QString("Раздел %1").arg(n)}};
+     },
+     [](int n) { return QString("Раздел %1").arg(n); }, [](App& app) { app.tap("AllCategories"); },
+     [](App&) { return CategoriesManager::instance()->rows.get(); }, entries,
+     [](App& app, VirtualRows& rows) {
+         app.tap(rows.rows<Node>().last());
+         EXPECT_TRUE(app.sees(QString("Пункт %1").arg(entries - 1)));
+     },
+     "bistro",
+     [](QJsonObject& answer) {
+         QJsonArray plates = answer["plates"].toArray();
+         QJsonObject plate = plates.first().toObject();
+         for (int n = 0; n < entries; ++n) {
+             plate["id"] = 50'000 + n;
+             plate["categoryID"] = 5000 + n;
+             plate["name"] = QString("Пункт %1").arg(n);
+             plates.append(plate);
+         }
+         answer["plates"] = plates;
+     }},
     // A strip of thumbnails whose rings show which bundles were read.
     {"stories", "GetAllStories.php", "stories",
      [](int n) {
@@ -327,10 +362,16 @@ void lengthen(App& app, Screens screens)
             list.append(screen.entry(n));
         lists[screen.path][screen.key] = list;
     }
+    QMap<QString, QList<std::function<void(QJsonObject&)>>> more;
+    for (const LongScreen& screen : screens)
+        if (screen.along)
+            more[screen.path].append(screen.along);
     for (const auto& [path, keys] : lists.asKeyValueRange())
-        app.backEnd.edit(path, [keys](QJsonObject& answer) {
+        app.backEnd.edit(path, [keys, along = more.value(path)](QJsonObject& answer) {
             for (auto list = keys.begin(); list != keys.end(); ++list)
                 answer[list.key()] = list.value();
+            for (const auto& change : along)
+                change(answer);
         });
 }
 
