@@ -31,6 +31,13 @@ public:
     /// The rows on and near the screen, in the entries' order.
     template <class Row>
     QList<Row*> rows() const;
+    /// The row of that entry; null while it has none.
+    template <class Row>
+    Row* at(qsizetype index) const
+    {
+        Node* view = index >= 0 && index < count ? m_views[index] : nullptr;
+        return view ? view->componentInChildren<Row>() : nullptr;
+    }
     /// How far along the list the entry's row starts, and how long it is, whether it has a row or not.
     double startOf(qsizetype index) const { return index < count ? m_tops[index] : 0; }
     double lengthOf(qsizetype index) const { return index < count ? heightOf(index) : 0; }
