@@ -674,7 +674,7 @@ TEST(OutsideLinks, ALinkThatNothingOnTheDeviceOpensIsSaidToBeSo)
         {"a story's button", false,
          [](App& app) {
              app.start();
-             app.tap(app.node("MenuScreen")->componentInChildren<StoriesStrip>()->thumbnails->at<Node>(3));
+             app.tap(app.node("MenuScreen")->componentInChildren<StoriesStrip>()->thumbnails->rows<Node>().value(3));
              app.tap("Подробнее");
          },
          notOpened},

@@ -456,7 +456,7 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     app.screenshot("cart-offers");
     manager().AddToCart(924, 1, {}, {}, "400 мл", 130, false);
     app.settle();
-    app.tap(findInScene<CartRecomendationsScript>()->firstLine->cards->at<Node>(0));
+    app.tap(findInScene<CartRecomendationsScript>()->firstLine->cards->rows<Node>().value(0));
     ASSERT_EQ(manager().cart().plates.size(), 3) << "the drink that was not offered stays";
     EXPECT_FALSE(manager().cart().plates.last()->isFromRecomendations);
 

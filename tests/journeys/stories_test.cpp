@@ -24,7 +24,7 @@ QStringList seenBundles(App& app)
 
 void openThumbnail(App& app, const QString& screen, int position)
 {
-    app.tap(app.node(screen)->componentInChildren<StoriesStrip>()->thumbnails->at<Node>(position));
+    app.tap(app.node(screen)->componentInChildren<StoriesStrip>()->thumbnails->rows<Node>().value(position));
 }
 
 /// The page in view.

@@ -9,11 +9,11 @@ ScrollView {
     readonly property alias strip: strip
     property real margin: 14
     width: parent.width
-    height: thumbnails.count > 0 ? (Theme.hasAdvancedStories ? 148 : 128) : 0
+    height: thumbnails.rows.count > 0 ? (Theme.hasAdvancedStories ? 148 : 128) : 0
     horizontal: true
     endPadding: margin
 
-    StoriesStrip { id: strip; thumbnails: thumbnails }
+    StoriesStrip { id: strip; thumbnails: thumbnails.rows }
 
     component Thumbnail: Button {
         id: thumbnail
@@ -52,7 +52,6 @@ ScrollView {
 
     Row {
         x: root.margin
-        spacing: 8
-        RowPool { id: thumbnails; rowTemplate: Theme.hasAdvancedStories ? advanced : plain }
+        LongList { id: thumbnails; horizontal: true; scroll: root.scroll; spacing: 8; rowTemplate: Theme.hasAdvancedStories ? advanced : plain }
     }
 }

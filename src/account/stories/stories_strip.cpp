@@ -23,12 +23,16 @@ void AdvancedStorieThumbnail::Init(const StoryBundle& storieData, StoriesStrip& 
 void StoriesStrip::setBundles(const QList<StoryBundle>& bundles)
 {
     m_bundles = bundles;
+    m_read.clear();
     QList<int> withSlides;
     for (int index = 0; index < bundles.size(); ++index)
         if (!bundles[index].stories.isEmpty())
             withSlides.append(index);
-    thumbnails->fill<StorieSctipt>(
-        withSlides, [this](StorieSctipt& thumbnail, int index) { thumbnail.Init(m_bundles[index], *this, index); });
+    thumbnails->fill<StorieSctipt>(withSlides, [this](StorieSctipt& thumbnail, int index) {
+        thumbnail.Init(m_bundles[index], *this, index);
+        if (m_read.contains(index))
+            thumbnail.SetReadState();
+    });
     if (!m_fillsViewer.expired())
         StorieWindowManager::instance()->InitStories(m_bundles, true);
 }
@@ -50,6 +54,7 @@ void StoriesStrip::open(int index)
 
 void StoriesStrip::SetReadStoryState(int index)
 {
+    m_read.insert(index);
     for (StorieSctipt* thumbnail : thumbnails->rows<StorieSctipt>())
         if (thumbnail->bundleIndex() == index)
             thumbnail->SetReadState();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/stories/story_viewer.h"
-#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 class StoriesStrip;
 
@@ -33,11 +33,12 @@ public:
     void SetReadState() override { borderObj = false; }
 };
 
-/// A row of thumbnails. Each strip has its own bundles, and hands them to the viewer when it opens one.
+/// A row of thumbnails, made as they come near the screen. Each strip has its own bundles, and hands them to the
+/// viewer when it opens one.
 class StoriesStrip : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(RowPool, thumbnails)
+    SCENE_REF(VirtualRows, thumbnails)
     /// Whether the viewer goes on to the neighbouring bundles.
     SCENE_VALUE(bool, hasHorizontalSwipe, true)
 public:
@@ -55,6 +56,8 @@ signals:
 
 private:
     QList<StoryBundle> m_bundles;
+    /// The bundles read since they came, which a thumbnail that is filled again must show.
+    QSet<int> m_read;
     /// Lives in the viewer's listener, and so tells whether the viewer is still filled from here.
     std::weak_ptr<void> m_fillsViewer;
 };

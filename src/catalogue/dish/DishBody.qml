@@ -45,7 +45,6 @@ Node {
         settings: look
         scrollContent: list.scroll
         swipePictures: pager.swipe
-        templatePicture: RemotePicture { radius: root.pictureMargin ? 20 : 0 }
         sizeSelectorScript: sizes.selector
         massSelectorScript: masses.selector
         compositionScript: composition
@@ -66,6 +65,8 @@ Node {
             x: root.pictureMargin
             width: root.width - 2 * x
             height: root.pictureHeight
+
+            RemotePicture { radius: root.pictureMargin ? 20 : 0 }
         }
         Rectangle {
             visible: pager.pageCount > 1
@@ -190,7 +191,7 @@ Node {
                 titleGap: 24
                 margin: 0
 
-                RecomendationsScript { id: recommendations; contentScroll: strip.scroll; platesList: cards }
+                RecomendationsScript { id: recommendations; contentScroll: strip.scroll; platesList: cards.rows }
                 ScrollView {
                     id: strip
                     width: parent.width
@@ -198,7 +199,7 @@ Node {
                     horizontal: true
                     endPadding: 16
 
-                    Row { x: 16; y: 4; spacing: 8; RowPool { id: cards; DishCard {} } }
+                    Row { x: 16; y: 4; LongList { id: cards; horizontal: true; scroll: strip.scroll; spacing: 8; DishCard {} } }
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "catalogue/menu/catalogue_records.h"
 #include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "foundation/toolkit/scroll/scroll_advanced.h"
 
 // The blocks of a dish window. Each hides itself when it has nothing to show.
@@ -59,12 +60,13 @@ public:
     void SetData(const QStringList& allergenes);
 };
 
-/// The strip of dishes that go with a dish. Its cards belong to the hub, which opens them.
+/// The strip of dishes that go with a dish, made as they come near the screen. Its cards belong to the hub, which
+/// opens them.
 class RecomendationsScript : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ScrollAdvanced, contentScroll)
-    SCENE_REF(RowPool, platesList)
+    SCENE_REF(VirtualRows, platesList)
 public:
     /// Dishes that are not on the menu are left out.
     void SetData(const QList<int>& platesIDs);

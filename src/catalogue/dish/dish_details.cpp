@@ -16,9 +16,7 @@ template <class DishOrSize>
 void DishDetails::describe(const DishOrSize& record, bool isForBonuses)
 {
     plateTitle = record.name;
-    swipePictures->Init();
-    for (const QString& url : record.pictures)
-        swipePictures->SpawnPicture(templatePicture, url);
+    swipePictures->ShowPictures(record.pictures);
     const QString& title = settings->compositionTitleString.targetString;
     compositionScript->SetData(record.composition, localisation().text(title, title));
     modifiersScript->SetData(record.modifierBundles, isForBonuses);

@@ -34,7 +34,6 @@ class DishDetails : public Component {
     SCENE_REF(PlateWindowSettings, settings)
     SCENE_REF(ScrollAdvanced, scrollContent)
     SCENE_REF(SwipeScript, swipePictures)
-    SCENE_REF(QQmlComponent, templatePicture)
     SCENE_REF(PortionSelector, sizeSelectorScript)
     SCENE_REF(PortionSelector, massSelectorScript)
     SCENE_REF(CompositionScript, compositionScript)

@@ -30,7 +30,7 @@ TabScreen {
         categories: page.tracker
         subCategories: subCategories.levels
         searchPlates: searchScreen.search
-        organisationButtons: organisations
+        organisationButtons: organisations.rows
     }
     HubDelivery { id: delivery; hub: hub; brandsStartup: root.firstBrandScreen; brandsScreen: root.firstBrandScreen }
 
@@ -124,7 +124,8 @@ TabScreen {
         }
         Column { id: orders; width: parent.width }
         ScrollView {
-            active: root.isListed && organisations.count > 0
+            id: kitchens
+            active: root.isListed && organisations.rows.count > 0
             width: parent.width
             height: 112
             horizontal: true
@@ -132,9 +133,11 @@ TabScreen {
 
             Row {
                 x: 14
-                spacing: 10
-                RowPool {
+                LongList {
                     id: organisations
+                    horizontal: true
+                    scroll: kitchens.scroll
+                    spacing: 10
                     Button {
                         width: 109
                         height: 104

@@ -6,6 +6,7 @@
 #include "catalogue/list/category_tracker.h"
 #include "catalogue/list/dish_search.h"
 #include "catalogue/list/sub_category_levels.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 /// What the brand decides about the menu screens.
 class CatalogWindowSettings : public Setting {
@@ -28,7 +29,7 @@ class MainMenuScript : public Component, public IPlateSelectable {
     SCENE_REF(CategoryTracker, categories)
     SCENE_REF(SubCategoryLevels, subCategories)
     SCENE_REF(SearchPlates, searchPlates)
-    SCENE_REF(RowPool, organisationButtons)
+    SCENE_REF(VirtualRows, organisationButtons)
     SCENE_REF(PlateWindowScript, plateWindow)
     SCENE_REF(PlateWindowScript, plateSliderPanel)
     SCENE_REF(PizzaPartWindow, pizzaPartWindow)

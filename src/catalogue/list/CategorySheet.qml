@@ -9,7 +9,7 @@ Sheet {
     name: "CategorySheet"
     middlePos: 420
 
-    CategoriesManager { id: manager; sheet: sheet.movement; rows: rows }
+    CategoriesManager { id: manager; sheet: sheet.movement; rows: rows.rows }
     SectionText { x: 20; y: 4; key: "Menu/Categories" }
     ScrollView {
         id: list
@@ -17,20 +17,19 @@ Sheet {
         anchors { fill: parent; topMargin: 40 }
         fadesStart: true
         endPadding: 16
-        Column {
+        LongList {
+            id: rows
             x: 4
             width: parent.width - 8
-            RowPool {
-                id: rows
-                ListRow {
-                    height: 52
-                    text: item.title
-                    label.color: item.isCurrent ? Theme.accent : Theme.text
-                    chevron: false
-                    onClicked: item.PressSelf()
-                    CategoryListItem { id: item; mainScript: manager }
-                    Icon { visible: item.isCurrent; icon: "check"; color: Theme.accent }
-                }
+            scroll: list.scroll
+            ListRow {
+                height: 52
+                text: item.title
+                label.color: item.isCurrent ? Theme.accent : Theme.text
+                chevron: false
+                onClicked: item.PressSelf()
+                CategoryListItem { id: item; mainScript: manager }
+                Icon { visible: item.isCurrent; icon: "check"; color: Theme.accent }
             }
         }
     }

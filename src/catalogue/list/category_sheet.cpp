@@ -3,12 +3,13 @@
 void CategoriesManager::Open(CategoryTracker& tracker)
 {
     m_tracker = &tracker;
-    int position = 0;
-    rows->fill<CategoryListItem>(tracker.titles(), [&](CategoryListItem& row, const QString& title) {
-        row.id = position++;
-        row.title = title;
-        row.isCurrent = row.id == tracker.prevCategory();
-    });
+    const int current = tracker.prevCategory();
+    rows->fill<CategoryListItem>(tracker.titles(),
+                                 [current](CategoryListItem& row, const QString& title, qsizetype index) {
+                                     row.id = int(index);
+                                     row.title = title;
+                                     row.isCurrent = row.id == current;
+                                 });
     sheet->Open();
 }
 

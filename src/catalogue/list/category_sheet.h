@@ -1,15 +1,17 @@
 #pragma once
 
 #include "catalogue/list/category_tracker.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "foundation/toolkit/sheet/expanding_panel_movement.h"
 
-/// The sheet of all category titles. It serves whichever list opens it.
+/// The sheet of all category titles, whose rows are made as they come near the screen. It serves whichever list
+/// opens it.
 class CategoriesManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_SINGLETON(CategoriesManager)
     SCENE_REF(ExpandingPanelMovement, sheet)
-    SCENE_REF(RowPool, rows)
+    SCENE_REF(VirtualRows, rows)
 public:
     void Open(CategoryTracker& tracker);
     void SelectCategory(int id);

@@ -103,7 +103,7 @@ qsizetype DishList::cardsInFullBand() const
 {
     const double step = m_cardHeight + gap();
     // The band reaches that far beyond the screen, and takes in a card that its edge cuts.
-    const double depth = scroll->viewport->height() + 2 * reach() + m_cardHeight;
+    const double depth = screenDepth() + 2 * reach() + m_cardHeight;
     const qsizetype columns = m_isLaidInOneLine ? 1 : 2;
     const qsizetype cards = qsizetype(std::ceil(depth / step)) * columns;
     return std::min(cards, m_cardCount);

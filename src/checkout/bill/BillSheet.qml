@@ -21,14 +21,14 @@ PaymentSheet {
         cards: strip.tiles
         applePayScript: root.applePay
         qrscanner: root.scanner
-        platesParent: lines
+        platesParent: lines.rows
         bonusesUI: bonuses.toggle
         createdOrderObj: root.result
         orderPanel: root.details
     }
 
     body: [
-        Column { x: 16; width: parent.width - 32; spacing: 8; RowPool { id: lines; OrderLine {} } },
+        LongList { id: lines; x: 16; width: parent.width - 32; scroll: root.scroll; spacing: 8; OrderLine {} },
         BonusToggle { id: bonuses; onClicked: toggle.EventedChangeState() },
         CardStrip { id: strip }
     ]

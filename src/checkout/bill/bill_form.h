@@ -11,7 +11,7 @@ class BillForm : public PaymentForm {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(QRScanner, qrscanner)
-    SCENE_REF(RowPool, platesParent)
+    SCENE_REF(VirtualRows, platesParent)
     SCENE_REF(CartBonusesScript, bonusesUI)
     SCENE_REF(OrderResult, createdOrderObj)
     SCENE_REF(OrderPanel, orderPanel)

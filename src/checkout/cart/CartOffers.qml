@@ -15,13 +15,15 @@ ScrollView {
     horizontal: true
     endPadding: 16
 
-    CartOfferRow { id: row; block: root; scroll: root.scroll; cards: cards }
+    CartOfferRow { id: row; block: root; scroll: root.scroll; cards: cards.rows }
     Row {
         x: 16
-        spacing: 8
 
-        RowPool {
+        LongList {
             id: cards
+            horizontal: true
+            scroll: root.scroll
+            spacing: 8
 
             Button {
                 width: 248

@@ -9,7 +9,7 @@ Sheet {
     readonly property alias picker: picker
     name: "GiftSheet"
 
-    GiftsManager { id: picker; sheet: root.movement; rows: rows }
+    GiftsManager { id: picker; sheet: root.movement; rows: rows.rows }
     Column {
         width: parent.width
         bottomPadding: 16
@@ -17,11 +17,12 @@ Sheet {
 
         SectionText { x: 16; width: parent.width - 32; text: picker.titleText }
         ScrollView {
+            id: view
             width: parent.width
-            height: Math.min(gifts.height, root.height - 240)
+            height: Math.min(rows.height, root.height - 240)
             fadesStart: true
 
-            Column { id: gifts; width: parent.width; RowPool { id: rows; RadioRow {} } }
+            LongList { id: rows; scroll: view.scroll; RadioRow {} }
         }
         ActionButton { name: "ChooseGift"; x: 16; width: parent.width - 32; key: "Vantrel/GoChoose"; interactable: picker.targetID >= 0; onClicked: picker.SaveGift() }
     }

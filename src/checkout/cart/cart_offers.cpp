@@ -4,10 +4,13 @@
 #include "checkout/cart/cart_manager.h"
 #include "foundation/text/formats.h"
 
-void CartRecomendationItem::Init(const CartServerResponceRecomendation& offer, RowPool* lines)
+void CartRecomendationItem::Init(const CartServerResponceRecomendation& offer, RowPool* lines, CartOfferRow* row,
+                                 qsizetype index)
 {
     plateRef = offer;
     mainContent = lines;
+    m_row = row;
+    m_index = index;
     titleText = offer.name;
     mass_text = offer.mass;
     priceText = moneyText(offer.price);
@@ -18,6 +21,7 @@ void CartRecomendationItem::Init(const CartServerResponceRecomendation& offer, R
 void CartRecomendationItem::PressToggle()
 {
     isOn = !isOn;
+    m_row->setOn(m_index, isOn);
     if (isOn) {
         CartManager::instance()->AddToCart(plateRef.plateID, 1, {}, {}, plateRef.mass, plateRef.price, true);
         return;
@@ -33,8 +37,16 @@ void CartRecomendationItem::PressToggle()
 void CartOfferRow::show(const QList<CartServerResponceRecomendation>& offers)
 {
     block->setActive(!offers.isEmpty());
-    cards->fill<CartRecomendationItem>(offers,
-                                       [this](auto& card, const auto& offer) { card.Init(offer, contentPlatesRect); });
+    m_offers = offers;
+    cards->fill<CartRecomendationItem>(offers, [this](auto& card, const auto&, qsizetype index) {
+        card.Init(m_offers[index], contentPlatesRect, this, index);
+    });
+}
+
+void CartOfferRow::setOn(qsizetype index, bool isOn)
+{
+    if (index < m_offers.size())
+        m_offers[index].isHaveInCart = isOn;
 }
 
 void CartRecomendationsScript::LoadRecomendations(const CartServerResponce& cart)

@@ -47,26 +47,27 @@ void GiftsManager::ShowCurrentGiftPack()
                                                    {QString::number(currentGift + 1), QString::number(m_packs.size())})
                                    : localised("GiftPanel/SelectGift", "Выберите подарок");
     targetID = -1;
-    int position = 0;
-    rows->fill<GiftItem>(m_packs.value(currentGift), [&](GiftItem& row, const CartServerResponceGift& gift) {
+    // A row's id is its place in the pack.
+    const auto fillRow = [this](GiftItem& row, const CartServerResponceGift& gift, qsizetype position) {
         row.Init(
-            gift.id, gift.name, [this, own = position++](int, int) { SelectGift(own); }, false);
-    });
+            int(position), gift.name, [this](int own, int) { SelectGift(own); }, position == targetID);
+    };
+    rows->fill<GiftItem>(m_packs.value(currentGift), fillRow);
 }
 
 void GiftsManager::SelectGift(int id)
 {
     targetID = id;
     for (GiftItem* row : rows->rows<GiftItem>())
-        row->SetSelectedState(row == rows->at<GiftItem>(id));
+        row->SetSelectedState(row->id == id);
 }
 
 void GiftsManager::SaveGift()
 {
-    const GiftItem* chosen = rows->at<GiftItem>(targetID);
-    if (!chosen)
+    const GiftPack pack = m_packs.value(targetIds.size());
+    if (targetID < 0 || targetID >= pack.size())
         return;
-    targetIds.append(QString::number(chosen->id));
+    targetIds.append(QString::number(pack[targetID].id));
     if (targetIds.size() < m_packs.size()) {
         ShowCurrentGiftPack();
         return;

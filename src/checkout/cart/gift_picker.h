@@ -2,7 +2,7 @@
 
 #include "checkout/cart/cart_records.h"
 #include "foundation/toolkit/rows/element_script.h"
-#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "foundation/toolkit/sheet/expanding_panel_movement.h"
 
 using GiftPack = QList<CartServerResponceGift>;
@@ -11,12 +11,12 @@ using GiftItem = ElementScript;
 /// The choices that the customer makes in turn, cheapest first; never none, though the only one may be empty.
 QList<GiftPack> giftPacks(const CartServerResponce& cart);
 
-/// The sheet on which the customer picks a gift, or one from each pack.
+/// The sheet on which the customer picks a gift, or one from each pack; the rows are made as they come near the screen.
 class GiftsManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ExpandingPanelMovement, sheet)
-    SCENE_REF(RowPool, rows)
+    SCENE_REF(VirtualRows, rows)
     SCENE_STATE(QString, titleText)
     /// The chosen row; -1 while there is none.
     SCENE_STATE(int, targetID, -1)

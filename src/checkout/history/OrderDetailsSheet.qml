@@ -9,7 +9,7 @@ Sheet {
     name: "OrderDetailsSheet"
     speed: 7
 
-    OrderPanel { id: order; sheet: sheet.movement; plates: plates; rowsScript: details }
+    OrderPanel { id: order; sheet: sheet.movement; plates: plates.rows; rowsScript: details }
     OrderPanelRows { id: details; rows: detailRows }
 
     Column {
@@ -36,6 +36,7 @@ Sheet {
         }
         // Only this part scrolls, so that the buttons stay in reach, and the order result's title stays above it.
         ScrollView {
+            id: view
             width: parent.width
             height: Math.min(body.height, sheet.height - heading.height - buttons.height - 280)
             fadesStart: true
@@ -46,12 +47,12 @@ Sheet {
                 spacing: 12
 
                 Row {
-                    visible: plates.count > 0
+                    visible: plates.rows.count > 0
                     spacing: 8
                     RowText { key: "Orders/Dishes" }
-                    RowText { text: plates.count; color: Theme.textSecondary }
+                    RowText { text: plates.rows.count; color: Theme.textSecondary }
                 }
-                Column { width: parent.width; spacing: 8; RowPool { id: plates; OrderLine {} } }
+                LongList { id: plates; scroll: view.scroll; spacing: 8; OrderLine {} }
                 Divider { visible: detailRows.count > 0 }
                 Column {
                     width: parent.width

@@ -3,6 +3,7 @@
 #include "checkout/bill/bill_records.h"
 #include "foundation/settings/setting.h"
 #include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 #include "foundation/toolkit/sheet/expanding_panel_movement.h"
 
 /// One dish line of an order or a bill.
@@ -43,7 +44,7 @@ class OrderPanel : public Setting {
     SETTING(SettingColor, errorTitle, "error")
     SETTING(SettingColor, correctTitle, "text")
     SCENE_REF(ExpandingPanelMovement, sheet)
-    SCENE_REF(RowPool, plates)
+    SCENE_REF(VirtualRows, plates)
     SCENE_REF(OrderPanelRows, rowsScript)
     SCENE_STATE(QString, titleText)
     SCENE_STATE(QColor, titleColor)

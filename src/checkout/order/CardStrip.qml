@@ -5,18 +5,21 @@ import Tiffin.Checkout
 
 // A form's card tiles, side by side.
 ScrollView {
+    id: root
     readonly property alias tiles: tiles
     horizontal: true
     width: parent.width
     height: 80
 
-    CardTiles { id: tiles; cardsContent: pool }
+    CardTiles { id: tiles; cardsContent: pool.rows }
     Row {
         leftPadding: 16
         rightPadding: 16
-        spacing: 8
-        RowPool {
+        LongList {
             id: pool
+            horizontal: true
+            scroll: root.scroll
+            spacing: 8
             Button {
                 id: button
                 readonly property bool isSaved: tile.cardID > 0

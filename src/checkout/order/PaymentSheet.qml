@@ -17,6 +17,8 @@ Sheet {
     // Where the customer looks when a payment's answer is lost.
     property alias lookUpKey: lookUp.key
     property alias lookUpIcon: lookUp.icon
+    // The view that the body scrolls in, for the long lists inside it.
+    readonly property alias scroll: scrollView.scroll
     speed: 7
 
     // Scrolls the body so that the whole of `item`, the words under a field included, is in sight.

@@ -30,8 +30,10 @@ void CardTiles::LoadCards(const QList<CartServerResponceSavedCard>& savedCards)
     if (service<OperatingSystem>() == OperatingSystem::IPhone)
         cards.prepend({CardElementScript::ApplePay, {}, {}});
     cards.append({CardElementScript::NewCard, {}, {}});
-    cardsContent->fill<CardElementScript>(cards,
-                                          [this](CardElementScript& tile, const Card& card) { tile.Init(card, this); });
+    cardsContent->fill<CardElementScript>(cards, [this](CardElementScript& tile, const Card& card) {
+        tile.Init(card, this);
+        tile.SetSelected(card.id == selectedCardID);
+    });
 
     select(service<Preferences>().integer(rememberedKey, selectedCardID));
     if (std::ranges::find(cards, selectedCardID, &Card::id) == cards.end()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checkout/cart/cart_records.h"
-#include "foundation/toolkit/rows/row_pool.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 class CardTiles;
 
@@ -27,11 +27,12 @@ private:
     CardTiles* m_owner = nullptr;
 };
 
-/// A form's card tiles, of which one is selected. The card that was last paid with is remembered.
+/// A form's card tiles, of which one is selected, made as they come near the screen. The card that was last paid with
+/// is remembered.
 class CardTiles : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(RowPool, cardsContent)
+    SCENE_REF(VirtualRows, cardsContent)
 public:
     int selectedCardID = CardElementScript::NewCard;
 

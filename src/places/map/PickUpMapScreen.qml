@@ -20,26 +20,6 @@ MapScreen {
         animFadeMap: root.fade
         swipeMarkers: cards.swipe
         scrollLines: lineMarkers
-        swipeMarkerTemplate: Node {
-            Panel { anchors { fill: parent; leftMargin: 16; rightMargin: 16 } color: Theme.field }
-            Panel {
-                x: 32
-                anchors.verticalCenter: parent.verticalCenter
-                width: 56; height: 56; radius: 28
-                color: Theme.accentSoft
-
-                Icon { anchors.centerIn: parent; size: 28; icon: "storefront"; color: Theme.accent }
-            }
-            Column {
-                x: 104
-                width: parent.width - x - 32
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-
-                RowText { width: parent.width; size: 18; maxLines: 2 }
-                BodyText { active: !!text; color: Theme.textSecondary }
-            }
-        }
     }
 
     Panel {
@@ -55,7 +35,34 @@ MapScreen {
             opacity: picker.loading ? 0 : 1
 
             Behavior on opacity { Ease {} }
-            Pager { id: cards; name: "PlaceCards"; y: 16; width: parent.width; height: 100 }
+            Pager {
+                id: cards
+                name: "PlaceCards"
+                y: 16
+                width: parent.width
+                height: 100
+
+                Node {
+                    Panel { anchors { fill: parent; leftMargin: 16; rightMargin: 16 } color: Theme.field }
+                    Panel {
+                        x: 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 56; height: 56; radius: 28
+                        color: Theme.accentSoft
+
+                        Icon { anchors.centerIn: parent; size: 28; icon: "storefront"; color: Theme.accent }
+                    }
+                    Column {
+                        x: 104
+                        width: parent.width - x - 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+
+                        RowText { width: parent.width; size: 18; maxLines: 2 }
+                        BodyText { active: !!text; color: Theme.textSecondary }
+                    }
+                }
+            }
             ScrollView {
                 id: strip
                 anchors { horizontalCenter: parent.horizontalCenter; top: cards.bottom }
@@ -64,9 +71,11 @@ MapScreen {
                 horizontal: true
 
                 Row {
-                    ScrollLinesMarkers { id: lineMarkers; scrollScript: strip.scroll; lines: linePool }
-                    RowPool {
+                    ScrollLinesMarkers { id: lineMarkers; scrollScript: strip.scroll; lines: linePool.rows }
+                    LongList {
                         id: linePool
+                        horizontal: true
+                        scroll: strip.scroll
 
                         Button {
                             name: "PlaceLine"

@@ -2,18 +2,23 @@
 
 #include "engine/time/easing.h"
 
+#include <ranges>
+
 void LineElementScript::PressSelf()
 {
     if (auto* strip = node()->componentInParents<ScrollLinesMarkers>())
-        strip->PressedLine(node()->siblingIndex());
+        strip->PressedLine(index);
 }
 
 void ScrollLinesMarkers::Init(std::function<void(int)> callback, int count)
 {
     m_callback = std::move(callback);
     scrollScript->SetPosition(0, 0);
-    lines->resize(count);
-    mark(0);
+    selectedID = 0;
+    lines->fill<LineElementScript>(std::views::iota(0, count), [this](LineElementScript& line, int index) {
+        line.index = index;
+        line.SetSelectedState(index == selectedID);
+    });
 }
 
 void ScrollLinesMarkers::SelectLine(int id)
@@ -36,18 +41,17 @@ void ScrollLinesMarkers::onMade()
 
 void ScrollLinesMarkers::onFrame(double frameTime)
 {
-    const Node* line = isScrolling ? lines->at<Node>(selectedID) : nullptr;
-    if (!line)
+    if (!isScrolling || selectedID >= lines->count)
         return;
     const double window = scrollScript->viewport->width();
-    const double targetPos =
-        clampOrZero(window / 2 - line->x() - line->width() / 2, window - scrollScript->content->width(), 0);
+    const double middle = lines->startOf(selectedID) + lines->lengthOf(selectedID) / 2;
+    const double targetPos = clampOrZero(window / 2 - middle, window - scrollScript->content->width(), 0);
     scrollScript->SetPosition(ease(scrollScript->position().x(), targetPos, speed * frameTime), 0);
 }
 
 void ScrollLinesMarkers::mark(int id)
 {
     selectedID = id;
-    for (int index = 0; LineElementScript * line : lines->rows<LineElementScript>())
-        line->SetSelectedState(index++ == id);
+    for (LineElementScript* line : lines->rows<LineElementScript>())
+        line->SetSelectedState(line->index == id);
 }

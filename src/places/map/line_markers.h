@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/toolkit/rows/row_pool.h"
-#include "foundation/toolkit/scroll/scroll_advanced.h"
+#include "foundation/toolkit/rows/virtual_rows.h"
 
 /// One indicator of the strip.
 class LineElementScript : public Component {
@@ -10,16 +9,20 @@ class LineElementScript : public Component {
     SCENE_STATE(bool, selected)
 
 public:
+    /// Which card the line stands for.
+    int index = 0;
+
     void SetSelectedState(bool isSelected) { selected = isSelected; }
     Q_INVOKABLE void PressSelf();
 };
 
-/// A strip of small lines, one for each card of a pager, that keeps the current one in view.
+/// A strip of small lines, one for each card of a pager, that keeps the current one in view. Only the lines near the
+/// screen are made.
 class ScrollLinesMarkers : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ScrollAdvanced, scrollScript)
-    SCENE_REF(RowPool, lines)
+    SCENE_REF(VirtualRows, lines)
     SCENE_VALUE(double, speed, 10)
 
 public:

@@ -86,16 +86,17 @@ void ShowOrganisationsOnMap::SpawnData()
             makeCurrent(index);
         },
         int(orgList.size()));
-    swipeMarkers->Init([this](int index) {
-        scrollLines->SelectLine(index);
-        makeCurrent(index);
-    });
+    QList<std::pair<QString, QString>> cards;
     for (int index = 0; const organisationsResponceArr& place : std::as_const(orgList)) {
         const QString distance =
             user ? numberText(roundToEven(kilometres(place), 2)) + ' ' + localised("Places/Km", "км") : QString();
-        swipeMarkers->SpawnElement(swipeMarkerTemplate, place.name, distance);
+        cards.append({place.name, distance});
         maps().AddMarker(positionOf(place), place.markerID, index++);
     }
+    swipeMarkers->ShowTexts(cards, [this](int index) {
+        scrollLines->SelectLine(index);
+        makeCurrent(index);
+    });
 
     currentID = 0;
     swipeMarkers->SelectElement(0);

@@ -11,7 +11,6 @@ class ShowOrganisationsOnMap : public MapWindow {
     QML_ELEMENT
     SCENE_SINGLETON(ShowOrganisationsOnMap)
     SCENE_REF(SwipeScript, swipeMarkers)
-    SCENE_REF(QQmlComponent, swipeMarkerTemplate)
     SCENE_REF(ScrollLinesMarkers, scrollLines)
     SCENE_STATE(bool, loading)
     SCENE_STATE(bool, canOrder)

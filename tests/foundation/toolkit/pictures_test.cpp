@@ -440,8 +440,8 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
 TEST_F(Pictures, PagerAndExampleShowWhatTheyAreGiven)
 {
     const QString url = server.url("/dish.png");
-    Node* pager = stage.load("Pager { width: 100; height: 100; property Component page: RemotePicture {} }");
-    pager->component<SwipeScript>()->SpawnPicture(pager->property("page").value<QQmlComponent*>(), url);
+    Node* pager = stage.load("Pager { width: 100; height: 100; RemotePicture {} }");
+    pager->component<SwipeScript>()->ShowPictures({url});
     stage.load(R"(Node { y: 100
         Picture { id: fading; width: 100; height: 100; fit: Picture.Stretch }
         Picture { id: sudden; x: 100; width: 100; height: 100; fit: Picture.Stretch }

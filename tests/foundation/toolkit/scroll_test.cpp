@@ -172,15 +172,14 @@ using Paging = ToolkitStage;
 
 TEST_F(Paging, SwipeMovesOnePageAndOnlySwipesAreReported)
 {
-    Node* made = load(R"(Pager {
+    load(R"(Pager {
         name: "Pager"; width: 300; height: 200
-        property Component page: Node { Column { Label {} Label {} } }
+        Node { Column { Label {} Label {} } }
     })");
     auto& pager = part<SwipeScript>("Pager");
     QList<int> reported;
-    pager.Init([&](int page) { reported.append(page); });
-    for (const char* street : {"Lenina", "Mira", "Abaya"})
-        pager.SpawnElement(made->property("page").value<QQmlComponent*>(), street, "1 km");
+    pager.ShowTexts({{"Lenina", "1 km"}, {"Mira", "1 km"}, {"Abaya", "1 km"}},
+                    [&](int page) { reported.append(page); });
     const auto x = [&] { return pager.scrollScript->position().x(); };
 
     drag({50, 100}, {250, 100});
@@ -201,7 +200,7 @@ TEST_F(Paging, SwipeMovesOnePageAndOnlySwipesAreReported)
     EXPECT_THAT(reported, ElementsAre(1, 1));
     EXPECT_TRUE(drawsNothing());
 
-    pager.Init();
+    pager.DestroyAll();
     EXPECT_EQ(x(), 0);
     EXPECT_THAT(texts(), IsEmpty());
 }

@@ -7,12 +7,12 @@ namespace {
 
 constexpr int spacing = 4;
 
-/// A list on a screen 600 high, whose rows are 60 high, or 100 when they are tall.
-class LongRows : public ToolkitStage {
+/// A list on a screen 600 deep, whose rows are 60 deep, or 100 when they are tall: downwards, or side by side.
+class LongRows : public ToolkitStage, public WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        load(R"(ScrollView {
+        const char* downwards = R"(ScrollView {
             id: view
             name: "List"; width: 375; height: 600
             LongList {
@@ -27,12 +27,40 @@ protected:
                     Column { id: lines; Item { width: 10; height: 60 } Item { width: 10; height: 40; visible: row.tall } }
                 }
             }
-        })");
+        })";
+        const char* sideways = R"(ScrollView {
+            id: view
+            name: "List"; width: 600; height: 120; horizontal: true
+            Row {
+                LongList {
+                    name: "Rows"
+                    horizontal: true
+                    scroll: view.scroll
+                    spacing: 4
+                    Node {
+                        id: row
+                        property bool tall
+                        width: lines.width
+                        height: 100
+                        Row { id: lines; Item { width: 60; height: 10 } Item { width: 40; height: 10; visible: row.tall } }
+                    }
+                }
+            }
+        })";
+        load(isSideways() ? sideways : downwards);
         frames(2);
     }
 
+    static bool isSideways() { return GetParam(); }
     VirtualRows& list() { return part<VirtualRows>("Rows"); }
     ScrollAdvanced& scroll() { return part<ScrollAdvanced>("List"); }
+
+    /// Along the list, whichever way it runs.
+    static double along(QPointF point) { return isSideways() ? point.x() : point.y(); }
+    static double start(const QQuickItem& item) { return along(item.position()); }
+    static double depth(const QQuickItem& item) { return isSideways() ? item.width() : item.height(); }
+    /// Scrolls the screen's start to that depth of the list.
+    void scrollTo(double depth) { scroll().SetPosition(isSideways() ? QPointF(-depth, 0) : QPointF(0, depth)); }
 
     /// Every third entry is tall.
     void fill(int count, const QString& changedFirst = {})
@@ -50,47 +78,47 @@ protected:
 
     qsizetype rowsMade() { return list().node()->childNodes().size(); }
 
-    /// The names of the rows that are filled, with a failure where one is not right under the one before.
+    /// The names of the rows that are filled, with a failure where one is not right after the one before.
     QStringList stacked()
     {
         QStringList names;
-        const Node* above = nullptr;
+        const Node* before = nullptr;
         for (const Node* row : list().rows<Node>()) {
-            if (above) {
-                EXPECT_EQ(row->y(), above->y() + above->height() + spacing) << qPrintable(row->objectName());
-                EXPECT_EQ(row->objectName().toInt(), above->objectName().toInt() + 1);
+            if (before) {
+                EXPECT_EQ(start(*row), start(*before) + depth(*before) + spacing) << qPrintable(row->objectName());
+                EXPECT_EQ(row->objectName().toInt(), before->objectName().toInt() + 1);
             }
-            EXPECT_EQ(row->height(), row->objectName().toInt() % 3 == 0 ? 100 : 60) << qPrintable(row->objectName());
+            EXPECT_EQ(depth(*row), row->objectName().toInt() % 3 == 0 ? 100 : 60) << qPrintable(row->objectName());
             names.append(row->objectName());
-            above = row;
+            before = row;
         }
         return names;
     }
 
-    /// How far below the screen's top the row of that name starts.
+    /// How far from the screen's start the row of that name starts.
     double onScreen(const QString& name)
     {
         const auto rows = list().rows<Node>();
         const auto found = std::ranges::find(rows, name, &Node::objectName);
-        return found == rows.end() ? NAN : (*found)->mapToItem(node("List"), {}).y();
+        return found == rows.end() ? NAN : along((*found)->mapToItem(node("List"), {}));
     }
 };
 
 } // namespace
 
-TEST_F(LongRows, MakeOnlyTheRowsNearTheScreenAndReuseThemToTheEnd)
+TEST_P(LongRows, MakeOnlyTheRowsNearTheScreenAndReuseThemToTheEnd)
 {
     fill(10'000);
     EXPECT_EQ(list().count, 10'000);
     EXPECT_THAT(stacked(), AllOf(Contains("0"), Contains("9"), Not(Contains("40"))));
     EXPECT_LT(rowsMade(), 30);
-    EXPECT_EQ(list().rows<Node>().value(0)->y(), 0);
+    EXPECT_EQ(start(*list().rows<Node>().value(0)), 0);
 
     wait(2);
     const qsizetype made = rowsMade();
     EXPECT_LT(made, 40) << "rows are made ahead of a fling, not for the whole list";
     for (int jump = 1; jump <= 20; ++jump) {
-        scroll().SetPosition(0, list().node()->height() * jump / 20);
+        scrollTo(depth(*list().node()) * jump / 20);
         frames(3);
     }
     wait(1);
@@ -98,14 +126,14 @@ TEST_F(LongRows, MakeOnlyTheRowsNearTheScreenAndReuseThemToTheEnd)
     EXPECT_THAT(stacked(), Contains("9999"));
     const Node* last = list().rows<Node>().last();
     EXPECT_EQ(last->objectName(), "9999");
-    EXPECT_EQ(last->y() + last->height(), list().node()->height());
+    EXPECT_EQ(start(*last) + depth(*last), depth(*list().node()));
     EXPECT_NEAR(onScreen("9999") + 100, 600, 1) << "the list springs back to its end";
 }
 
-TEST_F(LongRows, KeepWhatIsOnScreenInPlaceWhileRowsAboveAreMeasured)
+TEST_P(LongRows, KeepWhatIsOnScreenInPlaceWhileRowsAboveAreMeasured)
 {
     fill(10'000);
-    scroll().SetPosition(0, 300'000);
+    scrollTo(300'000);
     frames(1);
     const QString watched = list().rows<Node>().value(list().rows<Node>().size() / 2)->objectName();
     const double before = onScreen(watched);
@@ -116,19 +144,22 @@ TEST_F(LongRows, KeepWhatIsOnScreenInPlaceWhileRowsAboveAreMeasured)
     stacked();
 }
 
-TEST_F(LongRows, ShowTheNewEntryOfARowAndNothingWhenEmpty)
+TEST_P(LongRows, ShowTheNewEntryOfARowAndNothingWhenEmpty)
 {
     fill(50);
     frames(2);
     fill(50, "6");
     EXPECT_EQ(list().rows<Node>().value(0)->objectName(), "6");
-    EXPECT_EQ(list().rows<Node>().value(0)->height(), 100);
-    EXPECT_EQ(list().rows<Node>().value(1)->y(), 104);
+    EXPECT_EQ(depth(*list().rows<Node>().value(0)), 100);
+    EXPECT_EQ(start(*list().rows<Node>().value(1)), 104);
 
     list().clear();
     EXPECT_EQ(list().count, 0);
     EXPECT_THAT(list().rows<Node>(), IsEmpty());
-    EXPECT_EQ(list().node()->height(), 0);
+    EXPECT_EQ(depth(*list().node()), 0);
     frames(2);
     EXPECT_FALSE(std::ranges::any_of(list().node()->childNodes(), &Node::isActive));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LongRows, Values(false, true),
+                         [](const TestParamInfo<bool>& way) { return way.param ? "Sideways" : "Downwards"; });

@@ -2,10 +2,11 @@ import QtQuick
 import Tiffin.Engine
 import Tiffin.Foundation
 
-// Pages side by side, one in view; `swipe` fills it.
+// Pages side by side, one in view, made from the template that is declared inside; `swipe` fills it.
 Node {
     id: pager
 
+    default property alias pageTemplate: pages.rowTemplate
     readonly property alias swipe: swipe
     readonly property alias scroll: scroll
     readonly property int currentPage: swipe.currentConcentration
@@ -23,6 +24,6 @@ Node {
         isCanUseMouseWheel: false
         findsParentScroll: true
     }
-    SwipeScript { id: swipe; scrollScript: scroll }
-    Node { id: pages; height: pager.height }
+    SwipeScript { id: swipe; scrollScript: scroll; pages: pages.rows }
+    LongList { id: pages; horizontal: true; scroll: scroll; height: pager.height }
 }

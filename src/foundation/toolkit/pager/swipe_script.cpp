@@ -5,37 +5,29 @@
 #include "foundation/toolkit/all_below.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
 
-void SwipeScript::Init(std::function<void(int)> callback)
+void SwipeScript::start(std::function<void(int)> callback)
 {
     m_callback = std::move(callback);
     isNeedToConcentrate = false;
     currentConcentration = 0;
     scrollScript->SetPosition(0, 0);
-    DestroyAll();
 }
 
-Node* SwipeScript::spawnPage(QQmlComponent* pageTemplate)
+void SwipeScript::ShowPictures(const QStringList& urls)
 {
-    Node* page = scene().instantiate(pageTemplate, scrollScript->content);
-    layOutPages();
-    return page;
+    fill<LoadImage>(urls, [](LoadImage& picture, const QString& url) { picture.Load(url); });
 }
 
-void SwipeScript::SpawnPicture(QQmlComponent* pageTemplate, const QString& url)
+void SwipeScript::ShowTexts(const QList<std::pair<QString, QString>>& texts, std::function<void(int)> callback)
 {
-    Node* page = spawnPage(pageTemplate);
-    if (auto* picture = page ? page->componentInChildren<LoadImage>() : nullptr)
-        picture->Load(url);
-}
-
-void SwipeScript::SpawnElement(QQmlComponent* pageTemplate, const QString& address, const QString& distance)
-{
-    const Node* page = spawnPage(pageTemplate);
-    const QList<Label*> labels = page ? allBelow<Label>(*page) : QList<Label*>();
-    if (Label* label = labels.value(0))
-        label->setText(address);
-    if (Label* label = labels.value(1))
-        label->setText(distance);
+    const auto showTexts = [](const Node& page, const std::pair<QString, QString>& shown) {
+        const QList<Label*> labels = allBelow<Label>(page);
+        if (Label* label = labels.value(0))
+            label->setText(shown.first);
+        if (Label* label = labels.value(1))
+            label->setText(shown.second);
+    };
+    fill<Node>(texts, showTexts, std::move(callback));
 }
 
 void SwipeScript::SelectElement(int id)
@@ -46,16 +38,22 @@ void SwipeScript::SelectElement(int id)
 
 void SwipeScript::DestroyAll()
 {
-    scrollScript->content->destroyChildNodes();
-    layOutPages();
+    start({});
+    m_refill = {};
+    pages->clear();
+    pageCount = 0;
 }
 
 void SwipeScript::onMade()
 {
     connect(scrollScript, &ScrollAdvanced::onStartDrag, this, [this] { isNeedToConcentrate = false; });
     connect(scrollScript, &ScrollAdvanced::onStopDrag, this, &SwipeScript::choosePage);
-    connect(node(), &QQuickItem::widthChanged, this, &SwipeScript::layOutPages);
-    connect(node(), &QQuickItem::heightChanged, this, &SwipeScript::layOutPages);
+    const auto refill = [this] {
+        if (m_refill)
+            m_refill();
+    };
+    connect(node(), &QQuickItem::widthChanged, this, refill);
+    connect(node(), &QQuickItem::heightChanged, this, refill);
 }
 
 void SwipeScript::onFrame(double frameTime)
@@ -76,18 +74,4 @@ void SwipeScript::choosePage()
     // A copy, since the owner may answer with Init.
     if (const auto callback = m_callback)
         callback(page);
-}
-
-void SwipeScript::layOutPages()
-{
-    const QList<Node*> pages = scrollScript->content->childNodes();
-    double x = 0;
-    for (Node* page : pages) {
-        page->setWidth(node()->width());
-        page->setHeight(node()->height());
-        page->setX(x);
-        x += node()->width();
-    }
-    scrollScript->content->setWidth(x);
-    pageCount = int(pages.size());
 }

@@ -15,13 +15,19 @@ PlaceRange VirtualList::placesBetween(double top, double bottom) const
 
 double VirtualList::screenTop() const
 {
-    return node()->mapFromItem(scroll->viewport, {}).y();
+    const QPointF corner = node()->mapFromItem(scroll->viewport, {});
+    return horizontal ? corner.x() : corner.y();
+}
+
+double VirtualList::screenDepth() const
+{
+    return horizontal ? scroll->viewport->width() : scroll->viewport->height();
 }
 
 bool VirtualList::updateViews()
 {
     const double top = screenTop();
-    const double bottom = top + scroll->viewport->height();
+    const double bottom = top + screenDepth();
     const PlaceRange onScreen = placesBetween(top, bottom);
     const PlaceRange wanted = placesBetween(top - reach(), bottom + reach());
 

@@ -11,12 +11,15 @@ struct PlaceRange {
 
 /// A list of any length of which only the places near the screen have a view. Each frame the places in a band
 /// around the screen are bound to views, those on screen at once and those ahead of it one a frame, and the places
-/// that left the band give theirs back. The list's node lies in the scroll view; its places are in order of depth.
+/// that left the band give theirs back. The list's node lies in the scroll view; its places are in order of depth,
+/// which runs downwards, or rightwards in a list that is `horizontal`.
 class VirtualList : public Component {
     Q_OBJECT
     QML_ANONYMOUS
     /// The view that the list's node lies in.
     SCENE_REF(ScrollAdvanced, scroll)
+    /// The places follow one another from left to right, as in a strip or a pager.
+    SCENE_VALUE(bool, horizontal)
 
 protected:
     virtual qsizetype placeCount() const = 0;
@@ -43,6 +46,8 @@ protected:
     PlaceRange placesBetween(double top, double bottom) const;
     /// How far below the list's top the screen's upper edge lies.
     double screenTop() const;
+    /// How deep the screen is along the list.
+    double screenDepth() const;
 
 private:
     PlaceRange m_band;

@@ -30,6 +30,16 @@ VirtualRows::VirtualRows()
           [](Node*& view) { view->hide(); }, 0)
 {}
 
+double VirtualRows::depthOf(const Node& view) const
+{
+    return horizontal ? view.width() : view.height();
+}
+
+void VirtualRows::putAt(Node& view, double depth) const
+{
+    view.setPosition(horizontal ? QPointF(depth, 0) : QPointF(0, depth));
+}
+
 void VirtualRows::clear()
 {
     start(0, {});
@@ -68,14 +78,15 @@ bool VirtualRows::measure()
     bool changed = false;
     for (qsizetype i = band().first; i < band().last; ++i) {
         const Node* view = m_views[i];
-        if (!view || view->height() == m_heights[i])
+        if (!view || depthOf(*view) == m_heights[i])
             continue;
         if (m_heights[i] >= 0)
             m_measuredSum -= m_heights[i];
         else
             ++m_measuredCount;
-        m_heights[i] = view->height();
+        m_heights[i] = depthOf(*view);
         m_measuredSum += m_heights[i];
+        m_thickness = std::max(m_thickness, horizontal ? view->height() : view->width());
         changed = true;
     }
     if (!changed)
@@ -102,12 +113,20 @@ void VirtualRows::placeRows(Anchor anchor)
         depth += heightOf(i) + spacing;
     }
     m_tops[count] = depth;
-    node()->setHeight(count > 0 ? depth - spacing : 0);
+    const double length = count > 0 ? depth - spacing : 0;
+    if (horizontal) {
+        node()->setImplicitWidth(length);
+        node()->setImplicitHeight(m_thickness);
+    } else {
+        node()->setImplicitHeight(length);
+    }
     for (qsizetype i = band().first; i < band().last; ++i)
         if (Node* view = m_views[i])
-            view->setY(m_tops[i]);
-    if (anchor.index < count && m_tops[anchor.index] != anchor.top)
-        scroll->Follow({0, m_tops[anchor.index] - anchor.top});
+            putAt(*view, m_tops[i]);
+    // A content that scrolls sideways moves left as the screen goes on along the list.
+    const double shift = anchor.index < count ? m_tops[anchor.index] - anchor.top : 0;
+    if (shift != 0)
+        scroll->Follow(horizontal ? QPointF(-shift, 0) : QPointF(0, shift));
 }
 
 double VirtualRows::sampleHeight()
@@ -118,7 +137,7 @@ double VirtualRows::sampleHeight()
     m_fill(*sample, 0);
     sample->show();
     layOut(sample);
-    const double height = sample->height();
+    const double height = depthOf(*sample);
     m_pool.Return(sample);
     return std::max(height, lowestGuess);
 }
@@ -128,7 +147,7 @@ void VirtualRows::bind(qsizetype index)
     Node* view = m_views[index] = m_pool.Take();
     if (!view)
         return;
-    view->setPosition({0, m_tops[index]});
+    putAt(*view, m_tops[index]);
     m_fill(*view, index);
     view->show();
 }
@@ -148,7 +167,7 @@ double VirtualRows::reach() const
 // one a frame.
 void VirtualRows::whenIdle()
 {
-    const double depth = scroll->viewport->height() + 2 * reach() + m_estimate;
+    const double depth = screenDepth() + 2 * reach() + m_estimate;
     const qsizetype wanted = qsizetype(std::ceil(depth / (m_estimate + spacing))) + 1;
     if (m_made < std::min(wanted, qsizetype(count)))
         m_pool.Grow();

@@ -8,7 +8,8 @@
 /// The rows of a list of any length, one under another: a row is made from the template when it comes near the
 /// screen, and filled again for another entry once it has left. Rows may differ in height. Each is measured when it
 /// is filled, one not yet seen is taken to be as high as the average of those measured, and what is on screen stays
-/// where it is when a measure differs from that guess.
+/// where it is when a measure differs from that guess. A `horizontal` list puts its rows side by side, and measures
+/// their widths in place of heights.
 ///
 ///     ScrollView { id: view; Column { LongList { id: rows; scroll: view.scroll; AddressRow {} } } }
 class VirtualRows : public VirtualList {
@@ -21,14 +22,25 @@ class VirtualRows : public VirtualList {
 public:
     VirtualRows();
 
-    /// Shows these entries in place of the last, the rows on screen at once. `fillRow(Row&, entry)` runs each time a
-    /// row is given an entry; `Row` is a component of the template, or Node. The position stays as it is.
+    /// Shows these entries in place of the last, the rows on screen at once. `fillRow(Row&, entry)`, or
+    /// `fillRow(Row&, entry, index)`, runs each time a row is given an entry; `Row` is a component of the template, or
+    /// Node. The position stays as it is.
     template <class Row, class Entries, class Fill>
     void fill(Entries entries, Fill fillRow);
     void clear();
     /// The rows on and near the screen, in the entries' order.
     template <class Row>
     QList<Row*> rows() const;
+    /// The row of that entry; null while it has none.
+    template <class Row>
+    Row* at(qsizetype index) const
+    {
+        Node* view = index >= 0 && index < count ? m_views[index] : nullptr;
+        return view ? view->componentInChildren<Row>() : nullptr;
+    }
+    /// How far along the list the entry's row starts, and how long it is, whether it has a row or not.
+    double startOf(qsizetype index) const { return index < count ? m_tops[index] : 0; }
+    double lengthOf(qsizetype index) const { return index < count ? heightOf(index) : 0; }
 
 protected:
     void onFrame(double) override { update(); }
@@ -59,6 +71,9 @@ private:
     /// The height of a row filled with the first entry.
     double sampleHeight();
     double heightOf(qsizetype index) const { return m_heights[index] >= 0 ? m_heights[index] : m_estimate; }
+    /// A row's size along the list, and where it goes.
+    double depthOf(const Node& view) const;
+    void putAt(Node& view, double depth) const;
 
     Pool<Node*> m_pool;
     std::function<void(Node&, qsizetype)> m_fill;
@@ -70,6 +85,8 @@ private:
     double m_measuredSum = 0;
     qsizetype m_measuredCount = 0;
     double m_estimate = 0;
+    /// The largest size across the list that a row has had.
+    double m_thickness = 0;
     qsizetype m_made = 0;
 };
 
@@ -78,7 +95,12 @@ void VirtualRows::fill(Entries entries, Fill fillRow)
 {
     const qsizetype size = qsizetype(std::size(entries));
     start(size, [entries = std::move(entries), fillRow = std::move(fillRow)](Node& view, qsizetype index) {
-        if (Row* row = view.componentInChildren<Row>())
+        Row* row = view.componentInChildren<Row>();
+        if (!row)
+            return;
+        if constexpr (std::is_invocable_v<Fill&, Row&, decltype(entries[index]), qsizetype>)
+            fillRow(*row, entries[index], index);
+        else
             fillRow(*row, entries[index]);
     });
 }
