@@ -442,7 +442,10 @@ TEST(LongLists, ALongAnswerThatIsCutOrRefusedFailsAsAShortOneDoes)
     App app({.token = demo::customerToken});
     app.start();
     // The lists that a long answer fills and nothing else reads.
-    for (const LongScreen& screen : screens | std::views::take(4)) {
+    const auto readAlone = [](const LongScreen& screen) {
+        return QStringList{"orders", "places", "addresses", "cards"}.contains(screen.name);
+    };
+    for (const LongScreen& screen : screens | std::views::filter(readAlone)) {
         const QByteArray shortAnswer = answerOf(screen, 1, {});
         const QByteArray longAnswer = answerOf(screen, entries, {});
         const QString words = "Сервер занят, попробуйте позже";

@@ -401,7 +401,7 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     EXPECT_EQ(app.message(), "Неверный QR");
     EXPECT_THAT(sent(app, "getordercrm"), IsEmpty());
 
-    app.tap("OK");
+    app.tap("ОК");
     app.backEnd.replace("getordercrm", R"({"error":1})");
     showCode(app, "{1}{9}");
     EXPECT_EQ(app.message(), "Счёт не найден. Отсканируйте код ещё раз.");

@@ -93,7 +93,8 @@ void QRScanner::refuse(const QString& reason)
 {
     state = Stopped;
     ShowMessage::instance()->Show(reason.isEmpty() ? localised("QRScan/IncorrectQR", "Неверный QR") : reason,
-                                  localised("Comon/Error", "Ошибка"), "OK", [this] { Restart(); });
+                                  localised("Comon/Error", "Ошибка"), localised("Comon/Ok", "ОК"),
+                                  [this] { Restart(); });
 }
 
 void QRScanner::stop()
