@@ -442,6 +442,39 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
     EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2") << "no more than the most";
 }
 
+TEST_F(CartTab, TheBonusToggleShowsThePointsTheServerOffersAndWhetherTheyAreTaken)
+{
+    struct Case {
+        bool allowed, taken;
+        int points;
+        QString text, detail; // empty when the toggle is hidden
+    };
+    // Each case follows one that showed the toggle taken, so a reused toggle cannot keep its mark.
+    const Case cases[] = {
+        {true, false, 1, "Потратить 1 бонус", "Максимум 300"},
+        {true, true, 250, "Потратить 250 бонусов", "Максимум 300"},
+        {true, false, 22, "Потратить 22 бонуса", "Максимум 300"},
+        {true, true, 0, "", ""},
+        {false, false, 100, "", ""},
+    };
+    openFilled();
+    auto* toggle = findInScene<CartBonusesScript>();
+    ASSERT_TRUE(toggle);
+    for (const Case& c : cases) {
+        answerWith({{"isCanPayByBonuses", true}, {"isPayingByBonuses", true}, {"bonusesToPay", 5}});
+        answerWith({{"isCanPayByBonuses", c.allowed},
+                    {"isPayingByBonuses", c.taken},
+                    {"bonusesToPay", c.points},
+                    {"maxBonusesToPay", 300}});
+        EXPECT_EQ(toggle->node()->isActive(), !c.text.isEmpty()) << c.points;
+        if (c.text.isEmpty())
+            continue;
+        EXPECT_EQ(toggle->spendBonusesText.value(), c.text);
+        EXPECT_EQ(toggle->maxSpendBonusesText.value(), c.detail);
+        EXPECT_EQ(toggle->isSelected.value(), c.taken) << c.points;
+    }
+}
+
 TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
 {
     openFilled();
