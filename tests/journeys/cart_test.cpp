@@ -150,6 +150,13 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     EXPECT_EQ(app.textOf("DishCount"), "2 блюда на 1720₽");
     EXPECT_EQ(badge(), "3");
     EXPECT_TRUE(app.shows("Соус Сырный")) << "the modifiers without their last line break";
+    const auto dividers = [] {
+        QList<bool> under;
+        for (const CartPlateScript* view : CartWindow::instance()->platesContentRect->rows<CartPlateScript>())
+            under.append(view->lower_line);
+        return under;
+    };
+    EXPECT_THAT(dividers(), ElementsAre(true, false)) << "a divider under every line but the last";
 
     app.backEnd.hold("ChangePlateCount.php");
     app.tap(inside(line(1), "Plus"));
@@ -170,6 +177,14 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     app.pressKey(Qt::Key_Return);
     app.settle();
     EXPECT_EQ(manager().cart().plates.last()->comment, "no chilli");
+    app.backEnd.replace("ChangePlateComment.php", R"({"error": "Слишком длинный комментарий"})");
+    app.type("LineCommentField", "extra hot");
+    app.pressKey(Qt::Key_Return);
+    app.settle();
+    EXPECT_EQ(app.message(), "Слишком длинный комментарий");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("LineCommentField"), "no chilli") << "a refused comment gives way to the one the server holds";
+    app.backEnd.restore("ChangePlateComment.php");
 
     app.tap(inside(line(0), "Minus"));
     app.tap("Нет");
@@ -181,6 +196,7 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     EXPECT_THAT(sent("RemovePlateFromCart.php"), ElementsAre(pizzaRemoval));
     EXPECT_EQ(app.textOf("DishCount"), "1 блюдо на 1620₽");
     EXPECT_EQ(app.textOf("LineCommentField"), "no chilli");
+    EXPECT_THAT(dividers(), ElementsAre(false));
 
     // Emptying the field must not take it from under the customer's fingers.
     app.type("LineCommentField", "");
