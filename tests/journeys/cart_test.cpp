@@ -197,6 +197,15 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     EXPECT_EQ(app.textOf("DishCount"), "1 блюдо на 1620₽");
     EXPECT_EQ(app.textOf("LineCommentField"), "no chilli");
     EXPECT_THAT(dividers(), ElementsAre(false));
+    manager().AddToCart(108, 1, {}, {}, "640 г", 790, false);
+    app.settle();
+    EXPECT_TRUE(app.shows("Мясная")) << "on the row the removed line left";
+    const QList<CartPlateScript*> views = CartWindow::instance()->platesContentRect->rows<CartPlateScript>();
+    ASSERT_EQ(views.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(views[i]->loadImage->urlTarget(), manager().cart().plates.at(i)->thumbnailPicture) << i;
+        EXPECT_TRUE(app.shows(views[i]->titleText.value())) << i;
+    }
 
     // Emptying the field must not take it from under the customer's fingers.
     app.type("LineCommentField", "");
@@ -444,11 +453,12 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
     };
     const QJsonObject full{{"plateID", 7}, {"price", 100}, {"count", 2}, {"maxCount", 2}};
     answerWith({{"userBonuses", 400},
-                {"plates", QJsonArray{bonusLine(150), bonusLine(0), full}},
+                {"plates", QJsonArray{bonusLine(150), bonusLine(0), full, bonusLine(1)}},
                 {"isCanPayByBonuses", true},
                 {"bonusesToPay", 0}});
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
     EXPECT_EQ(manager().cart().plates.at(1)->maxCount, 7);
+    EXPECT_EQ(manager().cart().plates.at(3)->maxCount, 401) << "a dish for one point";
     EXPECT_FALSE(app.shows("BonusToggle"));
     const auto* bonusView = CartWindow::instance()->platesContentRect->at<CartPlateScript>(0);
     ASSERT_TRUE(bonusView);
