@@ -438,14 +438,28 @@ TEST_F(Dish, TwoHalvesMakeOnePizzaOnceAnotherOrganisationsCartIsCleared)
 
 TEST_F(Dish, GoesIntoAnotherOrganisationsCartOnlyOnceItIsCleared)
 {
+    findInScene<DishCart>()->AddToCart(103, 1, {}, {}, "480 г", 640, false);
+    app.settle();
+    app.backEnd.forgetRequests();
     app.preferences().set("zelkOrderedOrg", 102);
     open(104);
     app.tap("AddToCart");
     app.tap("Отмена");
     app.tap("AddToCart");
     EXPECT_THAT(sent(), IsEmpty());
+
+    // A refused clearing adds nothing and leaves the cart with its organisation.
+    app.backEnd.replace("ClearCart.php", R"({"error": "Корзину сейчас нельзя очистить"})");
     app.tap("Очистить");
-    EXPECT_EQ(sent("ClearCart.php").size(), 1);
+    EXPECT_EQ(app.message(), "Корзину сейчас нельзя очистить");
+    app.tap("ОК");
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 102);
+    app.backEnd.restore("ClearCart.php");
+
+    app.tap("AddToCart");
+    app.tap("Очистить");
+    EXPECT_EQ(sent("ClearCart.php").size(), 2);
     EXPECT_THAT(sent(), ElementsAre(addition(104, 1, "", "", "520 г", "520")));
     EXPECT_EQ(app.preferences().integer("zelkOrderedOrg", -1), 0);
 }

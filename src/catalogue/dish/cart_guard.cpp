@@ -43,10 +43,8 @@ void CartGuard::add(QObject* owner, const std::function<void(DishCart&)>& send)
     if (service<Preferences>().integer(DishCart::orderedOrganisationKey, openOrganisation()) == openOrganisation())
         return bindAndSend();
 
-    const auto clearFirst = [cart, bindAndSend] {
-        bindCart();
-        cart->ClearCart(bindAndSend);
-    };
+    // Bound only once the cart is cleared: a refused clearing leaves the cart, and its organisation, as they were.
+    const auto clearFirst = [cart, bindAndSend] { cart->ClearCart(bindAndSend); };
     if (ShowMessage* message = ShowMessage::instance())
         message->Show(localised("Cart/ClearForPlace",
                                 "Вы должны очистить корзину прежде чем заказать в этой организации, Продолжить?"),

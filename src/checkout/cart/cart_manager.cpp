@@ -63,15 +63,8 @@ void CartManager::edit(Request& request, Action callback, Action undone)
     whenAnswered<DefaultServerResponce>(request, [this, callback, undone](const DefaultServerResponce& answer) {
         if (!answer.error)
             return fetch(callback);
-        // The server's cart is as it was, and the fetch says what that is.
-        fetch(
-            [callback, undone] {
-                if (undone)
-                    undone();
-                if (callback)
-                    callback();
-            },
-            [this, undone] { restore(undone); });
+        // The server's cart is as it was, and the fetch says what that is; what was to follow the change does not.
+        fetch(undone, [this, undone] { restore(undone); });
     });
 }
 
