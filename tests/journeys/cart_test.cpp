@@ -794,6 +794,9 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     const auto expectShown = [&](const char* state, const QStringList& shown) {
         for (const QString& part : parts)
             EXPECT_EQ(app.shows(part), shown.contains(part)) << state << ": " << part.toStdString();
+        const bool anyPayment = std::ranges::any_of(QStringList{"BonusToggle", "PersonalSale", "DeliveryPrice"},
+                                                    [&](const QString& row) { return shown.contains(row); });
+        EXPECT_EQ(app.shows("PaymentBlock"), anyPayment) << state << ": the block around them";
     };
     const auto answerWith = [&](const QJsonObject& changes) {
         app.backEnd.edit("GetCartContent.php", [changes](QJsonObject& cart) {

@@ -168,6 +168,7 @@ TabScreen {
                 }
                 PromoCode { id: promoCode; settings: colours }
                 CartBlock {
+                    name: "PaymentBlock"
                     active: bonuses.active || personalSale.active || deliveryPrice.active
 
                     Card {
