@@ -212,6 +212,9 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     app.pressKey(Qt::Key_Backspace);
     app.typeText("hot");
     EXPECT_EQ(app.textOf("LineCommentField"), "hot");
+    manager().GetCartData();
+    app.settle();
+    EXPECT_EQ(app.textOf("LineCommentField"), "hot") << "an answer while the customer types";
 }
 
 TEST_F(CartTab, ALineThatCannotBeOrderedNowSaysSoAndHasNoCounter)
