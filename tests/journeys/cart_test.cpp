@@ -190,6 +190,7 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     app.tap("Нет");
     app.tap(inside(line(0), "Minus"));
     app.back();
+    EXPECT_EQ(app.message(), "") << "the question closes with the back key";
     EXPECT_THAT(sent("RemovePlateFromCart.php"), IsEmpty());
     app.tap(inside(line(0), "Minus"));
     app.tap("Да");
