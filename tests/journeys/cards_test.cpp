@@ -123,6 +123,9 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.release();
     ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
     app.back();
+    // Nothing is waited for any more, so no time runs out.
+    app.wait(31);
+    EXPECT_EQ(app.message(), "");
     app.backEnd.release("checkout.js");
 
     app.tap("Добавить карту");

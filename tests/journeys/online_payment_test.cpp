@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/order/card_tiles.h"
 #include "checkout/order/order_result.h"
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
@@ -389,6 +390,7 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     app.back();
     EXPECT_FALSE(app.showsScreen("ApplePayArea")) << "a change of type leaves Apple Pay";
     EXPECT_TRUE(app.sees("PlaceOrder"));
+    EXPECT_EQ(findInScene<CardTiles>()->selectedCardID, CardElementScript::NewCard) << "and its tile";
 
     app.tap("Apple Pay");
     navigate("ApplePayArea", "error://declined");
@@ -515,6 +517,15 @@ TEST_F(ImpatientIPhonePayment, AnApplePayPageThatDoesNotOpenOrDiesGivesTheOrderB
         app.settle();
         app.tap("Новая карта");
     }
+
+    // A page left for another card before it opened is not waited for.
+    app.backEnd.hold("pay/apple");
+    app.tap("Apple Pay");
+    app.tap("Новая карта");
+    app.wait(1);
+    EXPECT_EQ(app.message(), "");
+    EXPECT_TRUE(app.sees("PlaceOrder"));
+    app.backEnd.release("pay/apple");
 }
 
 } // namespace

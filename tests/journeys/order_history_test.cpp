@@ -158,9 +158,13 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
         app.tap("HomeTab");
     }
 
-    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"color":"none"}]})");
+    // The server's first order is opened only when it is asked for.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":1,"color":"none"}]})");
     app.tap("Мои заказы");
-    app.tap("Заказ №7");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
 }
 
@@ -404,6 +408,8 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
                             "Адрес доставки: Садовая 1", "Стоимость: 20₽",
                             "Стоимость со скидкой: 10.12₽", "Способ оплаты: Картой онлайн",
                             "Статус оплаты: Оплачено", "Получено бонусов: 40", "Оплачено бонусами: 5"));
+    EXPECT_THAT(rows({.status = "Завершен", .price = 10, .salePrice = 10, .bonusesSpent = 1, .bonusesRecieved = 1}),
+                testing::IsSupersetOf({"Получено бонусов: 1", "Оплачено бонусами: 1"}));
 }
 
 } // namespace
