@@ -170,7 +170,8 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
 
 TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
 {
-    const QString title = "Заказ №" + place(2, 5);
+    const QString number = place(2, 5);
+    const QString title = "Заказ №" + number;
     openList();
     app.screenshot("orders-dark");
     app.tap(title);
@@ -198,6 +199,27 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
+
+    // The server may not have heard from the bank yet, but the check has: the order is not offered for paying twice.
+    const auto closeDetails = [this] {
+        app.back();
+        return app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); });
+    };
+    ASSERT_TRUE(closeDetails());
+    const QByteArray unpaid = R"({"orderID":)" + number.toUtf8() + R"(,"payType":2})";
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + unpaid + "]}");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.backEnd.hold("GetOrderData.php");
+    app.tap(title);
+    EXPECT_EQ(app.textOf("OrderTitle"), title) << "as the check found it";
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    ASSERT_TRUE(closeDetails());
+    app.backEnd.replace("GetOrderData.php", unpaid);
+    app.tap(title);
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
 }
 
 TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSaysWhatBecameOfIt)
