@@ -158,14 +158,22 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
         app.tap("HomeTab");
     }
 
-    // The server's first order is opened only when it is asked for.
-    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":1,"color":"none"}]})");
+    // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
+    app.backEnd.replace(
+        "GetOrdersData.php",
+        R"({"orders":[{"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2}]})");
     app.tap("Мои заказы");
     findInScene<OrdersList>()->LoadData();
     app.settle();
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
     app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
+    EXPECT_TRUE(app.shows("Состав заказа"));
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.tap("Заказ №2");
+    EXPECT_TRUE(app.sees("Повторить заказ"));
+    EXPECT_FALSE(app.shows("Состав заказа"));
 }
 
 TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)

@@ -43,6 +43,8 @@ TEST(Rating, ARatingNotTakenKeepsItsSheetAndOneThatMayHaveBeenIsNotSentTwice)
     App app({.token = demo::customerToken});
     offerRating(app);
     app.start();
+    app.tap("Star2");
+    EXPECT_TRUE(app.sees("Холодное")) << "a single option is offered too";
     app.tap("Star5");
     app.tap("Быстро");
     app.type("RatingComment", "Горячая");
