@@ -64,7 +64,11 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     EXPECT_TRUE(app.sees("Наличными при получении"));
     EXPECT_FALSE(app.shows("PayAgain"));
 
+    app.backEnd.hold("RepeatOrder.php");
     app.tap("Повторить заказ");
+    EXPECT_TRUE(app.find("RepeatOrder")->property("busy").toBool());
+    app.backEnd.release("RepeatOrder.php");
+    app.settle();
     ASSERT_THAT(app.backEnd.requests("RepeatOrder.php"), SizeIs(1));
     EXPECT_EQ(app.backEnd.requests("RepeatOrder.php")[0].fields, (Fields{{"OrderID", number}}));
     EXPECT_TRUE(app.showsScreen("CartScreen"));
