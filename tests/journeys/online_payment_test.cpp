@@ -170,7 +170,12 @@ TEST_F(OnlinePayment, APaymentThatCannotBeConfirmedNamesTheOrderAndIsCheckedAgai
     EXPECT_EQ(statusChecks(), 4) << "one check for each press";
 
     app.backEnd.restore(path);
+    app.backEnd.hold(path);
     app.tap("CheckAgain");
+    EXPECT_TRUE(findInScene<OrderResult>()->isWaiting) << "with its spinner, and no button to press twice";
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    app.backEnd.release(path);
+    app.settle();
     EXPECT_EQ(result(), "Заказ №1001 принят");
     EXPECT_FALSE(app.shows("CheckAgain"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ №1001");

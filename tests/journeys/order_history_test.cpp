@@ -61,6 +61,10 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     app.screenshot("orders");
     app.tap("Заказ №" + number);
     app.screenshot("order-details");
+    ASSERT_TRUE(app.shows("480 г")) << "a dish's size";
+    const OrderPlate* line = app.find("480 г")->componentInParents<OrderPlate>();
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->pictureUrl.value().isEmpty()) << "and its picture";
     EXPECT_TRUE(app.sees("Наличными при получении"));
     EXPECT_FALSE(app.shows("PayAgain"));
 
