@@ -402,6 +402,16 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     EXPECT_TRUE(app.showsScreen("ApplePayArea"));
     EXPECT_FALSE(app.shows("PlaceOrder"));
 
+    // A link of the page leaves for the browser, and the page stays to pay on.
+    app.find("ApplePayArea")
+        ->findChild<WebView*>()
+        ->runScript("const link = document.createElement('a'); link.href = 'https://terms.example/';"
+                    "document.body.append(link); link.click()");
+    ASSERT_TRUE(waitUntil([&] { return !app.opener.opened.isEmpty(); }));
+    app.settle();
+    EXPECT_THAT(app.opener.opened, testing::ElementsAre("https://terms.example/"));
+    EXPECT_TRUE(app.showsScreen("ApplePayArea"));
+
     navigate("ApplePayArea", "redirect://00123456?from=Page");
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
     app.settle();
