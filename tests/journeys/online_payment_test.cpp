@@ -133,7 +133,11 @@ TEST_F(OnlinePayment, DeclinedCardEndsUnpaidAndTheOrderIsPaidAgainFromItsDetails
 
     EXPECT_EQ(app.textOf("OrderStatus"), "Ожидает оплаты");
     app.tap("PayAgain");
+    app.backEnd.hold("GetOrderData.php");
     finishPage(app, "PaymentScreen", "pay");
+    EXPECT_NE(app.textOf("OrderStatus"), "Ожидает оплаты") << "while the order is read again";
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
     EXPECT_EQ(result(), "Заказ №1001 принят");
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
     EXPECT_EQ(app.textOf("OrderStatus"), "Принят") << "the status as the server has it now";
