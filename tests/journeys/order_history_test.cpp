@@ -167,13 +167,18 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
     }
 
     // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
-    app.backEnd.replace(
-        "GetOrdersData.php",
-        R"({"orders":[{"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2}]})");
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[
+        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2,"color":"#33669980"}]})");
     app.tap("Мои заказы");
     findInScene<OrdersList>()->LoadData();
     app.settle();
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    // The status mark takes the server's colour, with its opacity written last.
+    const auto mark = [this](const QString& row) {
+        return app.find(row)->componentInParents<OrderTemplate>()->statusColor.value();
+    };
+    EXPECT_EQ(mark("Заказ №1"), QColor(Qt::transparent));
+    EXPECT_EQ(mark("Заказ №2"), QColor(0x33, 0x66, 0x99, 0x80));
     app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
     EXPECT_TRUE(app.shows("Состав заказа"));
