@@ -198,6 +198,8 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     app.tap(title);
     app.screenshot("order-unpaid-dark");
     EXPECT_EQ(app.textOf("OrderTitle"), title + " не оплачен!");
+    const OrderPanel* details = findInScene<OrderPanel>();
+    const QColor unpaidColour = details->titleColor.value();
 
     app.backEnd.replace("CreateOrderPayment.php", R"({"error":true,"url":"page"})");
     app.tap("PayAgain");
@@ -217,6 +219,7 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     app.backEnd.forgetRequests();
     finishPage(app, "PaymentScreen", "pay");
     EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_NE(details->titleColor.value(), unpaidColour) << "the title of an unpaid order is told apart by its colour";
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
