@@ -323,6 +323,7 @@ TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBac
     QList<SpoiledAnswer> faults =
         spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
     faults.append({"names no page", [this] { app.backEnd.replace("CreateOrderPayment.php", R"({"error": false})"); }});
+    faults.append({"turned away", [this] { app.backEnd.fail("CreateOrderPayment.php", 403); }});
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();
