@@ -37,11 +37,21 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
 
     app.tap("Visa •••• 4242");
     app.tap("Нет");
+    app.tap("Visa •••• 4242");
+    app.tapAt({187, 40});
+    EXPECT_EQ(app.message(), "") << "a tap beside the question dismisses it";
     EXPECT_THAT(app.backEnd.requests("cardDelete.php"), IsEmpty());
-    for (int left = 2; left > 0; --left) {
-        app.tap("••••");
-        app.tap("Да");
-    }
+    // The row goes at once, and only that row.
+    app.backEnd.hold("cardDelete.php");
+    app.tap("Visa •••• 4242");
+    app.tap("Да");
+    EXPECT_FALSE(app.shows("Visa •••• 4242"));
+    EXPECT_TRUE(app.shows("MasterCard •••• 4444"));
+    app.backEnd.release("cardDelete.php");
+    app.settle();
+    EXPECT_FALSE(app.shows("Visa •••• 4242"));
+    app.tap("MasterCard •••• 4444");
+    app.tap("Да");
     EXPECT_TRUE(app.shows("Сохранённых карт нет"));
     app.screenshot("no-cards");
     app.back();
@@ -123,6 +133,9 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.release();
     ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
     app.back();
+    // Nothing is waited for any more, so no time runs out.
+    app.wait(31);
+    EXPECT_EQ(app.message(), "");
     app.backEnd.release("checkout.js");
 
     app.tap("Добавить карту");

@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/order/card_tiles.h"
 #include "checkout/order/order_result.h"
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
@@ -132,7 +133,11 @@ TEST_F(OnlinePayment, DeclinedCardEndsUnpaidAndTheOrderIsPaidAgainFromItsDetails
 
     EXPECT_EQ(app.textOf("OrderStatus"), "Ожидает оплаты");
     app.tap("PayAgain");
+    app.backEnd.hold("GetOrderData.php");
     finishPage(app, "PaymentScreen", "pay");
+    EXPECT_NE(app.textOf("OrderStatus"), "Ожидает оплаты") << "while the order is read again";
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
     EXPECT_EQ(result(), "Заказ №1001 принят");
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1001");
     EXPECT_EQ(app.textOf("OrderStatus"), "Принят") << "the status as the server has it now";
@@ -169,7 +174,12 @@ TEST_F(OnlinePayment, APaymentThatCannotBeConfirmedNamesTheOrderAndIsCheckedAgai
     EXPECT_EQ(statusChecks(), 4) << "one check for each press";
 
     app.backEnd.restore(path);
+    app.backEnd.hold(path);
     app.tap("CheckAgain");
+    EXPECT_TRUE(findInScene<OrderResult>()->isWaiting) << "with its spinner, and no button to press twice";
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    app.backEnd.release(path);
+    app.settle();
     EXPECT_EQ(result(), "Заказ №1001 принят");
     EXPECT_FALSE(app.shows("CheckAgain"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ №1001");
@@ -389,11 +399,22 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     app.back();
     EXPECT_FALSE(app.showsScreen("ApplePayArea")) << "a change of type leaves Apple Pay";
     EXPECT_TRUE(app.sees("PlaceOrder"));
+    EXPECT_EQ(findInScene<CardTiles>()->selectedCardID, CardElementScript::NewCard) << "and its tile";
 
     app.tap("Apple Pay");
     navigate("ApplePayArea", "error://declined");
     EXPECT_TRUE(app.showsScreen("ApplePayArea"));
     EXPECT_FALSE(app.shows("PlaceOrder"));
+
+    // A link of the page leaves for the browser, and the page stays to pay on.
+    app.find("ApplePayArea")
+        ->findChild<WebView*>()
+        ->runScript("const link = document.createElement('a'); link.href = 'https://terms.example/';"
+                    "document.body.append(link); link.click()");
+    ASSERT_TRUE(waitUntil([&] { return !app.opener.opened.isEmpty(); }));
+    app.settle();
+    EXPECT_THAT(app.opener.opened, testing::ElementsAre("https://terms.example/"));
+    EXPECT_TRUE(app.showsScreen("ApplePayArea"));
 
     navigate("ApplePayArea", "redirect://00123456?from=Page");
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
@@ -515,6 +536,15 @@ TEST_F(ImpatientIPhonePayment, AnApplePayPageThatDoesNotOpenOrDiesGivesTheOrderB
         app.settle();
         app.tap("Новая карта");
     }
+
+    // A page left for another card before it opened is not waited for.
+    app.backEnd.hold("pay/apple");
+    app.tap("Apple Pay");
+    app.tap("Новая карта");
+    app.wait(1);
+    EXPECT_EQ(app.message(), "");
+    EXPECT_TRUE(app.sees("PlaceOrder"));
+    app.backEnd.release("pay/apple");
 }
 
 } // namespace

@@ -213,6 +213,7 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
     EXPECT_FALSE(app.find("OrderEmail")->property("invalid").toBool()) << "no attempt has been made";
     EXPECT_EQ(form->cards->selectedCardID, CardElementScript::NewCard) << "a tile is chosen anew";
     choose("Наличными при получении");
+    EXPECT_EQ(app.textOf("PayType"), "Наличными при получении") << "the first type can be chosen too";
     EXPECT_EQ(app.textOf("OrderChange"), "") << "no change from the previous opening";
     app.back();
 
@@ -237,6 +238,17 @@ TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
         app.back();
         app.back();
     }
+
+    // The server's first order is an order like any other, and the history finds it.
+    app.backEnd.edit("CreateOrder.php", [](QJsonObject& answer) { answer["orderID"] = 1; });
+    app.backEnd.fail("GetOrderData.php");
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":1,"status":"Принят"}]})");
+    open(cash);
+    app.tap("PlaceOrder");
+    app.back();
+    EXPECT_TRUE(app.sees("Заказ №1 оформлен"));
+    app.tap("OrderInHistory");
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1");
 }
 
 TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
@@ -261,6 +273,16 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
         app.back();
         app.back();
     }
+
+    // Details that come after the customer has left the result are not put over where they went.
+    app.backEnd.hold("GetOrderData.php");
+    open(cash);
+    app.tap("PlaceOrder");
+    app.tap("CloseResult");
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
 
 TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)

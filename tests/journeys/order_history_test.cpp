@@ -61,10 +61,18 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     app.screenshot("orders");
     app.tap("Заказ №" + number);
     app.screenshot("order-details");
+    ASSERT_TRUE(app.shows("480 г")) << "a dish's size";
+    const OrderPlate* line = app.find("480 г")->componentInParents<OrderPlate>();
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->pictureUrl.value().isEmpty()) << "and its picture";
     EXPECT_TRUE(app.sees("Наличными при получении"));
     EXPECT_FALSE(app.shows("PayAgain"));
 
+    app.backEnd.hold("RepeatOrder.php");
     app.tap("Повторить заказ");
+    EXPECT_TRUE(app.find("RepeatOrder")->property("busy").toBool());
+    app.backEnd.release("RepeatOrder.php");
+    app.settle();
     ASSERT_THAT(app.backEnd.requests("RepeatOrder.php"), SizeIs(1));
     EXPECT_EQ(app.backEnd.requests("RepeatOrder.php")[0].fields, (Fields{{"OrderID", number}}));
     EXPECT_TRUE(app.showsScreen("CartScreen"));
@@ -158,20 +166,40 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
         app.tap("HomeTab");
     }
 
-    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"color":"none"}]})");
+    // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[
+        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2,"color":"#33669980"}]})");
     app.tap("Мои заказы");
-    app.tap("Заказ №7");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    // The status mark takes the server's colour, with its opacity written last.
+    const auto mark = [this](const QString& row) {
+        return app.find(row)->componentInParents<OrderTemplate>()->statusColor.value();
+    };
+    EXPECT_EQ(mark("Заказ №1"), QColor(Qt::transparent));
+    EXPECT_EQ(mark("Заказ №2"), QColor(0x33, 0x66, 0x99, 0x80));
+    app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
+    EXPECT_TRUE(app.shows("Состав заказа"));
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.tap("Заказ №2");
+    EXPECT_TRUE(app.sees("Повторить заказ"));
+    EXPECT_FALSE(app.shows("Состав заказа"));
 }
 
 TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
 {
-    const QString title = "Заказ №" + place(2, 5);
+    const QString number = place(2, 5);
+    const QString title = "Заказ №" + number;
     openList();
     app.screenshot("orders-dark");
     app.tap(title);
     app.screenshot("order-unpaid-dark");
     EXPECT_EQ(app.textOf("OrderTitle"), title + " не оплачен!");
+    const OrderPanel* details = findInScene<OrderPanel>();
+    const QColor unpaidColour = details->titleColor.value();
 
     app.backEnd.replace("CreateOrderPayment.php", R"({"error":true,"url":"page"})");
     app.tap("PayAgain");
@@ -191,9 +219,31 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
     app.backEnd.forgetRequests();
     finishPage(app, "PaymentScreen", "pay");
     EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_NE(details->titleColor.value(), unpaidColour) << "the title of an unpaid order is told apart by its colour";
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
+
+    // The server may not have heard from the bank yet, but the check has: the order is not offered for paying twice.
+    const auto closeDetails = [this] {
+        app.back();
+        return app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); });
+    };
+    ASSERT_TRUE(closeDetails());
+    const QByteArray unpaid = R"({"orderID":)" + number.toUtf8() + R"(,"payType":2})";
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + unpaid + "]}");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.backEnd.hold("GetOrderData.php");
+    app.tap(title);
+    EXPECT_EQ(app.textOf("OrderTitle"), title) << "as the check found it";
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    ASSERT_TRUE(closeDetails());
+    app.backEnd.replace("GetOrderData.php", unpaid);
+    app.tap(title);
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
 }
 
 TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSaysWhatBecameOfIt)
@@ -273,6 +323,7 @@ TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBac
     QList<SpoiledAnswer> faults =
         spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
     faults.append({"names no page", [this] { app.backEnd.replace("CreateOrderPayment.php", R"({"error": false})"); }});
+    faults.append({"turned away", [this] { app.backEnd.fail("CreateOrderPayment.php", 403); }});
     for (const auto& [fault, spoil] : faults) {
         SCOPED_TRACE(fault);
         spoil();
@@ -404,6 +455,8 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
                             "Адрес доставки: Садовая 1", "Стоимость: 20₽",
                             "Стоимость со скидкой: 10.12₽", "Способ оплаты: Картой онлайн",
                             "Статус оплаты: Оплачено", "Получено бонусов: 40", "Оплачено бонусами: 5"));
+    EXPECT_THAT(rows({.status = "Завершен", .price = 10, .salePrice = 10, .bonusesSpent = 1, .bonusesRecieved = 1}),
+                testing::IsSupersetOf({"Получено бонусов: 1", "Оплачено бонусами: 1"}));
 }
 
 } // namespace

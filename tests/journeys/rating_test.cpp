@@ -15,8 +15,15 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     RateOrdersManager::instance()->LoadAllOrders();
     app.settle();
     EXPECT_EQ(PressBackManager::entryCount(), 1);
+    const auto lit = [&app](int star) {
+        const QObject* glyph = qvariant_cast<QObject*>(app.find("Star" + QString::number(star))->property("glyph"));
+        return glyph->property("color").value<QColor>();
+    };
+    EXPECT_EQ(lit(1), lit(2)) << "none is lit before one is chosen";
 
     app.tap("Star3");
+    EXPECT_EQ(lit(1), lit(3));
+    EXPECT_NE(lit(3), lit(4)) << "the stars up to the chosen one are lit";
     app.tap("Не то");
     app.tap("Star4");
     app.tap("Быстро");
@@ -43,6 +50,8 @@ TEST(Rating, ARatingNotTakenKeepsItsSheetAndOneThatMayHaveBeenIsNotSentTwice)
     App app({.token = demo::customerToken});
     offerRating(app);
     app.start();
+    app.tap("Star2");
+    EXPECT_TRUE(app.sees("Холодное")) << "a single option is offered too";
     app.tap("Star5");
     app.tap("Быстро");
     app.type("RatingComment", "Горячая");

@@ -237,7 +237,16 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
 TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
 {
     App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    // The details sheet showed an unpaid order before, whose buttons are not the bill's.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2}]})");
     app.start();
+    app.tap("ProfileTab");
+    app.tap("Мои заказы");
+    app.tap("Заказ №7");
+    ASSERT_TRUE(app.sees("PayAgain"));
+    app.back();
+    ASSERT_TRUE(app.waitFor([&] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.back();
     app.tap("ScanTab");
     showCode(app, "{1}{5001}7");
     app.tap("Apple Pay");
@@ -246,6 +255,7 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     app.screenshot("bill-details");
     EXPECT_TRUE(app.sees("Оплачен"));
     EXPECT_FALSE(app.shows("RepeatOrder"));
+    EXPECT_FALSE(app.shows("PayAgain"));
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
