@@ -1,6 +1,7 @@
 #include "engine/data/record.h"
 
 #include <QJsonDocument>
+#include <QThreadPool>
 
 #include <random>
 
@@ -281,4 +282,52 @@ TEST(Records, MangledTextReadsAsItsParsedDocumentDoes)
         ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.toStdString();
     }
     EXPECT_GT(read, 500);
+}
+
+namespace {
+/// A menu long enough to be read in runs side by side. Some dishes hold a list whose entries start as the menu's own
+/// do, or a text with such a start inside, and some entries are no dish at all.
+QByteArray longMenu(int dishes)
+{
+    QByteArray text = R"({"hit":{"name":"Плов"},"dishes":[)";
+    for (int i = 0; i < dishes; ++i) {
+        text += (i > 0 ? "," : "") + (R"({"name":"Борщ )" + QByteArray::number(i) + R"(","price":)") +
+                QByteArray::number(i * 1.5) + R"(,"ids":[)" + QByteArray::number(i) + "]";
+        if (i % 50 == 0)
+            text += R"(,"extra":[{"name":"a")" + QByteArray(R"(},{"name":"b")").repeated(100) + "}]";
+        if (i % 89 == 0)
+            text += R"(,"pictures":["},{\"name\":"])";
+        text += '}';
+        if (i % 101 == 0)
+            text += ",null";
+    }
+    return text + "]}";
+}
+} // namespace
+
+TEST(Records, ALongListReadsAsItsParsedDocumentDoes)
+{
+    // Enough workers to cut the list into several runs, on any machine.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int workers = pool.maxThreadCount();
+    pool.setMaxThreadCount(std::max(workers, 6));
+    const QByteArray menu = longMenu(8000);
+    QList<QByteArray> texts{menu, QJsonDocument::fromJson(menu).toJson(QJsonDocument::Indented)};
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray mangled = menu;
+        const qsizetype at = random() % mangled.size();
+        if (round % 2 == 0)
+            mangled.truncate(at);
+        else
+            mangled[at] = "{}[]\",:\\0"[random() % 9];
+        texts.append(mangled);
+    }
+    for (const QByteArray& text : texts) {
+        std::optional<Menu> parsed;
+        if (const std::optional<QJsonObject> object = json::parseObject(text))
+            json::read(*object, parsed);
+        ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.left(200).toStdString();
+    }
+    pool.setMaxThreadCount(workers);
 }

@@ -176,12 +176,47 @@ void json::TextReader::skip()
     }
 }
 
-char json::TextReader::peek()
+std::vector<json::TextReader> json::TextReader::cutIntoRuns(qsizetype count)
+{
+    // The first entry's opening, up to its first key, marks where each of the others starts.
+    TextReader probe = *this;
+    probe.skipBlanks();
+    const char* const first = probe.m_at;
+    bool isFirst = true;
+    QByteArrayView key;
+    if (count < 2 || !probe.enterObject() || !probe.nextMember(isFirst, key))
+        return {};
+    const QByteArray marker = "}," + QByteArray(first, probe.m_at - first);
+    const QByteArrayView rest(first, m_end);
+    std::vector<TextReader> runs;
+    qsizetype start = 0;
+    for (qsizetype cut = 1; cut < count; ++cut) {
+        const qsizetype found = rest.indexOf(marker, std::max(start, rest.size() * cut / count));
+        if (found < 0)
+            break;
+        TextReader run(rest.sliced(start, found + 1 - start));
+        run.m_depth = m_depth;
+        runs.push_back(std::move(run));
+        start = found + 2;
+    }
+    m_at = first + start;
+    return runs;
+}
+
+bool json::TextReader::nextInRun(bool& first)
+{
+    skipBlanks();
+    if (m_failed || m_at == m_end)
+        return false;
+    return std::exchange(first, false) || take(',') || fail();
+}
+
+inline char json::TextReader::peek()
 {
     return m_at < m_end ? *m_at : '\0';
 }
 
-bool json::TextReader::take(char expected)
+inline bool json::TextReader::take(char expected)
 {
     if (m_at == m_end || *m_at != expected)
         return false;
@@ -189,13 +224,13 @@ bool json::TextReader::take(char expected)
     return true;
 }
 
-void json::TextReader::skipBlanks()
+inline void json::TextReader::skipBlanks()
 {
     while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
         ++m_at;
 }
 
-bool json::TextReader::fail()
+inline bool json::TextReader::fail()
 {
     m_failed = true;
     m_at = m_end;
@@ -216,23 +251,27 @@ bool json::TextReader::enter(char open)
 // A string without escapes, the usual kind, is converted in one go; `raw` then points into the text.
 bool json::TextReader::readString(QString* text, QByteArrayView* raw)
 {
-    const char* const start = ++m_at;
-    bool isAscii = true;
+    // Walked with a pointer of its own: for all the compiler knows, a byte read through the member could be the
+    // member itself, so it would be written back at every step.
+    const char* const start = m_at + 1;
+    const char* stop = start;
+    unsigned char highBits = 0;
     bool isEscaped = false;
-    while (m_at < m_end && *m_at != '"') {
-        if (*m_at == '\\') {
+    while (stop < m_end && *stop != '"') {
+        if (*stop == '\\') {
             isEscaped = true;
-            if (m_end - m_at < 2)
+            if (m_end - stop < 2)
                 return fail();
-            m_at += 2;
+            stop += 2;
             continue;
         }
-        isAscii = isAscii && static_cast<unsigned char>(*m_at) < 0x80;
-        ++m_at;
+        highBits |= static_cast<unsigned char>(*stop);
+        ++stop;
     }
-    if (m_at == m_end)
+    if (stop == m_end)
         return fail();
-    const char* const stop = m_at++;
+    m_at = stop + 1;
+    const bool isAscii = highBits < 0x80;
     if (!isEscaped) {
         if (!isAscii && !isUtf8(start, stop))
             return fail();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace json {
 
 /// A JSON value that is not an object or array, as the lenient reader sees it.
@@ -24,6 +26,8 @@ public:
     explicit TextReader(QByteArrayView text);
 
     bool failed() const { return m_failed; }
+    /// How many bytes are left to read.
+    qsizetype unread() const { return m_end - m_at; }
     /// Whether the text ends after the value that was read, leaving no more than blanks.
     bool finish();
 
@@ -37,6 +41,14 @@ public:
     /// Reads a value; an object or array is skipped and gives `Other`.
     Scalar scalar();
     void skip();
+
+    /// Cuts what is left of the array just entered into up to `count` runs of entries, so that they can be read side
+    /// by side. It gives a reader for each run but the last, and moves on to the start of the last. A run starts
+    /// where the text looks like the start of another entry of the same kind as the first: a guess, which only holds
+    /// when every run reads as whole entries to its very end. Gives none, and stays, where it finds no place to cut.
+    std::vector<TextReader> cutIntoRuns(qsizetype count);
+    /// Moves to the next entry of a run that `cutIntoRuns` gave, or stops at the end of the run.
+    bool nextInRun(bool& first);
 
 private:
     char peek();

@@ -31,6 +31,17 @@ bool readNumber(const json::Scalar& value, T& field)
     return true;
 }
 
+/// Keys are sorted by length first, which tells most of them apart without comparing a byte.
+std::pair<std::size_t, std::string_view> orderOf(std::string_view key)
+{
+    return {key.size(), key};
+}
+
+std::pair<std::size_t, std::string_view> orderOfField(const json::FieldKey& key)
+{
+    return orderOf(key.key);
+}
+
 bool isHiddenControl(QChar letter)
 {
     const char16_t code = letter.unicode();
@@ -63,19 +74,26 @@ std::vector<QLatin1String> json::splitKeys(const char* list)
     return keys;
 }
 
+std::vector<json::TextReader> json::runsOf(TextReader& text)
+{
+    // Shorter runs gain less than it costs to hand them to the pool.
+    constexpr qsizetype shortestRun = 64 << 10;
+    return text.cutIntoRuns(std::min<qsizetype>(sideBySideWidth(), text.unread() / shortestRun));
+}
+
 std::vector<json::FieldKey> json::sortedKeys(const std::vector<QLatin1String>& keys)
 {
     std::vector<FieldKey> sorted;
     for (const QLatin1String key : keys)
         sorted.push_back({std::string_view(key.data(), key.size()), int(sorted.size())});
-    std::ranges::sort(sorted, {}, &FieldKey::key);
+    std::ranges::sort(sorted, {}, orderOfField);
     return sorted;
 }
 
 int json::fieldOf(const std::vector<FieldKey>& keys, QByteArrayView key)
 {
     const std::string_view wanted(key.data(), key.size());
-    const auto found = std::ranges::lower_bound(keys, wanted, {}, &FieldKey::key);
+    const auto found = std::ranges::lower_bound(keys, orderOf(wanted), {}, orderOfField);
     return found != keys.end() && found->key == wanted ? found->field : -1;
 }
 

@@ -26,6 +26,14 @@ void runOnPool(Job job, Apply apply)
     });
 }
 
+/// Lets go of a value on the worker pool: freeing thousands of records takes milliseconds that a frame cannot spare.
+/// The value holds nothing that the main thread alone may touch.
+template <class Value>
+void letGoOnPool(Value value)
+{
+    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { Value gone = std::move(value); });
+}
+
 /// Runs jobs on the worker pool and applies only the newest one's result, on the main thread.
 /// Results end with the worker, so keep it as a member of whoever applies them.
 class Worker {

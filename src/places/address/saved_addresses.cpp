@@ -1,6 +1,7 @@
 #include "places/address/saved_addresses.h"
 
 #include "engine/text/localisation.h"
+#include "engine/time/worker.h"
 #include "foundation/server/common_answers.h"
 #include "foundation/server/request.h"
 #include "foundation/server/user_service.h"
@@ -82,7 +83,7 @@ void AddressesList::LoadData()
 void AddressesList::showAddresses(const QList<userDeliveryResponceArr>& addresses)
 {
     loading = false;
-    m_addresses = addresses;
+    letGoOnPool(std::exchange(m_addresses, addresses));
     isEmpty = addresses.isEmpty();
     rows->fill<AddressTemplate>(addresses, [](AddressTemplate& row, const auto& address) { row.Init(address); });
 }

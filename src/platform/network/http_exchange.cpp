@@ -104,6 +104,8 @@ void HttpExchange::send()
                                : network->get(request);
     limitAnswerSize(*reply, largestAnswer);
     m_reply = reply;
+    m_body.clear();
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { m_body += reply->readAll(); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { receive(*reply); });
 }
 
@@ -115,8 +117,10 @@ void HttpExchange::receive(QNetworkReply& reply)
         followRedirect(reply.url(), reply.url().resolved(target), answer.status);
         return;
     }
-    if (reply.isOpen())
-        answer.body = reply.readAll();
+    if (reply.isOpen()) {
+        m_body += reply.readAll();
+        answer.body = std::exchange(m_body, {});
+    }
     finish(answer);
 }
 

@@ -38,6 +38,9 @@ private:
     std::chrono::milliseconds m_timeLimit;
     int m_redirects = 0;
     QPointer<QNetworkReply> m_reply;
+    /// What has come of the answer so far, taken as it arrives: copying a long one in one go at its end would hold up
+    /// whoever waits for it.
+    QByteArray m_body;
     QTimer m_whole;
     std::optional<PendingWork> m_pending{std::in_place};
 };

@@ -42,14 +42,18 @@ void VirtualRows::putAt(Node& view, double depth) const
 
 void VirtualRows::clear()
 {
-    start(0, {});
+    start(0, {}, {});
 }
 
-void VirtualRows::start(qsizetype entryCount, std::function<void(Node&, qsizetype)> fillRow)
+void VirtualRows::start(qsizetype entryCount, std::shared_ptr<const void> entries,
+                        std::function<void(Node&, qsizetype)> fillRow)
 {
     const Anchor anchor = anchorRow();
     releaseAll();
+    // The filling goes first, so that the entries it read are held by `m_entries` alone.
     m_fill = std::move(fillRow);
+    if (std::shared_ptr<const void> last = std::exchange(m_entries, std::move(entries)))
+        letGoOnPool(std::move(last));
     count = int(entryCount);
     m_heights.assign(entryCount, -1);
     m_views.assign(entryCount, nullptr);

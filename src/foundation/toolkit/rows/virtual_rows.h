@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/worker.h"
 #include "foundation/shell/pool.h"
 #include "foundation/toolkit/rows/virtual_list.h"
 
@@ -60,7 +61,8 @@ private:
         double top = 0;
     };
 
-    void start(qsizetype entryCount, std::function<void(Node&, qsizetype)> fillRow);
+    void start(qsizetype entryCount, std::shared_ptr<const void> entries,
+               std::function<void(Node&, qsizetype)> fillRow);
     /// Binds what has come near the screen and measures what was bound.
     void update();
     /// Returns whether any row turned out to have another height than it was given.
@@ -76,6 +78,8 @@ private:
     void putAt(Node& view, double depth) const;
 
     Pool<Node*> m_pool;
+    /// What `m_fill` reads, held here too so that it can be let go of on the worker pool.
+    std::shared_ptr<const void> m_entries;
     std::function<void(Node&, qsizetype)> m_fill;
     /// Negative where the row has not been measured.
     std::vector<double> m_heights;
@@ -94,14 +98,15 @@ template <class Row, class Entries, class Fill>
 void VirtualRows::fill(Entries entries, Fill fillRow)
 {
     const qsizetype size = qsizetype(std::size(entries));
-    start(size, [entries = std::move(entries), fillRow = std::move(fillRow)](Node& view, qsizetype index) {
+    auto held = std::make_shared<const Entries>(std::move(entries));
+    start(size, held, [held, fillRow = std::move(fillRow)](Node& view, qsizetype index) {
         Row* row = view.componentInChildren<Row>();
         if (!row)
             return;
-        if constexpr (std::is_invocable_v<Fill&, Row&, decltype(entries[index]), qsizetype>)
-            fillRow(*row, entries[index], index);
+        if constexpr (std::is_invocable_v<Fill&, Row&, decltype((*held)[index]), qsizetype>)
+            fillRow(*row, (*held)[index], index);
         else
-            fillRow(*row, entries[index]);
+            fillRow(*row, (*held)[index]);
     });
 }
 
