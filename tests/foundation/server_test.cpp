@@ -176,7 +176,7 @@ TEST(LostAnswers, AChangeWhoseAnswerIsLostEndsAsItsCallerChoseAndAnyOtherFailure
         if (app.sees("ОК"))
             app.tap("ОК");
     }
-    EXPECT_EQ(Request::changingRequests().value("Probe"), AfterLoss::ReadAgain);
+    EXPECT_EQ(Request::changingRequests().value("Probe", AfterLoss::SayItMayBeDone), AfterLoss::ReadAgain);
     EXPECT_FALSE(Request::changingRequests().contains("NewApi/User/GetAccountInfo.php"));
 }
 
