@@ -129,7 +129,7 @@ TEST(Records, ControlsThatReorderOrShowAsBoxesAreDroppedFromEveryText)
     const std::pair<QString, QString> cases[]{
         {u"Списано \u202eоплачено 0001\u202c ₽"_s, u"Списано оплачено 0001 ₽"_s},
         {u"a\u2066b\u2067c\u2068d\u2069e\u202af\u202bg\u202dh"_s, u"abcdefgh"_s},
-        {u"звонок\u0007 \u001b[31mкрасный\u0000!\u007f\u0085"_s, u"звонок [31mкрасный!"_s},
+        {u"звонок\u0007 \u001b[31mкрасный\u0000!\u007f\u0085\u009f"_s, u"звонок [31mкрасный!"_s},
         {u"две\r\nстроки\rи\tтаб"_s, u"две\nстроки\nи\tтаб"_s},
         {u"\r"_s, u"\n"_s},
         {u"שלום עולם 123 \u200fмарка"_s, u"שלום עולם 123 \u200fмарка"_s},

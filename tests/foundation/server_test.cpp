@@ -67,7 +67,6 @@ TEST_F(Requests, CarryTheirFieldsInOrderWithTokenAndLanguage)
 
 TEST_F(Requests, AnAnswerReachesItsOwnerOnlyWhileItLives)
 {
-    app.backEnd.replace("Probe", R"({"message":"a"})");
     QString result;
     const std::pair<const char*, std::function<void(QObject*)>> roads[]{
         {"record",
@@ -81,16 +80,21 @@ TEST_F(Requests, AnAnswerReachesItsOwnerOnlyWhileItLives)
              });
          }},
     };
-    for (const auto& [name, send] : roads) {
-        SCOPED_TRACE(name);
-        result.clear();
-        send(&scene());
-        {
-            QObject gone;
-            send(&gone);
+    // A long answer is read off the main thread, and reaches its owner from there.
+    const QByteArray padding(100 << 10, 'x');
+    for (const QByteArray& answer : {QByteArray(R"({"message":"a"})"), R"({"message":"a","pad":")" + padding + "\"}"}) {
+        app.backEnd.replace("Probe", answer);
+        for (const auto& [name, send] : roads) {
+            SCOPED_TRACE(std::string(name) + (answer.size() > padding.size() ? ", long" : ", short"));
+            result.clear();
+            send(&scene());
+            {
+                QObject gone;
+                send(&gone);
+            }
+            app.settle();
+            EXPECT_EQ(result, "read");
         }
-        app.settle();
-        EXPECT_EQ(result, "read");
     }
 }
 
@@ -172,7 +176,7 @@ TEST(LostAnswers, AChangeWhoseAnswerIsLostEndsAsItsCallerChoseAndAnyOtherFailure
         if (app.sees("ОК"))
             app.tap("ОК");
     }
-    EXPECT_EQ(Request::changingRequests().value("Probe"), AfterLoss::ReadAgain);
+    EXPECT_EQ(Request::changingRequests().value("Probe", AfterLoss::SayItMayBeDone), AfterLoss::ReadAgain);
     EXPECT_FALSE(Request::changingRequests().contains("NewApi/User/GetAccountInfo.php"));
 }
 

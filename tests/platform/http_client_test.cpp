@@ -59,6 +59,7 @@ TEST_F(Http, FormKeepsItsOrderAndIsFullyEncoded)
     request.form = {{"Phone", "+7 701"}, {"A&B", "я=%41"}, {"Empty", ""}};
     request.setHeader("lang", "ru");
     request.setHeader("Lang", "kz");
+    request.setHeader("Authorization", "two words");
 
     const HttpAnswer answer = send(request);
 
@@ -67,6 +68,7 @@ TEST_F(Http, FormKeepsItsOrderAndIsFullyEncoded)
     const QByteArray sent = server.requests.value(0);
     EXPECT_TRUE(sent.endsWith("\r\n\r\nPhone=%2B7%20701&A%26B=%D1%8F%3D%2541&Empty="));
     EXPECT_TRUE(sent.contains("\nLang: kz\r") && !sent.contains("\nlang:"));
+    EXPECT_TRUE(sent.contains("\nAuthorization: two words\r"));
 }
 
 TEST_F(Http, PostIsNotRepeatedWhenTheConnectionDrops)
@@ -105,8 +107,11 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing)
         EXPECT_FALSE(answer.errorText.isEmpty() || answer.errorText.contains("secret"));
     };
 
-    server.handler = RawHttpServer::always(RawHttpServer::answer(500, "secret"));
-    expectFailure(HttpFailure::Status);
+    for (const int status : {500, 400, 300, 199}) {
+        SCOPED_TRACE(status);
+        server.handler = RawHttpServer::always(RawHttpServer::answer(status, "secret"));
+        expectFailure(HttpFailure::Status);
+    }
     server.handler = cutShort;
     expectFailure(HttpFailure::Interrupted);
     request.url = "http://127.0.0.1:1/?secret";
@@ -117,11 +122,14 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing)
     request.setHeader("Authorization", "secret\r\nX-Admin: 1");
     expectFailure(HttpFailure::BadRequest);
     // Refused on its announcement, before any of it has come and long before the server has been silent too long.
-    client.emplace(2s);
+    client.emplace(10s);
     request = order();
     server.handler = RawHttpServer::always("HTTP/1.1 200 OK\r\nContent-Length: 40000000\r\n\r\n");
+    QElapsedTimer clock;
+    clock.start();
     expectFailure(HttpFailure::TooLarge);
     EXPECT_EQ(download(server.url()).failure, HttpFailure::TooLarge);
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(cacheEntries().isEmpty());
     server.handler = {};
     client.emplace(20ms);
@@ -171,10 +179,10 @@ TEST_F(Http, ADownloadAtItsCeilingIsTakenAndOneByteMoreIsNot)
     }
 }
 
-TEST_F(Http, AnswerThatTricklesEndsAtItsWholeLimit)
+TEST_F(Http, SilenceEndsAnAnswerAtItsLimitAndATrickleAtTheWholeLimit)
 {
     // A byte at a time, each well within the limit on silence: the whole would take ten minutes.
-    server.handler = [](QTcpSocket& socket, const QByteArray&) {
+    const auto trickle = [](QTcpSocket& socket, const QByteArray&) {
         socket.write("HTTP/1.1 200 OK\r\nContent-Length: 30000\r\n\r\n");
         auto* drip = new QTimer(&socket);
         QObject::connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
@@ -192,6 +200,10 @@ TEST_F(Http, AnswerThatTricklesEndsAtItsWholeLimit)
         EXPECT_GE(taken, silence * silences * 9 / 10);
         EXPECT_LT(taken, silence * silences + silence * 3 / 4);
     };
+    server.handler = {};
+    endsAt(1, [&] { return send(order()).failure; });
+    endsAt(1, [&] { return download(server.url()).failure; });
+    server.handler = trickle;
     endsAt(HttpExchange::wholeInSilences, [&] { return send(order()).failure; });
     endsAt(HttpDownload::wholeInSilences, [&] { return download(server.url()).failure; });
     EXPECT_TRUE(cacheEntries().isEmpty());
@@ -232,13 +244,27 @@ TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
 
     EXPECT_TRUE(redirected(302, "/done", true));
     EXPECT_TRUE(server.requests.last().startsWith("GET /done") && server.requests.last().contains("token"));
-    EXPECT_TRUE(redirected(307, "/moved", true));
-    EXPECT_TRUE(server.requests.last().startsWith("POST /moved") && server.requests.last().endsWith("Dish=7"));
+    for (const int status : {307, 308}) {
+        EXPECT_TRUE(redirected(status, "/moved", true)) << status;
+        EXPECT_TRUE(server.requests.last().startsWith("POST /moved") && server.requests.last().endsWith("Dish=7"));
+    }
     EXPECT_FALSE(redirected(302, "/order", true)) << "a loop";
     EXPECT_FALSE(redirected(302, elsewhere.url(), true));
     EXPECT_FALSE(redirected(307, elsewhere.url(), false));
     EXPECT_TRUE(elsewhere.requests.isEmpty());
     EXPECT_TRUE(redirected(302, elsewhere.url(), false));
+
+    // Each of /1 to /N sends the client one step on; a chain of eight is followed and one of nine is not.
+    const auto chain = [&](int steps) {
+        server.handler = [=](QTcpSocket& socket, const QByteArray& request) {
+            const int step = QString::fromLatin1(request).section(' ', 1, 1).mid(1).toInt();
+            const QByteArray next = "Location: /" + QByteArray::number(step + 1) + "\r\n";
+            socket.write(step < steps ? RawHttpServer::answer(302, {}, next) : RawHttpServer::answer(200));
+        };
+        return send({.url = server.url("/0")}).ok;
+    };
+    EXPECT_TRUE(chain(8));
+    EXPECT_FALSE(chain(9));
 }
 
 TEST_F(Http, PlainHttpGoesToThisMachineAlone)

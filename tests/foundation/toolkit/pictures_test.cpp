@@ -1,6 +1,7 @@
 #include "engine/widgets/shared_images.h"
 #include "foundation/toolkit/pager/swipe_script.h"
 #include "foundation/toolkit/pictures/picture_cache.h"
+#include "foundation/toolkit/pictures/picture_decoding.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
 #include "support/app.h"
@@ -79,12 +80,28 @@ protected:
 TEST(PictureNames, FollowTheNormalisedAddressAndStayInTheFolder)
 {
     EXPECT_EQ(PictureCache::normalise("HTTP://Example.org:80/я b.png"), "http://example.org/%D1%8F%20b.png");
+    EXPECT_EQ(PictureCache::normalise("https://example.org:443"), "https://example.org/");
+    EXPECT_EQ(PictureCache::normalise("https://example.org:80/a.png"), "https://example.org:80/a.png");
     EXPECT_EQ(PictureCache::fileName("abc"), "900150983CD24FB0D6963F7D28E17F72");
     for (const char* address : {"", "a.png", "file:///etc/passwd", "qrc:/a.png", "ftp://example.org/a.png"})
         EXPECT_FALSE(PictureCache::normalise(address)) << address;
     EXPECT_EQ(PictureCache::extension("http://a.b/c.mp4?v=1"), ".mp4?v=1");
     for (const char* address : {"http://a.b/c", "http://a.b/c.", "http://a.b/c.mp4?/../../x"})
         EXPECT_EQ(PictureCache::extension(address), "") << address;
+}
+
+TEST(PictureNames, APictureIsDecodedUpToItsCeilingOfPixelsAndNoFurther)
+{
+    // A photo is read at the size shown, so no ceiling of the image reader's own stops it.
+    const auto photo = [](int width, int height) {
+        QImage grey(width, height, QImage::Format_Grayscale8);
+        grey.fill(128);
+        QBuffer file;
+        grey.save(&file, "jpg");
+        return file.data();
+    };
+    EXPECT_FALSE(decodePicture(photo(8192, 4096), {100, 100}).image.isNull());
+    EXPECT_TRUE(decodePicture(photo(8192, 4097), {100, 100}).image.isNull());
 }
 
 TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
@@ -192,6 +209,8 @@ TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
     frame->setProperty("url", "");
     EXPECT_TRUE(image.defaultObject->isActive());
     EXPECT_NE(colorAt(50, 50), Qt::red);
+    // The quiet shape stands in for it, below the icon.
+    EXPECT_EQ(colorAt(50, 90), frame->property("placeholderColor").value<QColor>());
 }
 
 TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
@@ -388,6 +407,15 @@ TEST_F(Pictures, FileBeyondItsCeilingIsNeitherKeptNorFetchedAgain)
     EXPECT_THAT(QDir(files.path("imvoro")).entryList(QDir::Files), IsEmpty()) << "nor a part of one";
 }
 
+TEST_F(Pictures, APictureOneByteBeyondItsCeilingIsRefused)
+{
+    const QByteArray picture = pictureFile(Qt::red);
+    serve(picture + QByteArray(PictureCache::largestPicture + 1 - picture.size(), ' '));
+    loader("picture", server.url()).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre("picture The file is larger than 16777216 bytes and is not kept."));
+    EXPECT_THAT(cachedFiles(), IsEmpty());
+}
+
 TEST_F(Pictures, OversizedFileThatAnEarlierVersionKeptIsFetchedAgain)
 {
     const QString url = server.url("/big");
@@ -408,6 +436,7 @@ TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
     stage.wait(2 * HttpDownload::wholeInSilences * 30);
     stage.frameTime = 1.0 / 60;
     EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_THAT(stage.backEnd.requests(".png"), testing::SizeIs(6)) << "six at once";
 
     stage.backEnd.stop();
     EXPECT_TRUE(waitUntil([&] {
