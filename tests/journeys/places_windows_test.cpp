@@ -214,7 +214,9 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         App app(customerOf(brand));
         app.start();
         open<ReservationWindow>(app);
+        EXPECT_TRUE(app.shows("Дата и время"));
         chooseFirstSlot(app);
+        EXPECT_FALSE(app.shows("Дата и время")) << "the chosen time stands in its place";
         app.tap("ReservationPlace");
         if (brand == "cafe")
             app.tap("BrandTile");
@@ -228,6 +230,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.type("Guests", "4");
         app.tap("Забронировать");
         ASSERT_THAT(app.backEnd.requests(booking), IsEmpty()) << "the time went with the first place";
+        EXPECT_TRUE(app.shows("Дата и время"));
 
         app.tap("ReservationTime");
         const QPointF days = Stage::centreOf(app.find("DayWheel"));
@@ -262,11 +265,22 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
 
     open<ReservationWindow>(app);
     chooseFirstSlot(app);
-    // Every other field is filled: the place cannot lay a table for a number it was not told.
-    app.tap("Забронировать");
-    EXPECT_TRUE(app.sees("Укажите число гостей"));
-    EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
     app.type("Guests", "2");
+    // Each field that the place needs, left empty with every other one filled, keeps the booking back and says what
+    // is missing, by that field alone: the place cannot lay a table for a number it was not told, nor call anybody.
+    const QStringList faults{"Укажите число гостей", "Укажите имя", "Укажите телефон", "Выберите время"};
+    for (const auto& [field, fault] : {std::pair("Guests", "Укажите число гостей"),
+                                       {"GuestName", "Укажите имя"},
+                                       {"GuestPhone", "Укажите телефон"}}) {
+        SCOPED_TRACE(field);
+        const QString typed = app.textOf(field);
+        app.type(field, "");
+        app.tap("Забронировать");
+        EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
+        for (const QString& shown : faults)
+            EXPECT_EQ(app.shows(shown), shown == fault) << shown.toStdString();
+        app.type(field, typed);
+    }
     // Refused in any words, or "booked" without a number: nothing was booked, and the form is there to try again.
     for (const auto& [answer, message] : std::to_array<std::pair<QByteArray, QString>>({
              {R"({"error": true})", "Не удалось забронировать столик"},
@@ -288,7 +302,13 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.back();
     EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
     EXPECT_FALSE(ReservationWindow::instance()->sending.value());
+    // The first number there is names a booking as well as any other.
+    app.backEnd.replace(booking, R"({"error": false, "reservationID": 1})");
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.sees("Бронирование №1 создано"));
     app.backEnd.restore(booking);
+    app.back();
+    open<ReservationWindow>(app);
 
     app.tap("ReservationPlace");
     app.tap("Бистро Экспресс");
@@ -298,7 +318,7 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.tap("Закрыть");
     app.tap("Забронировать");
     EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
-    EXPECT_EQ(app.backEnd.requests(booking).size(), 5);
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 6);
 }
 
 TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAsked)
@@ -317,6 +337,7 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
             const QString phone = "+7900555010" + lastRequest(app, booking).field("OrganisationID");
             EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
             EXPECT_TRUE(app.sees(phone));
+            EXPECT_FALSE(app.shows("ShowPlaces")) << "the place's number is what helps";
             EXPECT_FALSE(app.shows("Забронировать")) << "a second tap would book a second table";
             app.screenshot(QString("reservation-unconfirmed-") + brand);
             app.tap("CallPlace");
