@@ -74,6 +74,27 @@ TEST(TableBill, APaymentIsAPageARefusalOrDone)
     }
 }
 
+TEST(TableBill, OnlyAStatusOfOneIsPaid)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    const QList<std::pair<QByteArray, QString>> cases{{R"({"status":1})", "status 1"},
+                                                      {R"({"status":2})", "status 2"},
+                                                      {"{}", "status 0"},
+                                                      {R"({"error":"Нет связи с банком","status":1})", "not told"}};
+    for (const auto& [answer, expected] : cases) {
+        app.backEnd.replace("checkPayment", answer);
+        QString outcome;
+        ApiConnector::CRMCheckPayment(
+            &scene(), 1, [&](int status) { outcome += "status " + QString::number(status); },
+            [&] { outcome += "not told"; });
+        app.settle();
+        EXPECT_EQ(outcome, expected) << answer.constData();
+        if (!app.message().isEmpty())
+            app.back();
+    }
+}
+
 TEST(TableBill, ALookupIsABillUnlessItIsRefused)
 {
     App app({.token = demo::customerToken});
@@ -145,10 +166,14 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
     struct Case {
         QJsonObject bonuses;
         QString sum, fullSum, earned;
+        /// Whether the toggle offers to spend points.
+        bool offersPoints = false;
     };
     const QList<Case> cases{
         {{{"isCanGetBonuses", 0}, {"bonusesToGet", 50}}, "1000₽", "", ""},
         {{{"isCanGetBonuses", 1}, {"bonusesToGet", 50}}, "1000₽", "", "+50"},
+        {{{"isCanGetBonuses", 1}, {"bonusesToGet", 1}}, "1000₽", "", "+1"},
+        {{{"isCanGetBonuses", 1}}, "1000₽", "", ""},
         // Points that are spent earn nothing.
         {{{"isCanPayByBonuses", 1},
           {"isPayingByBonuses", "1"},
@@ -157,10 +182,19 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
           {"bonusesToGet", 50}},
          "900₽",
          "1000₽",
-         ""},
+         "",
+         true},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "1"}}, "999₽", "1000₽", "", true},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "999.5"}},
+         "0.5₽",
+         "1000₽",
+         "",
+         true},
         {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "0"}}, "1000₽", "", ""},
-        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
-        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "true"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", "", true},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "true"}, {"bonusesToPay", "100"}}, "1000₽", "", "", true},
+        // A bill that does not say it takes points is not offered them.
+        {{{"bonusesToPay", "100"}}, "1000₽", "", ""},
     };
     for (const Case& bill : cases) {
         SCOPED_TRACE(QJsonDocument(bill.bonuses).toJson(QJsonDocument::Compact).toStdString());
@@ -168,6 +202,9 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         EXPECT_EQ(app.textOf("SumToPay"), bill.sum);
         EXPECT_EQ(app.shows("FullSum") ? app.textOf("FullSum") : "", bill.fullSum);
         EXPECT_EQ(app.shows("BonusesEarned") ? app.textOf("BonusesEarned") : "", bill.earned);
+        EXPECT_EQ(app.shows("BonusToggle"), bill.offersPoints);
+        // Whatever is left to pay, however little, can be paid.
+        EXPECT_TRUE(app.find("PayBill")->property("interactable").toBool());
         app.back();
     }
 }
