@@ -218,6 +218,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         chooseFirstSlot(app);
         EXPECT_FALSE(app.shows("Дата и время")) << "the chosen time stands in its place";
         app.tap("ReservationPlace");
+        EXPECT_EQ(ReservationWindow::instance()->selectRestourant->sheet->CurrentState(), SheetMovement::Middle);
         if (brand == "cafe")
             app.tap("BrandTile");
         app.tap("Выбрать");
@@ -319,6 +320,35 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.tap("Забронировать");
     EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
     EXPECT_EQ(app.backEnd.requests(booking).size(), 6);
+}
+
+TEST(Reservation, APlaceThatDoesNotSayItTakesBookingsIsNotBookedAt)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.edit("GetLastData.php", [](QJsonObject& answer) {
+        answer.remove("canReservate");
+        QJsonArray places = answer["allowedOrganisations"].toArray();
+        for (QJsonValueRef place : places) {
+            QJsonObject entry = place.toObject();
+            entry.remove("canReservate");
+            place = entry;
+        }
+        answer["allowedOrganisations"] = places;
+    });
+    app.start();
+    open<ReservationWindow>(app);
+    app.type("Guests", "2");
+    chooseFirstSlot(app);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.message().startsWith("Невозможно забронировать")) << app.message().toStdString();
+    app.back();
+    app.tap("ReservationPlace");
+    app.tap("в парке");
+    app.tap("Выбрать");
+    chooseFirstSlot(app);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.message().startsWith("Невозможно забронировать")) << app.message().toStdString();
+    EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
 }
 
 TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAsked)

@@ -1,4 +1,7 @@
+#include "account/sign_in/calendar.h"
 #include "account/sign_in/phone_screen.h"
+#include "account/sign_in/registration_form.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
@@ -348,6 +351,74 @@ TEST(Registration, EmailRule)
         EXPECT_TRUE(EnterData::isEmail(good)) << good;
     for (const char* bad : {"", "a..b@c.d", "a@b", "a@-b.c", "a@b.c\n", "я@b.c"})
         EXPECT_FALSE(EnterData::isEmail(bad)) << bad;
+}
+
+TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
+{
+    App app;
+    openSignIn(app);
+    askForCode(app, "9005550011");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("RegistrationScreen"); }));
+    ASSERT_EQ(scene().clock().now().date(), QDate(2026, 3, 10)) << "a Tuesday";
+    app.tap("BirthdayField");
+    const Calendar* calendar = findInScene<Calendar>();
+    ASSERT_TRUE(calendar);
+    const auto shown = [&] {
+        QList<int> days;
+        for (const QVariant& day : calendar->days.value())
+            days.append(day.toInt());
+        return std::tuple(calendar->month.value(), calendar->year.value(), days);
+    };
+    /// Six weeks from the Monday on or before the first, with no day after the last one offered.
+    const auto month = [](const QString& name, int year, int daysBefore, int lastOffered) {
+        QList<int> days(daysBefore, 0);
+        for (int day = 1; day <= lastOffered; ++day)
+            days.append(day);
+        days.resize(6 * 7, 0);
+        return std::tuple(name, year, days);
+    };
+
+    // A birth date lies some thirty years back.
+    EXPECT_EQ(shown(), month("Март", 1996, 4, 31));
+    EXPECT_EQ(calendar->weekdays.value(), (QStringList{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"}));
+    app.tap("MonthOn");
+    EXPECT_EQ(shown(), month("Апрель", 1996, 0, 30));
+    app.tap("14");
+    EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "1996.04.14");
+    EXPECT_TRUE(app.sees("14.04.1996"));
+
+    // It opens again at the chosen day, which is marked only in its own month.
+    app.tap("BirthdayField");
+    EXPECT_EQ(shown(), month("Апрель", 1996, 0, 30));
+    EXPECT_EQ(calendar->chosenDay.value(), 14);
+    app.tap("MonthBack");
+    EXPECT_EQ(shown(), month("Март", 1996, 4, 31));
+    EXPECT_EQ(calendar->chosenDay.value(), 0);
+
+    // Every year from 1900 to this one; no month after this one, nor before January 1900.
+    app.tap("Year");
+    ASSERT_TRUE(calendar->choosingYear.value());
+    EXPECT_EQ(calendar->years.value().size(), 2026 - 1900 + 1);
+    EXPECT_EQ(calendar->years.value().value(0), 1900);
+    EXPECT_EQ(calendar->years.value().last(), 2026);
+    app.tap("2026");
+    EXPECT_FALSE(calendar->choosingYear.value());
+    EXPECT_EQ(shown(), month("Март", 2026, 6, 10));
+    app.tap("MonthOn");
+    EXPECT_EQ(shown(), month("Март", 2026, 6, 10));
+    app.tap("Year");
+    app.tap("1900");
+    for (int turn = 0; turn < 3; ++turn)
+        app.tap("MonthBack");
+    EXPECT_EQ(shown(), month("Январь", 1900, 0, 31));
+    app.tap("Отмена");
+    EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "1996.04.14") << "nothing else was chosen";
+
+    localisation().setLanguage("English");
+    app.tap("BirthdayField");
+    EXPECT_EQ(calendar->month.value(), "April");
+    EXPECT_EQ(calendar->weekdays.value().value(0), "Mon");
 }
 
 TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
