@@ -250,6 +250,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.screenshot("reservation-booked-" + brand);
         app.tap("Готово");
         EXPECT_EQ(PressBackManager::entryCount(), 0);
+        EXPECT_FALSE(app.showsScreen("ReservationScreen"));
     }
 }
 
@@ -409,6 +410,22 @@ TEST(Reservation, ABookingLostAtAPlaceWithNoNumberToCallLeadsToTheListOfPlaces)
         EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
         EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
     }
+}
+
+TEST(Reservation, APlacesNumberThatCouldNotBeHadAtTheStartIsAskedForAgain)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.fail(LoadAddressesScript::organisationsPath);
+    app.start();
+    if (!app.message().isEmpty())
+        app.tap("ОК");
+    app.backEnd.restore(LoadAddressesScript::organisationsPath);
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.backEnd.drop(booking);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.sees("CallPlace"));
 }
 
 TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)
