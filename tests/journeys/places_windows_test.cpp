@@ -409,6 +409,14 @@ TEST(Reservation, ABookingLostAtAPlaceWithNoNumberToCallLeadsToTheListOfPlaces)
         app.tap("Back");
         EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
         EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+
+        // Sent again and refused: nothing was booked, and the form is back to try once more.
+        app.backEnd.replace(booking, R"({"error": "Нет свободных столов"})");
+        app.tap("Отправить ещё раз");
+        EXPECT_EQ(app.message(), "Нет свободных столов");
+        app.back();
+        EXPECT_TRUE(app.sees("Забронировать"));
+        EXPECT_FALSE(app.shows("ReservationUnconfirmed"));
     }
 }
 
@@ -498,6 +506,8 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     EXPECT_TRUE(app.sees("Выберите время")) << "the time is still missing";
     app.type("Wishes", "У окна");
     EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
+    chooseFirstSlot(app);
+    EXPECT_FALSE(app.shows("Выберите время"));
     app.back();
 
     app.backEnd.hold("GetLastData.php");
