@@ -1,4 +1,5 @@
 #include "account/sign_in/calendar.h"
+#include "account/sign_in/code_screen.h"
 #include "account/sign_in/phone_screen.h"
 #include "account/sign_in/registration_form.h"
 #include "engine/text/localisation.h"
@@ -56,6 +57,7 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     app.screenshot("sign-in-code");
     app.typeText("99");
     EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+    EXPECT_TRUE(findInScene<EnterCode>()->incorrectBorder.value()) << "a refusal without words is a mistyped code";
     app.press(Stage::centreOf(app.find("ОК")));
     app.release();
     app.wait(0.5);
@@ -325,6 +327,8 @@ TEST(Registration, ShopAsksForTheAgeAndOffersNoMessenger)
     EXPECT_FALSE(app.shows("Telegram"));
     fillRegistration(app);
     app.tap("Зарегистрироваться");
+    app.tapAt({10, 10});
+    EXPECT_TRUE(app.showsScreen("MessagePopUp")) << "the question is answered, not tapped away";
     app.back();
     EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), IsEmpty());
     app.tap("Зарегистрироваться");
@@ -661,7 +665,12 @@ TEST_F(SignIn, ALostSmsAnswerWaitsForTheCodeRatherThanAskingForAnother)
     app.screenshot("sign-in-code-may-be-sent");
     app.tap("ОК");
     ASSERT_TRUE(app.showsScreen("CodeScreen"));
-    app.wait(61);
+    // The countdown shows the whole seconds left, and the next SMS is offered only once they have all passed.
+    const int left = app.textOf("Countdown").toInt();
+    EXPECT_GT(left, 50);
+    app.wait(left);
+    EXPECT_FALSE(app.shows("Отправить код ещё раз")) << "less than a second is left";
+    app.wait(1);
     app.tap("Отправить код ещё раз");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, но SMS"));
     app.tap("ОК");
