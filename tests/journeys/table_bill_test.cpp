@@ -141,6 +141,7 @@ TEST(TableBill, IsPaidWithBonusesAndANewCard)
     EXPECT_EQ(app.textOf("SumToPay"), "0₽");
     EXPECT_FALSE(app.find("PayBill")->property("interactable").toBool());
     app.back();
+    EXPECT_TRUE(app.sees("Сканировать снова")) << "the scanner waits for another code";
 
     openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150,5"}, {"isPayingByBonuses", "1"}});
     EXPECT_EQ(app.textOf("SumToPay"), "849.5₽");
@@ -296,8 +297,10 @@ TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
     const QString lost = "Не удалось узнать, прошла ли оплата. Отсканируйте счёт снова: он покажет, что осталось "
                          "оплатить.";
     // The dropped payment has gone through; the other two have not.
-    const QList<SpoiledAnswer> losses =
+    QList<SpoiledAnswer> losses =
         spoiledAnswers(app, "createPayment", {Spoil::ErrorStatus, Spoil::NotJson, Spoil::Dropped});
+    // Nor does a failure of another kind leave the button waiting.
+    losses.append({"not found", [&app] { app.backEnd.fail("createPayment", 404); }});
     for (qsizetype sent = 1; const auto& [loss, spoil] : losses) {
         SCOPED_TRACE(loss);
         spoil();
@@ -434,6 +437,12 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.start();
     app.tap("ScanTab");
     app.screenshot("scanner");
+    // What the camera sees is shown while it scans.
+    QImage seen(64, 64, QImage::Format_ARGB32);
+    seen.fill(Qt::darkGreen);
+    app.camera.view = seen;
+    app.wait(1.5);
+    EXPECT_EQ(findInScene<QRScanner>()->renderer->texture().cacheKey(), seen.cacheKey());
     showCode(app, "12345");
     EXPECT_EQ(app.message(), "Неверный QR");
     EXPECT_THAT(sent(app, "getordercrm"), IsEmpty());
