@@ -232,6 +232,8 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.tap("Забронировать");
         ASSERT_THAT(app.backEnd.requests(booking), IsEmpty()) << "the time went with the first place";
         EXPECT_TRUE(app.shows("Дата и время"));
+        EXPECT_FALSE(app.shows("ReservationTimeText"));
+        EXPECT_TRUE(app.sees("Парковая улица")) << "the chosen place's address";
 
         app.tap("ReservationTime");
         const QPointF days = Stage::centreOf(app.find("DayWheel"));
@@ -488,6 +490,20 @@ TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
             EXPECT_FALSE(ReservationWindow::instance()->orgNameText.value().isEmpty());
             app.back();
         }
+
+        // The server's words are told while they hold, and not after a failure that says nothing of them.
+        app.backEnd.replace(path, R"({"error":"Бронирование закрыто на ремонт"})");
+        open<ReservationWindow>(app);
+        app.tap("ОК");
+        EXPECT_TRUE(app.sees("Бронирование закрыто на ремонт"));
+        app.backEnd.fail(path);
+        app.tap("Повторить");
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        EXPECT_TRUE(app.sees("ReservationFailed"));
+        EXPECT_FALSE(app.shows("Бронирование закрыто на ремонт"));
+        app.backEnd.restore(path);
+        app.back();
     }
 }
 
