@@ -561,6 +561,14 @@ TEST(PlacesLook, TheMainActionsStayInReachOnASmallScreenInKazakh)
     open<ReservationWindow>(app);
     app.screenshot("small-reservation");
     EXPECT_TRUE(app.sees("Брондау"));
+    // Each opening starts at the top of the form, wherever the last one was left.
+    ScrollAdvanced& form = *ReservationWindow::instance()->scroll;
+    form.SetPosition(0, 120);
+    app.settle();
+    ASSERT_GT(form.position().y(), 0);
+    app.back();
+    open<ReservationWindow>(app);
+    EXPECT_EQ(form.position(), QPointF(0, 0));
 }
 
 TEST(PlacesLanguage, TheHomeStoriesAndEveryListOfPlacesComeInTheChosenLanguage)
