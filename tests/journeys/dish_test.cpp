@@ -374,12 +374,21 @@ TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
         EXPECT_NE(marked(), wasFavourite);
     }
 
-    // Where the favourites cannot be had either, nothing says that it was stored.
-    const bool stored = record(102).isFavorite;
-    app.backEnd.fail("GetFavoritePlates.php");
-    app.tap("Favourite");
-    EXPECT_EQ(record(102).isFavorite, stored);
-    EXPECT_EQ(marked(), stored);
+    // Where the favourites cannot be had either, or are refused, nothing says that it was stored.
+    const QList<std::pair<const char*, std::function<void()>>> unknown{
+        {"failed", [this] { app.backEnd.fail("GetFavoritePlates.php"); }},
+        {"refused", [this] { app.backEnd.replace("GetFavoritePlates.php", R"({"error": true})"); }},
+    };
+    for (const auto& [what, spoil] : unknown) {
+        SCOPED_TRACE(what);
+        const bool stored = record(102).isFavorite;
+        spoil();
+        app.tap("Favourite");
+        EXPECT_EQ(record(102).isFavorite, stored);
+        EXPECT_EQ(marked(), stored);
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+    }
 }
 
 TEST_F(Dish, TwoQuickFavouriteTapsEndWithTheMarkThatTheServerHolds)
