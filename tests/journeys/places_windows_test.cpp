@@ -427,14 +427,23 @@ TEST(Reservation, APlacesNumberThatCouldNotBeHadAtTheStartIsAskedForAgain)
     App app(customerOf("bistro"));
     app.backEnd.fail(LoadAddressesScript::organisationsPath);
     app.start();
-    if (!app.message().isEmpty())
-        app.tap("ОК");
+    const auto loseBooking = [&app] {
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+        open<ReservationWindow>(app);
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+        chooseFirstSlot(app);
+        app.type("Guests", "2");
+        app.backEnd.drop(booking);
+        app.tap("Забронировать");
+    };
+    // While no number can be had, the customer is sent to the places.
+    loseBooking();
+    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+    app.back();
     app.backEnd.restore(LoadAddressesScript::organisationsPath);
-    open<ReservationWindow>(app);
-    chooseFirstSlot(app);
-    app.type("Guests", "2");
-    app.backEnd.drop(booking);
-    app.tap("Забронировать");
+    loseBooking();
     EXPECT_TRUE(app.sees("CallPlace"));
 }
 
