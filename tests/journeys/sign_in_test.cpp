@@ -122,15 +122,18 @@ TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdow
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 {
-    // An answer without the flag is outside the area, and one that does not say why asks to try again.
+    // An answer without the flag is outside the area, and one that does not say why asks to try again. Either way
+    // the button is given back.
     for (const auto& [answer, message] :
          {std::pair(R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})", "Мы здесь не работаем"),
+          std::pair(R"({"outOfAreaMessage":"Доставляем только в Москве"})", "Доставляем только в Москве"),
           std::pair(R"({"error":"Номер заблокирован","isInArea":true,"isHaveAccount":true})", "Номер заблокирован"),
           std::pair("{}", "Пожалуйста, попробуйте еще раз")}) {
         app.backEnd.replace("CheckPhone.php", answer);
         askForCode(app, "9001234567");
         EXPECT_EQ(app.message(), message);
         app.tap("ОК");
+        EXPECT_FALSE(findInScene<EnterPhone>()->busy.value());
     }
 
     app.backEnd.restore("CheckPhone.php");
