@@ -245,6 +245,7 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     fillRegistrationForm(app);
     EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");
+    EXPECT_FALSE(findInScene<EnterData>()->male_toggle->isSelected()) << "one gender at a time";
     app.tap("У меня есть дети");
     app.screenshot("registration");
 
