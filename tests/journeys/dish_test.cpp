@@ -400,11 +400,17 @@ TEST_F(Dish, TwoQuickFavouriteTapsEndWithTheMarkThatTheServerHolds)
         return mark && mark->property("marked").toBool();
     };
     open(102);
-    const std::tuple<const char*, bool, bool> cases[] = {
-        {"the first refused", false, true}, {"both refused", false, false}, {"the second refused", true, false}};
-    for (const auto& [what, isFirstStored, isSecondStored] : cases) {
+    // Whether the server's list of favourites can be read is told apart only where an answer says the server took
+    // the mark: then the list is not needed.
+    const std::tuple<const char*, bool, bool, bool> cases[] = {{"the first refused", false, true, false},
+                                                               {"both refused", false, false, false},
+                                                               {"the second refused", true, false, false},
+                                                               {"both stored, the list unreadable", true, true, true}};
+    for (const auto& [what, isFirstStored, isSecondStored, isListUnreadable] : cases) {
         SCOPED_TRACE(what);
         const bool wasFavourite = record(102).isFavorite;
+        if (isListUnreadable)
+            app.backEnd.fail("GetFavoritePlates.php");
         app.backEnd.hold(path);
         for (const bool isStored : {isFirstStored, isSecondStored}) {
             if (!isStored)
