@@ -374,12 +374,21 @@ TEST_F(Dish, AFavouriteMarkWhoseAnswerIsLostFollowsTheServersFavourites)
         EXPECT_NE(marked(), wasFavourite);
     }
 
-    // Where the favourites cannot be had either, nothing says that it was stored.
-    const bool stored = record(102).isFavorite;
-    app.backEnd.fail("GetFavoritePlates.php");
-    app.tap("Favourite");
-    EXPECT_EQ(record(102).isFavorite, stored);
-    EXPECT_EQ(marked(), stored);
+    // Where the favourites cannot be had either, or are refused, nothing says that it was stored.
+    const QList<std::pair<const char*, std::function<void()>>> unknown{
+        {"failed", [this] { app.backEnd.fail("GetFavoritePlates.php"); }},
+        {"refused", [this] { app.backEnd.replace("GetFavoritePlates.php", R"({"error": true})"); }},
+    };
+    for (const auto& [what, spoil] : unknown) {
+        SCOPED_TRACE(what);
+        const bool stored = record(102).isFavorite;
+        spoil();
+        app.tap("Favourite");
+        EXPECT_EQ(record(102).isFavorite, stored);
+        EXPECT_EQ(marked(), stored);
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+    }
 }
 
 TEST_F(Dish, TwoQuickFavouriteTapsEndWithTheMarkThatTheServerHolds)
@@ -391,11 +400,17 @@ TEST_F(Dish, TwoQuickFavouriteTapsEndWithTheMarkThatTheServerHolds)
         return mark && mark->property("marked").toBool();
     };
     open(102);
-    const std::tuple<const char*, bool, bool> cases[] = {
-        {"the first refused", false, true}, {"both refused", false, false}, {"the second refused", true, false}};
-    for (const auto& [what, isFirstStored, isSecondStored] : cases) {
+    // Whether the server's list of favourites can be read is told apart only where an answer says the server took
+    // the mark: then the list is not needed.
+    const std::tuple<const char*, bool, bool, bool> cases[] = {{"the first refused", false, true, false},
+                                                               {"both refused", false, false, false},
+                                                               {"the second refused", true, false, false},
+                                                               {"both stored, the list unreadable", true, true, true}};
+    for (const auto& [what, isFirstStored, isSecondStored, isListUnreadable] : cases) {
         SCOPED_TRACE(what);
         const bool wasFavourite = record(102).isFavorite;
+        if (isListUnreadable)
+            app.backEnd.fail("GetFavoritePlates.php");
         app.backEnd.hold(path);
         for (const bool isStored : {isFirstStored, isSecondStored}) {
             if (!isStored)

@@ -214,8 +214,11 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         App app(customerOf(brand));
         app.start();
         open<ReservationWindow>(app);
+        EXPECT_TRUE(app.shows("Дата и время"));
         chooseFirstSlot(app);
+        EXPECT_FALSE(app.shows("Дата и время")) << "the chosen time stands in its place";
         app.tap("ReservationPlace");
+        EXPECT_EQ(ReservationWindow::instance()->selectRestourant->sheet->CurrentState(), SheetMovement::Middle);
         if (brand == "cafe")
             app.tap("BrandTile");
         app.tap("Выбрать");
@@ -228,6 +231,9 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.type("Guests", "4");
         app.tap("Забронировать");
         ASSERT_THAT(app.backEnd.requests(booking), IsEmpty()) << "the time went with the first place";
+        EXPECT_TRUE(app.shows("Дата и время"));
+        EXPECT_FALSE(app.shows("ReservationTimeText"));
+        EXPECT_TRUE(app.sees("Парковая улица")) << "the chosen place's address";
 
         app.tap("ReservationTime");
         const QPointF days = Stage::centreOf(app.find("DayWheel"));
@@ -246,6 +252,7 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.screenshot("reservation-booked-" + brand);
         app.tap("Готово");
         EXPECT_EQ(PressBackManager::entryCount(), 0);
+        EXPECT_FALSE(app.showsScreen("ReservationScreen"));
     }
 }
 
@@ -262,11 +269,22 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
 
     open<ReservationWindow>(app);
     chooseFirstSlot(app);
-    // Every other field is filled: the place cannot lay a table for a number it was not told.
-    app.tap("Забронировать");
-    EXPECT_TRUE(app.sees("Укажите число гостей"));
-    EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
     app.type("Guests", "2");
+    // Each field that the place needs, left empty with every other one filled, keeps the booking back and says what
+    // is missing, by that field alone: the place cannot lay a table for a number it was not told, nor call anybody.
+    const QStringList faults{"Укажите число гостей", "Укажите имя", "Укажите телефон", "Выберите время"};
+    for (const auto& [field, fault] : {std::pair("Guests", "Укажите число гостей"),
+                                       {"GuestName", "Укажите имя"},
+                                       {"GuestPhone", "Укажите телефон"}}) {
+        SCOPED_TRACE(field);
+        const QString typed = app.textOf(field);
+        app.type(field, "");
+        app.tap("Забронировать");
+        EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
+        for (const QString& shown : faults)
+            EXPECT_EQ(app.shows(shown), shown == fault) << shown.toStdString();
+        app.type(field, typed);
+    }
     // Refused in any words, or "booked" without a number: nothing was booked, and the form is there to try again.
     for (const auto& [answer, message] : std::to_array<std::pair<QByteArray, QString>>({
              {R"({"error": true})", "Не удалось забронировать столик"},
@@ -288,7 +306,13 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.back();
     EXPECT_EQ(ReservationWindow::instance()->stage.value(), ReservationWindow::Form);
     EXPECT_FALSE(ReservationWindow::instance()->sending.value());
+    // The first number there is names a booking as well as any other.
+    app.backEnd.replace(booking, R"({"error": false, "reservationID": 1})");
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.sees("Бронирование №1 создано"));
     app.backEnd.restore(booking);
+    app.back();
+    open<ReservationWindow>(app);
 
     app.tap("ReservationPlace");
     app.tap("Бистро Экспресс");
@@ -298,7 +322,36 @@ TEST(Reservation, FailuresKeepTheFormAndAPlaceWithoutTablesSendsNothing)
     app.tap("Закрыть");
     app.tap("Забронировать");
     EXPECT_TRUE(app.message().startsWith("Невозможно забронировать"));
-    EXPECT_EQ(app.backEnd.requests(booking).size(), 5);
+    EXPECT_EQ(app.backEnd.requests(booking).size(), 6);
+}
+
+TEST(Reservation, APlaceThatDoesNotSayItTakesBookingsIsNotBookedAt)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.edit("GetLastData.php", [](QJsonObject& answer) {
+        answer.remove("canReservate");
+        QJsonArray places = answer["allowedOrganisations"].toArray();
+        for (QJsonValueRef place : places) {
+            QJsonObject entry = place.toObject();
+            entry.remove("canReservate");
+            place = entry;
+        }
+        answer["allowedOrganisations"] = places;
+    });
+    app.start();
+    open<ReservationWindow>(app);
+    app.type("Guests", "2");
+    chooseFirstSlot(app);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.message().startsWith("Невозможно забронировать")) << app.message().toStdString();
+    app.back();
+    app.tap("ReservationPlace");
+    app.tap("в парке");
+    app.tap("Выбрать");
+    chooseFirstSlot(app);
+    app.tap("Забронировать");
+    EXPECT_TRUE(app.message().startsWith("Невозможно забронировать")) << app.message().toStdString();
+    EXPECT_THAT(app.backEnd.requests(booking), IsEmpty());
 }
 
 TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAsked)
@@ -317,6 +370,7 @@ TEST(Reservation, ABookingWhoseAnswerIsLostMayHaveBeenMadeAndGoesAgainOnlyWhenAs
             const QString phone = "+7900555010" + lastRequest(app, booking).field("OrganisationID");
             EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
             EXPECT_TRUE(app.sees(phone));
+            EXPECT_FALSE(app.shows("ShowPlaces")) << "the place's number is what helps";
             EXPECT_FALSE(app.shows("Забронировать")) << "a second tap would book a second table";
             app.screenshot(QString("reservation-unconfirmed-") + brand);
             app.tap("CallPlace");
@@ -357,7 +411,40 @@ TEST(Reservation, ABookingLostAtAPlaceWithNoNumberToCallLeadsToTheListOfPlaces)
         app.tap("Back");
         EXPECT_TRUE(app.sees("ReservationUnconfirmed"));
         EXPECT_EQ(app.backEnd.requests(booking).size(), 1);
+
+        // Sent again and refused: nothing was booked, and the form is back to try once more.
+        app.backEnd.replace(booking, R"({"error": "Нет свободных столов"})");
+        app.tap("Отправить ещё раз");
+        EXPECT_EQ(app.message(), "Нет свободных столов");
+        app.back();
+        EXPECT_TRUE(app.sees("Забронировать"));
+        EXPECT_FALSE(app.shows("ReservationUnconfirmed"));
     }
+}
+
+TEST(Reservation, APlacesNumberThatCouldNotBeHadAtTheStartIsAskedForAgain)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.fail(LoadAddressesScript::organisationsPath);
+    app.start();
+    const auto loseBooking = [&app] {
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+        open<ReservationWindow>(app);
+        while (!app.message().isEmpty())
+            app.tap("ОК");
+        chooseFirstSlot(app);
+        app.type("Guests", "2");
+        app.backEnd.drop(booking);
+        app.tap("Забронировать");
+    };
+    // While no number can be had, the customer is sent to the places.
+    loseBooking();
+    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+    app.back();
+    app.backEnd.restore(LoadAddressesScript::organisationsPath);
+    loseBooking();
+    EXPECT_TRUE(app.sees("CallPlace"));
 }
 
 TEST(Reservation, OneBookingGoesAtATimeAndOnlyToTheFormThatSentIt)
@@ -412,6 +499,20 @@ TEST(Reservation, AScreenThatCouldNotLoadOffersARetryOnIt)
             EXPECT_FALSE(ReservationWindow::instance()->orgNameText.value().isEmpty());
             app.back();
         }
+
+        // The server's words are told while they hold, and not after a failure that says nothing of them.
+        app.backEnd.replace(path, R"({"error":"Бронирование закрыто на ремонт"})");
+        open<ReservationWindow>(app);
+        app.tap("ОК");
+        EXPECT_TRUE(app.sees("Бронирование закрыто на ремонт"));
+        app.backEnd.fail(path);
+        app.tap("Повторить");
+        if (!app.message().isEmpty())
+            app.tap("ОК");
+        EXPECT_TRUE(app.sees("ReservationFailed"));
+        EXPECT_FALSE(app.shows("Бронирование закрыто на ремонт"));
+        app.backEnd.restore(path);
+        app.back();
     }
 }
 
@@ -430,6 +531,8 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     EXPECT_TRUE(app.sees("Выберите время")) << "the time is still missing";
     app.type("Wishes", "У окна");
     EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
+    chooseFirstSlot(app);
+    EXPECT_FALSE(app.shows("Выберите время"));
     app.back();
 
     app.backEnd.hold("GetLastData.php");
@@ -467,6 +570,14 @@ TEST(PlacesLook, TheMainActionsStayInReachOnASmallScreenInKazakh)
     open<ReservationWindow>(app);
     app.screenshot("small-reservation");
     EXPECT_TRUE(app.sees("Брондау"));
+    // Each opening starts at the top of the form, wherever the last one was left.
+    ScrollAdvanced& form = *ReservationWindow::instance()->scroll;
+    form.SetPosition(0, 120);
+    app.settle();
+    ASSERT_GT(form.position().y(), 0);
+    app.back();
+    open<ReservationWindow>(app);
+    EXPECT_EQ(form.position(), QPointF(0, 0));
 }
 
 TEST(PlacesLanguage, TheHomeStoriesAndEveryListOfPlacesComeInTheChosenLanguage)

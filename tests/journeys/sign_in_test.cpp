@@ -1,4 +1,8 @@
+#include "account/sign_in/calendar.h"
+#include "account/sign_in/code_screen.h"
 #include "account/sign_in/phone_screen.h"
+#include "account/sign_in/registration_form.h"
+#include "engine/text/localisation.h"
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
@@ -53,6 +57,7 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     app.screenshot("sign-in-code");
     app.typeText("99");
     EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+    EXPECT_TRUE(findInScene<EnterCode>()->incorrectBorder.value()) << "a refusal without words is a mistyped code";
     app.press(Stage::centreOf(app.find("ОК")));
     app.release();
     app.wait(0.5);
@@ -117,15 +122,18 @@ TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdow
 
 TEST_F(SignIn, RefusalsAreShownAndAnEmptyTokenIsOne)
 {
-    // An answer without the flag is outside the area, and one that does not say why asks to try again.
+    // An answer without the flag is outside the area, and one that does not say why asks to try again. Either way
+    // the button is given back.
     for (const auto& [answer, message] :
          {std::pair(R"({"outOfAreaTitle":"Увы","outOfAreaMessage":"Мы здесь не работаем"})", "Мы здесь не работаем"),
+          std::pair(R"({"outOfAreaMessage":"Доставляем только в Москве"})", "Доставляем только в Москве"),
           std::pair(R"({"error":"Номер заблокирован","isInArea":true,"isHaveAccount":true})", "Номер заблокирован"),
           std::pair("{}", "Пожалуйста, попробуйте еще раз")}) {
         app.backEnd.replace("CheckPhone.php", answer);
         askForCode(app, "9001234567");
         EXPECT_EQ(app.message(), message);
         app.tap("ОК");
+        EXPECT_FALSE(findInScene<EnterPhone>()->busy.value());
     }
 
     app.backEnd.restore("CheckPhone.php");
@@ -237,6 +245,7 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     fillRegistrationForm(app);
     EXPECT_EQ(frames(), (std::array{false, false, false, false}));
     app.tap("Женщина");
+    EXPECT_FALSE(findInScene<EnterData>()->male_toggle->isSelected()) << "one gender at a time";
     app.tap("У меня есть дети");
     app.screenshot("registration");
 
@@ -322,6 +331,8 @@ TEST(Registration, ShopAsksForTheAgeAndOffersNoMessenger)
     EXPECT_FALSE(app.shows("Telegram"));
     fillRegistration(app);
     app.tap("Зарегистрироваться");
+    app.tapAt({10, 10});
+    EXPECT_TRUE(app.showsScreen("MessagePopUp")) << "the question is answered, not tapped away";
     app.back();
     EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), IsEmpty());
     app.tap("Зарегистрироваться");
@@ -348,6 +359,74 @@ TEST(Registration, EmailRule)
         EXPECT_TRUE(EnterData::isEmail(good)) << good;
     for (const char* bad : {"", "a..b@c.d", "a@b", "a@-b.c", "a@b.c\n", "я@b.c"})
         EXPECT_FALSE(EnterData::isEmail(bad)) << bad;
+}
+
+TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
+{
+    App app;
+    openSignIn(app);
+    askForCode(app, "9005550011");
+    app.typeText(demo::smsCode);
+    ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("RegistrationScreen"); }));
+    ASSERT_EQ(scene().clock().now().date(), QDate(2026, 3, 10)) << "a Tuesday";
+    app.tap("BirthdayField");
+    const Calendar* calendar = findInScene<Calendar>();
+    ASSERT_TRUE(calendar);
+    const auto shown = [&] {
+        QList<int> days;
+        for (const QVariant& day : calendar->days.value())
+            days.append(day.toInt());
+        return std::tuple(calendar->month.value(), calendar->year.value(), days);
+    };
+    /// Six weeks from the Monday on or before the first, with no day after the last one offered.
+    const auto month = [](const QString& name, int year, int daysBefore, int lastOffered) {
+        QList<int> days(daysBefore, 0);
+        for (int day = 1; day <= lastOffered; ++day)
+            days.append(day);
+        days.resize(6 * 7, 0);
+        return std::tuple(name, year, days);
+    };
+
+    // A birth date lies some thirty years back.
+    EXPECT_EQ(shown(), month("Март", 1996, 4, 31));
+    EXPECT_EQ(calendar->weekdays.value(), (QStringList{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"}));
+    app.tap("MonthOn");
+    EXPECT_EQ(shown(), month("Апрель", 1996, 0, 30));
+    app.tap("14");
+    EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "1996.04.14");
+    EXPECT_TRUE(app.sees("14.04.1996"));
+
+    // It opens again at the chosen day, which is marked only in its own month.
+    app.tap("BirthdayField");
+    EXPECT_EQ(shown(), month("Апрель", 1996, 0, 30));
+    EXPECT_EQ(calendar->chosenDay.value(), 14);
+    app.tap("MonthBack");
+    EXPECT_EQ(shown(), month("Март", 1996, 4, 31));
+    EXPECT_EQ(calendar->chosenDay.value(), 0);
+
+    // Every year from 1900 to this one; no month after this one, nor before January 1900.
+    app.tap("Year");
+    ASSERT_TRUE(calendar->choosingYear.value());
+    EXPECT_EQ(calendar->years.value().size(), 2026 - 1900 + 1);
+    EXPECT_EQ(calendar->years.value().value(0), 1900);
+    EXPECT_EQ(calendar->years.value().last(), 2026);
+    app.tap("2026");
+    EXPECT_FALSE(calendar->choosingYear.value());
+    EXPECT_EQ(shown(), month("Март", 2026, 6, 10));
+    app.tap("MonthOn");
+    EXPECT_EQ(shown(), month("Март", 2026, 6, 10));
+    app.tap("Year");
+    app.tap("1900");
+    for (int turn = 0; turn < 3; ++turn)
+        app.tap("MonthBack");
+    EXPECT_EQ(shown(), month("Январь", 1900, 0, 31));
+    app.tap("Отмена");
+    EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "1996.04.14") << "nothing else was chosen";
+
+    localisation().setLanguage("English");
+    app.tap("BirthdayField");
+    EXPECT_EQ(calendar->month.value(), "April");
+    EXPECT_EQ(calendar->weekdays.value().value(0), "Mon");
 }
 
 TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
@@ -590,7 +669,12 @@ TEST_F(SignIn, ALostSmsAnswerWaitsForTheCodeRatherThanAskingForAnother)
     app.screenshot("sign-in-code-may-be-sent");
     app.tap("ОК");
     ASSERT_TRUE(app.showsScreen("CodeScreen"));
-    app.wait(61);
+    // The countdown shows the whole seconds left, and the next SMS is offered only once they have all passed.
+    const int left = app.textOf("Countdown").toInt();
+    EXPECT_GT(left, 50);
+    app.wait(left);
+    EXPECT_FALSE(app.shows("Отправить код ещё раз")) << "less than a second is left";
+    app.wait(1);
     app.tap("Отправить код ещё раз");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, но SMS"));
     app.tap("ОК");

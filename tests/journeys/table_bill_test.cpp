@@ -74,6 +74,27 @@ TEST(TableBill, APaymentIsAPageARefusalOrDone)
     }
 }
 
+TEST(TableBill, OnlyAStatusOfOneIsPaid)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    const QList<std::pair<QByteArray, QString>> cases{{R"({"status":1})", "status 1"},
+                                                      {R"({"status":2})", "status 2"},
+                                                      {"{}", "status 0"},
+                                                      {R"({"error":"Нет связи с банком","status":1})", "not told"}};
+    for (const auto& [answer, expected] : cases) {
+        app.backEnd.replace("checkPayment", answer);
+        QString outcome;
+        ApiConnector::CRMCheckPayment(
+            &scene(), 1, [&](int status) { outcome += "status " + QString::number(status); },
+            [&] { outcome += "not told"; });
+        app.settle();
+        EXPECT_EQ(outcome, expected) << answer.constData();
+        if (!app.message().isEmpty())
+            app.back();
+    }
+}
+
 TEST(TableBill, ALookupIsABillUnlessItIsRefused)
 {
     App app({.token = demo::customerToken});
@@ -120,6 +141,7 @@ TEST(TableBill, IsPaidWithBonusesAndANewCard)
     EXPECT_EQ(app.textOf("SumToPay"), "0₽");
     EXPECT_FALSE(app.find("PayBill")->property("interactable").toBool());
     app.back();
+    EXPECT_TRUE(app.sees("Сканировать снова")) << "the scanner waits for another code";
 
     openBill(app, {{"isCanPayByBonuses", 1}, {"bonusesToPay", "150,5"}, {"isPayingByBonuses", "1"}});
     EXPECT_EQ(app.textOf("SumToPay"), "849.5₽");
@@ -145,10 +167,14 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
     struct Case {
         QJsonObject bonuses;
         QString sum, fullSum, earned;
+        /// Whether the toggle offers to spend points.
+        bool offersPoints = false;
     };
     const QList<Case> cases{
         {{{"isCanGetBonuses", 0}, {"bonusesToGet", 50}}, "1000₽", "", ""},
         {{{"isCanGetBonuses", 1}, {"bonusesToGet", 50}}, "1000₽", "", "+50"},
+        {{{"isCanGetBonuses", 1}, {"bonusesToGet", 1}}, "1000₽", "", "+1"},
+        {{{"isCanGetBonuses", 1}}, "1000₽", "", ""},
         // Points that are spent earn nothing.
         {{{"isCanPayByBonuses", 1},
           {"isPayingByBonuses", "1"},
@@ -157,10 +183,19 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
           {"bonusesToGet", 50}},
          "900₽",
          "1000₽",
-         ""},
+         "",
+         true},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "1"}}, "999₽", "1000₽", "", true},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "999.5"}},
+         "0.5₽",
+         "1000₽",
+         "",
+         true},
         {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "1"}, {"bonusesToPay", "0"}}, "1000₽", "", ""},
-        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
-        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "true"}, {"bonusesToPay", "100"}}, "1000₽", "", ""},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", " 1"}, {"bonusesToPay", "100"}}, "1000₽", "", "", true},
+        {{{"isCanPayByBonuses", 1}, {"isPayingByBonuses", "true"}, {"bonusesToPay", "100"}}, "1000₽", "", "", true},
+        // A bill that does not say it takes points is not offered them.
+        {{{"bonusesToPay", "100"}}, "1000₽", "", ""},
     };
     for (const Case& bill : cases) {
         SCOPED_TRACE(QJsonDocument(bill.bonuses).toJson(QJsonDocument::Compact).toStdString());
@@ -168,6 +203,9 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         EXPECT_EQ(app.textOf("SumToPay"), bill.sum);
         EXPECT_EQ(app.shows("FullSum") ? app.textOf("FullSum") : "", bill.fullSum);
         EXPECT_EQ(app.shows("BonusesEarned") ? app.textOf("BonusesEarned") : "", bill.earned);
+        EXPECT_EQ(app.shows("BonusToggle"), bill.offersPoints);
+        // Whatever is left to pay, however little, can be paid.
+        EXPECT_TRUE(app.find("PayBill")->property("interactable").toBool());
         app.back();
     }
 }
@@ -269,8 +307,10 @@ TEST(TableBill, APaymentWhoseAnswerIsLostIsNotSentAgainAndLeadsToAFreshScan)
     const QString lost = "Не удалось узнать, прошла ли оплата. Отсканируйте счёт снова: он покажет, что осталось "
                          "оплатить.";
     // The dropped payment has gone through; the other two have not.
-    const QList<SpoiledAnswer> losses =
+    QList<SpoiledAnswer> losses =
         spoiledAnswers(app, "createPayment", {Spoil::ErrorStatus, Spoil::NotJson, Spoil::Dropped});
+    // Nor does a failure of another kind leave the button waiting.
+    losses.append({"not found", [&app] { app.backEnd.fail("createPayment", 404); }});
     for (qsizetype sent = 1; const auto& [loss, spoil] : losses) {
         SCOPED_TRACE(loss);
         spoil();
@@ -407,6 +447,12 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.start();
     app.tap("ScanTab");
     app.screenshot("scanner");
+    // What the camera sees is shown while it scans.
+    QImage seen(64, 64, QImage::Format_ARGB32);
+    seen.fill(Qt::darkGreen);
+    app.camera.view = seen;
+    app.wait(1.5);
+    EXPECT_EQ(findInScene<QRScanner>()->renderer->texture().cacheKey(), seen.cacheKey());
     showCode(app, "12345");
     EXPECT_EQ(app.message(), "Неверный QR");
     EXPECT_THAT(sent(app, "getordercrm"), IsEmpty());
