@@ -1,7 +1,6 @@
 #include "engine/data/record.h"
 
 #include <QJsonDocument>
-#include <QThreadPool>
 
 #include <random>
 
@@ -285,8 +284,8 @@ TEST(Records, MangledTextReadsAsItsParsedDocumentDoes)
 }
 
 namespace {
-/// A menu long enough to be read in runs side by side. Some dishes hold a list whose entries start as the menu's own
-/// do, or a text with such a start inside, and some entries are no dish at all.
+/// A long menu. Some dishes hold a list whose entries start as the menu's own do, or a text with such a start inside,
+/// and some entries are no dish at all.
 QByteArray longMenu(int dishes)
 {
     QByteArray text = R"({"hit":{"name":"Плов"},"dishes":[)";
@@ -307,10 +306,6 @@ QByteArray longMenu(int dishes)
 
 TEST(Records, ALongListReadsAsItsParsedDocumentDoes)
 {
-    // Enough workers to cut the list into several runs, on any machine.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int workers = pool.maxThreadCount();
-    pool.setMaxThreadCount(std::max(workers, 6));
     const QByteArray menu = longMenu(8000);
     QList<QByteArray> texts{menu, QJsonDocument::fromJson(menu).toJson(QJsonDocument::Indented)};
     std::mt19937 random(7);
@@ -329,5 +324,4 @@ TEST(Records, ALongListReadsAsItsParsedDocumentDoes)
             json::read(*object, parsed);
         ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.left(200).toStdString();
     }
-    pool.setMaxThreadCount(workers);
 }

@@ -176,41 +176,6 @@ void json::TextReader::skip()
     }
 }
 
-std::vector<json::TextReader> json::TextReader::cutIntoRuns(qsizetype count)
-{
-    // The first entry's opening, up to its first key, marks where each of the others starts.
-    TextReader probe = *this;
-    probe.skipBlanks();
-    const char* const first = probe.m_at;
-    bool isFirst = true;
-    QByteArrayView key;
-    if (count < 2 || !probe.enterObject() || !probe.nextMember(isFirst, key))
-        return {};
-    const QByteArray marker = "}," + QByteArray(first, probe.m_at - first);
-    const QByteArrayView rest(first, m_end);
-    std::vector<TextReader> runs;
-    qsizetype start = 0;
-    for (qsizetype cut = 1; cut < count; ++cut) {
-        const qsizetype found = rest.indexOf(marker, std::max(start, rest.size() * cut / count));
-        if (found < 0)
-            break;
-        TextReader run(rest.sliced(start, found + 1 - start));
-        run.m_depth = m_depth;
-        runs.push_back(std::move(run));
-        start = found + 2;
-    }
-    m_at = first + start;
-    return runs;
-}
-
-bool json::TextReader::nextInRun(bool& first)
-{
-    skipBlanks();
-    if (m_failed || m_at == m_end)
-        return false;
-    return std::exchange(first, false) || take(',') || fail();
-}
-
 inline char json::TextReader::peek()
 {
     return m_at < m_end ? *m_at : '\0';

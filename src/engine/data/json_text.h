@@ -42,14 +42,6 @@ public:
     Scalar scalar();
     void skip();
 
-    /// Cuts what is left of the array just entered into up to `count` runs of entries, so that they can be read side
-    /// by side. It gives a reader for each run but the last, and moves on to the start of the last. A run starts
-    /// where the text looks like the start of another entry of the same kind as the first: a guess, which only holds
-    /// when every run reads as whole entries to its very end. Gives none, and stays, where it finds no place to cut.
-    std::vector<TextReader> cutIntoRuns(qsizetype count);
-    /// Moves to the next entry of a run that `cutIntoRuns` gave, or stops at the end of the run.
-    bool nextInRun(bool& first);
-
 private:
     char peek();
     bool take(char expected);

@@ -74,13 +74,6 @@ std::vector<QLatin1String> json::splitKeys(const char* list)
     return keys;
 }
 
-std::vector<json::TextReader> json::runsOf(TextReader& text)
-{
-    // Shorter runs gain less than it costs to hand them to the pool.
-    constexpr qsizetype shortestRun = 64 << 10;
-    return text.cutIntoRuns(std::min<qsizetype>(sideBySideWidth(), text.unread() / shortestRun));
-}
-
 std::vector<json::FieldKey> json::sortedKeys(const std::vector<QLatin1String>& keys)
 {
     std::vector<FieldKey> sorted;

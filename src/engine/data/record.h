@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/data/json_text.h"
-#include "engine/time/side_by_side.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -242,52 +241,12 @@ void readEntry(TextReader& text, T& list)
         list.push_back(std::move(item));
 }
 
-/// The runs that a list is cut into to be read side by side: none when it is too short to gain from it.
-std::vector<TextReader> runsOf(TextReader& text);
-
-/// Reads a long list of records in runs side by side, on the worker pool. Returns false, and stays where it was,
-/// where the text cannot be cut into runs that each read as whole entries.
-template <List T>
-bool readSideBySide(TextReader& text, T& list)
-{
-    const TextReader start = text;
-    std::vector<TextReader> runs = runsOf(text);
-    if (runs.empty())
-        return false;
-    // The last run is read by the list's own reader, which then goes on past the list.
-    std::vector<T> parts(runs.size() + 1);
-    sideBySide(qsizetype(parts.size()), [&](qsizetype index) {
-        if (index == qsizetype(runs.size()))
-            for (bool first = true; text.nextEntry(first);)
-                readEntry(text, parts[index]);
-        else
-            for (bool first = true; runs[index].nextInRun(first);)
-                readEntry(runs[index], parts[index]);
-    });
-    if (text.failed() || std::ranges::any_of(runs, &TextReader::failed)) {
-        text = start;
-        return false;
-    }
-    qsizetype length = 0;
-    for (const T& part : parts)
-        length += qsizetype(part.size());
-    list.reserve(length);
-    for (T& part : parts)
-        for (auto& item : part)
-            list.push_back(std::move(item));
-    return true;
-}
-
 template <List T>
 bool read(TextReader& text, T& list)
 {
     if (!text.enterArray())
         return false;
     list.clear();
-    if constexpr (Record<typename T::value_type>) {
-        if (readSideBySide(text, list))
-            return true;
-    }
     for (bool first = true; text.nextEntry(first);)
         readEntry(text, list);
     return true;
