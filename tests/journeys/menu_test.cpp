@@ -1,6 +1,7 @@
 #include "catalogue/dish/dish_cart.h"
 #include "catalogue/hub/menu_hub.h"
 #include "engine/scene/on_demand.h"
+#include "engine/time/worker.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/back_stack.h"
 #include "foundation/toolkit/scroll/scroll_motion.h"
@@ -88,7 +89,7 @@ public:
     }
 
 private:
-    QThreadPool& m_pool = *QThreadPool::globalInstance();
+    QThreadPool& m_pool = workerPool();
     const int m_threads = m_pool.maxThreadCount();
     QSemaphore m_started;
     QSemaphore m_gate;

@@ -8,6 +8,14 @@
 
 #include <memory>
 
+/// The app's own worker pool. Qt's painting spreads its fills over the global pool and waits for them on the main
+/// thread, so a long job of ours there would hold up a frame.
+inline QThreadPool& workerPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 /// Runs `job` on the worker pool, then `apply` with its result on the main thread. A job takes values and returns a
 /// value; it touches no scene object. It counts as pending work until `apply` has run.
 template <class Job, class Apply>
@@ -19,7 +27,7 @@ void runOnPool(Job job, Apply apply)
         PendingWork pending;
     };
     std::shared_ptr<Run> started(new Run{std::move(job), std::move(apply)});
-    QThreadPool::globalInstance()->start([started]() mutable {
+    workerPool().start([started]() mutable {
         auto result = std::make_shared<std::invoke_result_t<Job&>>(started->job());
         // Moved, so that what `apply` captured is let go on the main thread.
         QMetaObject::invokeMethod(qApp, [run = std::move(started), result] { run->apply(std::move(*result)); });
@@ -31,7 +39,7 @@ void runOnPool(Job job, Apply apply)
 template <class Value>
 void letGoOnPool(Value value)
 {
-    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { Value gone = std::move(value); });
+    workerPool().start([value = std::move(value)]() mutable { Value gone = std::move(value); });
 }
 
 /// Runs jobs on the worker pool and applies only the newest one's result, on the main thread.
