@@ -117,10 +117,12 @@ void HttpExchange::receive(QNetworkReply& reply)
         followRedirect(reply.url(), reply.url().resolved(target), answer.status);
         return;
     }
-    if (reply.isOpen()) {
+    if (reply.isOpen())
         m_body += reply.readAll();
-        answer.body = std::exchange(m_body, {});
-    }
+    // A failed answer's part is let go of here too, not when the exchange ends.
+    QByteArray body = std::exchange(m_body, {});
+    if (reply.isOpen())
+        answer.body = std::move(body);
     finish(answer);
 }
 
