@@ -1,4 +1,4 @@
-#include "engine/data/record.h"
+#include "engine/data/entries.h"
 
 #include <QJsonDocument>
 
@@ -44,11 +44,23 @@ struct Menu {
     RECORD(dishes, hit)
 };
 
+/// The same menu, with its dishes read one at a time when each is asked for.
+struct LazyMenu {
+    json::Entries<Dish> dishes;
+    std::optional<Dish> hit;
+    RECORD(dishes, hit)
+};
+
 /// What a text reads as, or "none".
 template <class T>
 QString shown(const std::optional<T>& answer)
 {
     return answer ? json::toText(*answer) : QString("none");
+}
+
+QString shown(const std::optional<LazyMenu>& menu)
+{
+    return menu ? json::toText(Menu{menu->dishes.toList(), menu->hit}) : QString("none");
 }
 } // namespace
 
@@ -279,6 +291,7 @@ TEST(Records, MangledTextReadsAsItsParsedDocumentDoes)
             json::read(*object, parsed);
         read += parsed.has_value();
         ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.toStdString();
+        ASSERT_EQ(shown(json::parse<LazyMenu>(text)), shown(parsed)) << text.toStdString();
     }
     EXPECT_GT(read, 500);
 }
@@ -323,5 +336,6 @@ TEST(Records, ALongListReadsAsItsParsedDocumentDoes)
         if (const std::optional<QJsonObject> object = json::parseObject(text))
             json::read(*object, parsed);
         ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.left(200).toStdString();
+        ASSERT_EQ(shown(json::parse<LazyMenu>(text)), shown(parsed)) << text.left(200).toStdString();
     }
 }

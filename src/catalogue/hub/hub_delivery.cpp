@@ -16,16 +16,17 @@
 
 namespace {
 
-/// The last entry with that id, else the first; null when there is none at all.
+/// The last entry with that id, else the first; none when there is none at all.
 template <class Answer>
-auto entryById(const std::optional<Answer>& answer, int id) -> decltype(&answer->data.first())
+auto entryById(const std::optional<Answer>& answer, int id) -> std::optional<std::decay_t<decltype(answer->data[0])>>
 {
     if (!answer || answer->data.isEmpty())
-        return nullptr;
+        return std::nullopt;
     const auto& entries = answer->data;
-    const auto found =
-        std::find_if(entries.rbegin(), entries.rend(), [id](const auto& entry) { return entry.id == id; });
-    return found != entries.rend() ? &*found : &entries.first();
+    for (qsizetype index = entries.size() - 1; index >= 0; --index)
+        if (auto entry = entries[index]; entry.id == id)
+            return entry;
+    return entries[0];
 }
 
 void copyChoiceTo(UserDataResponce& user)
@@ -114,13 +115,13 @@ void HubDelivery::SaveAddress(int targetID, bool toAddress)
     const LoadAddressesScript& places = *LoadAddressesScript::instance();
     DeliveryChoice::setType(toAddress ? DeliveryChoice::Delivery : DeliveryChoice::PickUp);
     if (toAddress) {
-        if (const userDeliveryResponceArr* address = entryById(places.dataDeliveries, targetID)) {
+        if (const auto address = entryById(places.dataDeliveries, targetID)) {
             DeliveryChoice::set(DeliveryChoice::Delivery, address->id, address->organisationID, address->line());
             // Until the place that serves it names its city in the language now chosen.
             if (!address->city.isEmpty())
                 DeliveryChoice::setCityName(address->city);
         }
-    } else if (const organisationsResponceArr* place = entryById(places.dataOrganisations, targetID)) {
+    } else if (const auto place = entryById(places.dataOrganisations, targetID)) {
         DeliveryChoice::set(DeliveryChoice::PickUp, 0, place->id, place->name);
         DeliveryChoice::setCityName(place->city);
     }

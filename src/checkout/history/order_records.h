@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/record.h"
+#include "engine/data/entries.h"
 
 /// One dish line of an order.
 struct GetOrderResponcePlates {
@@ -41,6 +41,6 @@ struct GetOrderResponceData {
 
 struct OrdersResponce {
     Refusal error;
-    QList<GetOrderResponceData> orders;
+    json::Entries<GetOrderResponceData> orders;
     RECORD(error, orders)
 };

@@ -71,7 +71,7 @@ void OrdersList::LoadData()
         if (answer.error)
             showRefusal(answer, localised("Vantrel/FailOrderList",
                                           "Не удалось получить список заказов. Пожалуйста попробуйте еще раз"));
-        showOrders(answer.error ? QList<GetOrderResponceData>() : answer.orders);
+        showOrders(answer.error ? json::Entries<GetOrderResponceData>() : answer.orders);
         failed = bool(answer.error);
         refusal = answer.error.text;
     };
@@ -90,7 +90,7 @@ void OrdersList::LoadData()
         });
 }
 
-void OrdersList::showOrders(const QList<GetOrderResponceData>& orders)
+void OrdersList::showOrders(const json::Entries<GetOrderResponceData>& orders)
 {
     loading = false;
     rows->fill<OrderTemplate>(orders, [this](OrderTemplate& row, const auto& order) { row.Init(order, this); });
@@ -118,11 +118,11 @@ void CatalogOrders::onMade()
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] { pictures = QStringList(); });
 }
 
-void CatalogOrders::showOrders(const QList<GetOrderResponceData>& orders)
+void CatalogOrders::showOrders(const json::Entries<GetOrderResponceData>& orders)
 {
     QStringList shown;
-    for (const GetOrderResponceData& order : orders.mid(0, stripSlots))
-        shown.append(order.plates.value(0).thumbnailPicture);
+    for (qsizetype index = 0; index < std::min<qsizetype>(orders.size(), stripSlots); ++index)
+        shown.append(orders[index].plates.value(0).thumbnailPicture);
     // Slots that the answer does not reach keep their pictures.
     pictures = shown + pictures.value().mid(shown.size());
 }

@@ -46,7 +46,7 @@ public:
     void OpenOrder(const GetOrderResponceData& order) { orderPanel->OpenOrder(order, false); }
 
 private:
-    void showOrders(const QList<GetOrderResponceData>& orders);
+    void showOrders(const json::Entries<GetOrderResponceData>& orders);
 
     int m_lastLoad = 0;
     int m_orderToOpen = 0;
@@ -65,5 +65,5 @@ protected:
     void onMade() override;
 
 private:
-    void showOrders(const QList<GetOrderResponceData>& orders);
+    void showOrders(const json::Entries<GetOrderResponceData>& orders);
 };

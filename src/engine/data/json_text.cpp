@@ -1,6 +1,9 @@
 #include "engine/data/json_text.h"
 
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <utility>
 
@@ -35,6 +38,8 @@ bool isUtf8(const char* from, const char* to)
         bool isWellFormed = true;
         if (lead < 0x80)
             ++at;
+        else if (lead >= 0xC2 && lead <= 0xDF && end - at > 1 && (at[1] & 0xC0) == 0x80)
+            at += 2; // the usual letter of a language written in another alphabet, taken without more ado
         else if (lead >= 0xC2 && lead <= 0xDF)
             isWellFormed = follows(1, 0x80, 0xBF);
         else if (lead == 0xE0)
@@ -55,6 +60,31 @@ bool isUtf8(const char* from, const char* to)
             return false;
     }
     return true;
+}
+
+/// The end of the run of bytes from `at` that holds no quote or backslash; `isAscii` is cleared when one of them has
+/// its high bit set. A string is checked sixteen bytes at a time where the processor can.
+const char* plainRun(const char* at, const char* end, bool& isAscii)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int stops =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        const int high = _mm_movemask_epi8(bytes);
+        if (stops != 0) {
+            const int first = __builtin_ctz(unsigned(stops));
+            isAscii = isAscii && (high & ((1 << first) - 1)) == 0;
+            return at + first;
+        }
+        isAscii = isAscii && high == 0;
+    }
+#endif
+    for (; at < end && *at != '"' && *at != '\\'; ++at)
+        isAscii = isAscii && static_cast<unsigned char>(*at) < 0x80;
+    return at;
 }
 
 int hexDigit(char c)
@@ -124,6 +154,12 @@ bool json::TextReader::nextEntry(bool& first)
     return std::exchange(first, false) || take(',') || fail();
 }
 
+bool json::TextReader::objectComes()
+{
+    skipBlanks();
+    return peek() == '{';
+}
+
 json::Scalar json::TextReader::scalar()
 {
     skipBlanks();
@@ -150,7 +186,7 @@ json::Scalar json::TextReader::scalar()
         readWord(QLatin1String("null"));
         break;
     default:
-        if (readNumber(value.number))
+        if (readNumber(&value.number))
             value.kind = Scalar::Kind::Number;
     }
     return value;
@@ -171,6 +207,8 @@ void json::TextReader::skip()
     } else if (peek() == '"') {
         // Checked as it would be read, but not converted.
         readString(nullptr, nullptr);
+    } else if (peek() == '-' || isDigit(peek())) {
+        readNumber(nullptr);
     } else {
         scalar();
     }
@@ -220,23 +258,20 @@ bool json::TextReader::readString(QString* text, QByteArrayView* raw)
     // member itself, so it would be written back at every step.
     const char* const start = m_at + 1;
     const char* stop = start;
-    unsigned char highBits = 0;
+    bool isAscii = true;
     bool isEscaped = false;
-    while (stop < m_end && *stop != '"') {
-        if (*stop == '\\') {
-            isEscaped = true;
-            if (m_end - stop < 2)
-                return fail();
-            stop += 2;
-            continue;
-        }
-        highBits |= static_cast<unsigned char>(*stop);
-        ++stop;
+    for (;;) {
+        stop = plainRun(stop, m_end, isAscii);
+        if (stop == m_end)
+            return fail();
+        if (*stop == '"')
+            break;
+        isEscaped = true;
+        if (m_end - stop < 2)
+            return fail();
+        stop += 2;
     }
-    if (stop == m_end)
-        return fail();
     m_at = stop + 1;
-    const bool isAscii = highBits < 0x80;
     if (!isEscaped) {
         if (!isAscii && !isUtf8(start, stop))
             return fail();
@@ -304,7 +339,7 @@ bool json::TextReader::readString(QString* text, QByteArrayView* raw)
 }
 
 // Scanned as QJsonDocument scans, which takes "1." and ".5"; what the scan takes must then convert in full.
-bool json::TextReader::readNumber(double& number)
+bool json::TextReader::readNumber(double* number)
 {
     const char* const start = m_at;
     const auto digits = [this] {
@@ -325,19 +360,25 @@ bool json::TextReader::readNumber(double& number)
             take('-');
         digits();
     }
+    // Up to 18 digits a whole number always converts, so one that is only checked need not be.
+    if (const qsizetype digitCount = m_at - start - (m_at > start && *start == '-');
+        !number && isWhole && digitCount > 0 && digitCount <= 18)
+        return true;
     if (isWhole) {
         qint64 whole = 0;
         if (const auto [stop, error] = std::from_chars(start, m_at, whole); error == std::errc() && stop == m_at) {
-            number = double(whole);
+            if (number)
+                *number = double(whole);
             return true;
         }
     }
-    const auto [stop, error] = std::from_chars(start, m_at, number);
-    if (error != std::errc() || stop != m_at || !std::isfinite(number))
+    double converted = 0;
+    const auto [stop, error] = std::from_chars(start, m_at, converted);
+    if (error != std::errc() || stop != m_at || !std::isfinite(converted))
         return fail();
     // The document keeps a whole number as an integer, which has no negative zero.
-    if (number == 0)
-        number = 0;
+    if (number)
+        *number = converted == 0 ? 0 : converted;
     return true;
 }
 

@@ -38,6 +38,10 @@ public:
     bool nextMember(bool& first, QByteArrayView& key);
     /// Moves to the next entry, or leaves the array at its end. `first` starts true.
     bool nextEntry(bool& first);
+    /// Where the reader stands in the text.
+    const char* position() const { return m_at; }
+    /// Whether an object comes next, after any blanks.
+    bool objectComes();
     /// Reads a value; an object or array is skipped and gives `Other`.
     Scalar scalar();
     void skip();
@@ -49,7 +53,8 @@ private:
     bool fail();
     bool enter(char open);
     bool readString(QString* text, QByteArrayView* raw);
-    bool readNumber(double& number);
+    /// `number` may be null, for a number that is only checked.
+    bool readNumber(double* number);
     bool readWord(QLatin1String word);
 
     const char* m_at;

@@ -264,7 +264,7 @@ void GetUserLocation::findSaved(const userDeliveryResponceArr& sent, const userD
                         address.doorNumber) == std::tie(sent.street, sent.houseNumber, sent.isPrivateHouse,
                                                         sent.entreance, sent.floor, sent.doorNumber);
     };
-    const QList<userDeliveryResponceArr>& listed = addresses->data;
+    const QList<userDeliveryResponceArr> listed = addresses->data.toList();
     const auto saved = std::find_if(listed.rbegin(), listed.rend(), isSent);
     if (saved == listed.rend())
         return showError(localised("Places/SaveFailed", "Не удалось сохранить адрес. Попробуйте ещё раз."));

@@ -70,7 +70,7 @@ void AddressesList::LoadData()
         if (answer.error)
             showRefusal(answer, localised("Vantrel/NoAdressList",
                                           "Не удалось получить список адресов. Пожалуйста попробуйте еще раз"));
-        showAddresses(answer.error ? QList<userDeliveryResponceArr>() : answer.data);
+        showAddresses(answer.error ? json::Entries<userDeliveryResponceArr>() : answer.data);
     };
     server()
         .get(LoadAddressesScript::addressesPath)
@@ -80,7 +80,7 @@ void AddressesList::LoadData()
         .failed([this] { showAddresses({}); });
 }
 
-void AddressesList::showAddresses(const QList<userDeliveryResponceArr>& addresses)
+void AddressesList::showAddresses(const json::Entries<userDeliveryResponceArr>& addresses)
 {
     loading = false;
     letGoOnPool(std::exchange(m_addresses, addresses));
@@ -90,13 +90,13 @@ void AddressesList::showAddresses(const QList<userDeliveryResponceArr>& addresse
 
 AddressesList::Removed AddressesList::removeRow(int id)
 {
-    QList<userDeliveryResponceArr> kept = m_addresses;
+    QList<userDeliveryResponceArr> kept = m_addresses.toList();
     const auto found = std::ranges::find(kept, id, &userDeliveryResponceArr::id);
     if (found == kept.end())
         return {};
     const Removed removed{*found, found - kept.begin()};
     kept.erase(found);
-    showAddresses(kept);
+    showAddresses(json::Entries(std::move(kept)));
     return removed;
 }
 
@@ -106,9 +106,9 @@ void AddressesList::putBack(const Removed& removed)
     if (!removed.address ||
         std::ranges::find(m_addresses, removed.address->id, &userDeliveryResponceArr::id) != m_addresses.end())
         return;
-    QList<userDeliveryResponceArr> restored = m_addresses;
+    QList<userDeliveryResponceArr> restored = m_addresses.toList();
     restored.insert(std::min(removed.index, restored.size()), *removed.address);
-    showAddresses(restored);
+    showAddresses(json::Entries(std::move(restored)));
 }
 
 void AddressesList::sendDeletion(int id, const Removed& removed)

@@ -39,7 +39,7 @@ public:
 
 private:
     void LoadData();
-    void showAddresses(const QList<userDeliveryResponceArr>& addresses);
+    void showAddresses(const json::Entries<userDeliveryResponceArr>& addresses);
     /// Its row goes at once, whatever the server answers, until the list is loaded again.
     /// An address taken off the list before the server has said that it deleted it, and where it stood.
     struct Removed {
@@ -53,5 +53,5 @@ private:
     void takeDeletionAnswer(int id, const Removed& removed, const DefaultServerResponce& answer);
     void readAfterDeletion(int id);
 
-    QList<userDeliveryResponceArr> m_addresses;
+    json::Entries<userDeliveryResponceArr> m_addresses;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/record.h"
+#include "engine/data/entries.h"
 #include "foundation/server/user_records.h"
 
 /// The sub-brand that a list of places is narrowed to, if any.
@@ -82,6 +82,6 @@ struct userDeliveryResponceArr {
 
 struct userDeliveryResponce {
     Refusal error;
-    QList<userDeliveryResponceArr> data;
+    json::Entries<userDeliveryResponceArr> data;
     RECORD(error, data)
 };

@@ -57,25 +57,26 @@ void AllOrganisationsScript::Close()
 void AllOrganisationsScript::ChangeFilter()
 {
     filterAZ = !filterAZ;
-    QList<OrganisationResponce> places = m_places;
-    if (filterAZ)
-        std::ranges::stable_sort(places, QCollator(currentLocale()), &OrganisationResponce::title);
-    layOut(places);
+    if (!filterAZ)
+        return layOut(m_places);
+    QList<OrganisationResponce> places = m_places.toList();
+    std::ranges::stable_sort(places, QCollator(currentLocale()), &OrganisationResponce::title);
+    layOut(json::Entries(std::move(places)));
 }
 
 void AllOrganisationsScript::Search()
 {
-    QList<OrganisationResponce> places = m_places;
+    QList<OrganisationResponce> places = m_places.toList();
     places.removeIf([wanted = inputSearch->text().toLower()](const OrganisationResponce& place) {
         return !place.title.toLower().contains(wanted);
     });
-    layOut(places);
+    layOut(json::Entries(std::move(places)));
 }
 
 void AllOrganisationsScript::LoadData()
 {
     loading = true;
-    m_places.clear();
+    m_places = {};
     layOut(m_places);
     const auto take = [this](const AllOrganisationsResponce& answer) {
         loading = false;
@@ -94,7 +95,7 @@ void AllOrganisationsScript::LoadData()
         .failed([this] { loading = false; });
 }
 
-void AllOrganisationsScript::layOut(const QList<OrganisationResponce>& places)
+void AllOrganisationsScript::layOut(const json::Entries<OrganisationResponce>& places)
 {
     scrollOrgs->SetPosition(0, 0);
     cards->fill<OrganisationTemplate>(places, [](OrganisationTemplate& card, const auto& place) { card.Init(place); });

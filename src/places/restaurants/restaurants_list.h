@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/record.h"
+#include "engine/data/entries.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
 #include "foundation/toolkit/rows/virtual_rows.h"
@@ -18,7 +18,7 @@ struct OrganisationResponce {
 
 struct AllOrganisationsResponce {
     Refusal error;
-    QList<OrganisationResponce> organisations;
+    json::Entries<OrganisationResponce> organisations;
     RECORD(error, organisations)
 };
 
@@ -61,8 +61,8 @@ public:
 
 private:
     void LoadData();
-    void layOut(const QList<OrganisationResponce>& places);
+    void layOut(const json::Entries<OrganisationResponce>& places);
 
-    QList<OrganisationResponce> m_places;
+    json::Entries<OrganisationResponce> m_places;
     QPointer<Node> m_parentObject;
 };
