@@ -273,6 +273,36 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     EXPECT_FALSE(AuthScript::isGuest());
 }
 
+TEST_F(SignIn, EachRequiredFieldAloneKeepsTheAccountBack)
+{
+    fillRegistration(app);
+    EnterData* form = findInScene<EnterData>();
+    const auto frames = [form] {
+        return std::array{form->incorrectNameBorder.value(), form->incorrectMiddleBorder.value(),
+                          form->incorrectDateBorder.value(), form->incorrectEmailBorder.value()};
+    };
+    const std::vector<std::function<void(bool)>> faults{
+        [&](bool spoil) { app.type("NameField", spoil ? "" : "Ольга"); },
+        [&](bool spoil) { app.type("MiddleNameField", spoil ? "" : "Петровна"); },
+        [&](bool spoil) {
+            if (spoil)
+                return form->dateScript->UnselectDate();
+            app.tap("BirthdayField");
+            app.tap("14");
+        },
+        [&](bool spoil) { app.type("EmailField", spoil ? "Olga@example" : "Olga@example.org"); },
+    };
+    for (std::size_t fault = 0; fault < faults.size(); ++fault) {
+        faults[fault](true);
+        app.tap("Зарегистрироваться");
+        std::array<bool, 4> expected{};
+        expected[fault] = true;
+        EXPECT_EQ(frames(), expected) << fault;
+        EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), IsEmpty()) << fault;
+        faults[fault](false);
+    }
+}
+
 TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
 {
     const auto reachForm = [this](const QString& number) {
@@ -283,10 +313,14 @@ TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
     const auto isEmpty = [this] {
         const EnterData* form = findInScene<EnterData>();
         return app.textOf("NameField").isEmpty() && form->dateScript->date().isEmpty() &&
-               !form->hasChildren->isOn.value();
+               !form->hasChildren->isOn.value() && !form->incorrectMiddleBorder.value() &&
+               !form->incorrectEmailBorder.value();
     };
     reachForm("9005550011");
     app.type("NameField", "Ольга");
+    // The faults of a form sent half filled are not another number's.
+    app.tap("Зарегистрироваться");
+    ASSERT_TRUE(findInScene<EnterData>()->incorrectEmailBorder.value());
     app.tap("BirthdayField");
     app.tap("14");
     app.tap("У меня есть дети");
