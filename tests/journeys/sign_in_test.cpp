@@ -303,6 +303,24 @@ TEST_F(SignIn, EachRequiredFieldAloneKeepsTheAccountBack)
     }
 }
 
+TEST_F(SignIn, TheFormStartsAsAManAndEachGenderRowChoosesItsOwn)
+{
+    fillRegistration(app);
+    const EnterData* form = findInScene<EnterData>();
+    const auto chosen = [form] {
+        return std::pair{form->male_toggle->isSelected(), form->female_toggle->isSelected()};
+    };
+    EXPECT_EQ(chosen(), std::pair(true, false));
+    app.tap("Женщина");
+    EXPECT_EQ(chosen(), std::pair(false, true));
+    app.tap("Мужчина");
+    EXPECT_EQ(chosen(), std::pair(true, false));
+    app.tap("Зарегистрироваться");
+    ASSERT_THAT(app.backEnd.requests("CreateAccount.php"), SizeIs(1));
+    EXPECT_THAT(app.backEnd.requests("CreateAccount.php").last().fields,
+                testing::Contains(std::pair<QString, QString>("Gender", "M")));
+}
+
 TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
 {
     const auto reachForm = [this](const QString& number) {
