@@ -252,11 +252,15 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     app.tap("Зарегистрироваться");
     EXPECT_THAT(app.message().toStdString(), testing::HasSubstr("код из SMS"));
     app.screenshot("registration-code-doubted");
+    app.tapAt({10, 10});
+    EXPECT_FALSE(app.showsScreen("MessagePopUp")) << "the doubt may be tapped away";
+    app.tap("Зарегистрироваться");
     app.tap("Отмена");
     EXPECT_TRUE(app.showsScreen("RegistrationScreen"));
     app.tap("Зарегистрироваться");
     app.tap("Изменить код");
     EXPECT_TRUE(app.showsScreen("CodeScreen"));
+    EXPECT_FALSE(app.showsScreen("RegistrationScreen"));
     EXPECT_EQ(app.textOf("CodeNumber"), "+7 (900) 555-00-11");
     app.typeText(demo::smsCode);
     ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
