@@ -325,6 +325,18 @@ TEST_F(SignIn, TheFormStartsAsAManAndEachGenderRowChoosesItsOwn)
                 testing::Contains(std::pair<QString, QString>("Gender", "M")));
 }
 
+TEST_F(SignIn, TheFormIsBusyWhileTheAccountIsMade)
+{
+    fillRegistration(app);
+    app.backEnd.hold("CreateAccount.php");
+    app.tap("Зарегистрироваться");
+    EXPECT_TRUE(findInScene<EnterData>()->busy.value());
+    EXPECT_FALSE(app.shows("Зарегистрироваться")) << "no second account is asked for meanwhile";
+    app.backEnd.release("CreateAccount.php");
+    app.settle();
+    EXPECT_FALSE(AuthScript::isGuest());
+}
+
 TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
 {
     const auto reachForm = [this](const QString& number) {
