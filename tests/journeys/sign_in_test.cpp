@@ -337,6 +337,22 @@ TEST_F(SignIn, TheFormIsBusyWhileTheAccountIsMade)
     EXPECT_FALSE(AuthScript::isGuest());
 }
 
+TEST_F(SignIn, TheFormIsBusyWhileItSignsInToAnAccountThatMayHaveBeenMade)
+{
+    fillRegistration(app);
+    app.backEnd.drop("CreateAccount.php");
+    app.backEnd.drop("LogIn.php");
+    app.tap("Зарегистрироваться");
+    ASSERT_TRUE(app.message().startsWith("Связь прервалась"));
+    app.backEnd.restore("LogIn.php");
+    app.backEnd.hold("LogIn.php");
+    app.tap("Войти");
+    EXPECT_TRUE(findInScene<EnterData>()->busy.value());
+    app.backEnd.release("LogIn.php");
+    app.settle();
+    EXPECT_FALSE(AuthScript::isGuest()) << "signed in to the account that the lost answer made";
+}
+
 TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
 {
     const auto reachForm = [this](const QString& number) {
@@ -597,7 +613,11 @@ TEST(Registration, ALostAnswerSignsInWithTheCodeGivenAndNoSecondAccountIsAskedFo
         openSignIn(app);
         fillRegistration(app);
         spoil(app.backEnd);
+        app.backEnd.hold("LogIn.php");
         app.tap("Зарегистрироваться");
+        ASSERT_TRUE(app.waitFor([&] { return app.backEnd.heldCount("LogIn.php") == 1; }));
+        EXPECT_TRUE(findInScene<EnterData>()->busy.value()) << "while it signs in instead";
+        app.backEnd.release("LogIn.php");
         ASSERT_TRUE(app.waitFor([&] { return !AuthScript::isGuest() || app.showsScreen("MessagePopUp"); }));
         app.settle();
         if (made) {
@@ -625,6 +645,10 @@ TEST_F(SignIn, WhenNothingCanBeLearntOfTheAccountSigningInIsOfferedAndASecondTry
     app.backEnd.drop("LogIn.php");
     app.tap("Зарегистрироваться");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, и неизвестно, создан ли аккаунт"));
+    app.tapAt({10, 10});
+    EXPECT_FALSE(app.showsScreen("MessagePopUp")) << "the message may be tapped away";
+    app.tap("Зарегистрироваться");
+    EXPECT_TRUE(app.message().startsWith("Связь прервалась, и неизвестно, создан ли аккаунт"));
     app.tap("Войти");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась"));
     app.tap("Отмена");
@@ -636,7 +660,7 @@ TEST_F(SignIn, WhenNothingCanBeLearntOfTheAccountSigningInIsOfferedAndASecondTry
     app.tap("Зарегистрироваться");
     EXPECT_EQ(app.message(), "");
     EXPECT_FALSE(AuthScript::isGuest());
-    EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), SizeIs(2));
+    EXPECT_THAT(app.backEnd.requests("CreateAccount.php"), SizeIs(3));
     EXPECT_TRUE(app.sees("HomeTab"));
 }
 
