@@ -267,6 +267,7 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
     EXPECT_EQ(app.textOf("NameField"), "Ольга");
     EXPECT_EQ(app.textOf("EmailField"), "Olga@example.org");
     EXPECT_TRUE(AuthScript::isGuest());
+    app.backEnd.forgetRequests();
     app.tap("Зарегистрироваться");
     const QList<std::pair<QString, QString>> form{{"Phone", "+79005550011"},  {"Name", "Ольга Петровна "},
                                                   {"Birthday", "1961.03.14"}, {"Email", "Olga@example.org"},
@@ -275,6 +276,9 @@ TEST_F(SignIn, NewNumberRegistersAndAMistypedCodeIsCorrectedWithoutLosingTheForm
                                                   {"Code", demo::smsCode}};
     EXPECT_EQ(app.backEnd.requests("CreateAccount.php").last().fields, form);
     EXPECT_FALSE(AuthScript::isGuest());
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("CreateRivezodirData.php"), testing::Not(IsEmpty()))
+        << "the new account's bonus card";
 }
 
 TEST_F(SignIn, EachRequiredFieldAloneKeepsTheAccountBack)
@@ -353,6 +357,19 @@ TEST_F(SignIn, TheFormIsBusyWhileItSignsInToAnAccountThatMayHaveBeenMade)
     EXPECT_FALSE(AuthScript::isGuest()) << "signed in to the account that the lost answer made";
 }
 
+TEST_F(SignIn, SigningInAfterALostAnswerThatMadeNoAccountAsksToTryAgain)
+{
+    fillRegistration(app);
+    app.backEnd.fail("CreateAccount.php");
+    app.backEnd.drop("LogIn.php");
+    app.tap("Зарегистрироваться");
+    ASSERT_TRUE(app.message().startsWith("Связь прервалась"));
+    app.backEnd.restore("LogIn.php");
+    app.tap("Войти");
+    // Now it is known that there is no account: the code is not in doubt.
+    EXPECT_EQ(app.message(), "Пожалуйста, попробуйте еще раз");
+}
+
 TEST_F(SignIn, TheFormKeepsWhatWasTypedOnlyForTheSameNumberAndCustomer)
 {
     const auto reachForm = [this](const QString& number) {
@@ -426,15 +443,19 @@ TEST(Registration, ShopAsksForTheAgeAndOffersNoMessenger)
 
 TEST(Registration, CafeAsksForTheCityBeforeTheMainWindow)
 {
-    App app({.brand = "cafe"});
-    openSignIn(app);
-    app.screenshot("sign-in-cafe");
-    fillRegistration(app);
-    app.tap("Зарегистрироваться");
-    app.screenshot("city");
-    EXPECT_FALSE(app.shows("HomeTab"));
-    app.tap("Готово");
-    EXPECT_TRUE(app.sees("Delivery"));
+    // The city is chosen, or the chooser left with the back button.
+    for (const bool isLeft : {false, true}) {
+        App app({.brand = "cafe"});
+        openSignIn(app);
+        app.screenshot("sign-in-cafe");
+        fillRegistration(app);
+        app.tap("Зарегистрироваться");
+        app.screenshot("city");
+        EXPECT_TRUE(app.showsScreen("CityScreen") && app.sees("Алматы"));
+        EXPECT_FALSE(app.shows("HomeTab"));
+        isLeft ? app.back() : app.tap("Готово");
+        EXPECT_TRUE(app.sees("Delivery")) << isLeft;
+    }
 }
 
 TEST(Registration, EmailRule)
