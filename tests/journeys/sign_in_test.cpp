@@ -70,6 +70,18 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
     EXPECT_TRUE(app.sees("HomeTab"));
     EXPECT_FALSE(App::log().join(' ').contains(demo::customerToken));
+    EXPECT_EQ(app.backEnd.requests("LogIn.php").last().header("Authorization"), "") << "a guest's token proves nothing";
+    EXPECT_FALSE(app.showsScreen("CodeScreen"));
+    // The sign-in screens have left the back stack too, and the next sign-in starts at the number.
+    app.back();
+    EXPECT_FALSE(app.showsScreen("PhoneScreen") || app.showsScreen("CodeScreen"));
+    EXPECT_TRUE(app.sees("HomeTab"));
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("PhoneScreen"));
+    EXPECT_FALSE(app.showsScreen("CodeScreen"));
+    app.back();
+    EXPECT_FALSE(app.showsScreen("PhoneScreen") || app.showsScreen("CodeScreen"));
 }
 
 TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
