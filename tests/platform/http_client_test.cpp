@@ -2,11 +2,13 @@
 #include "platform/network/http_client.h"
 #include "platform/network/http_exchange.h"
 #include "platform/storage/files.h"
+#include "support/file_size_limit.h"
 #include "support/raw_http_server.h"
 #include "support/waiting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -324,6 +326,29 @@ TEST_F(Http, OnlyAWholeSuccessfulDownloadReplacesTheFile)
     EXPECT_EQ(cacheEntries(), QStringList{"picture"});
 }
 
+TEST_F(Http, ADownloadThatCannotBeStoredComesWholeInMemory)
+{
+    // The first byte, then the rest a moment later, so that a piece of the file is already stored when the disk fills.
+    const QByteArray whole = '<' + QByteArray(64 << 10, 'x') + '>';
+    server.handler = [=](QTcpSocket& socket, const QByteArray&) {
+        socket.write(RawHttpServer::answer(200, whole).chopped(whole.size() - 1));
+        QTimer::singleShot(200, &socket, [&socket, whole] { socket.write(whole.mid(1)); });
+    };
+    // A file that cannot take the old one's place is as good as one that could not be written.
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "the old file is a folder" : "the disk fills");
+        std::optional<FileSizeLimit> nearlyFull;
+        if (isFolder)
+            QDir().mkpath(files.path("cache/picture/inside"));
+        else
+            nearlyFull.emplace(16 << 10);
+        const HttpAnswer answer = download(server.url());
+        EXPECT_EQ(answer.failure, HttpFailure::Disk);
+        EXPECT_TRUE(answer.body == whole) << answer.body.size() << " bytes";
+        EXPECT_TRUE(cacheEntries().isEmpty()) << "nor a part of it";
+    }
+}
+
 TEST_F(Http, StalledDownloadsHoldUpNoRequestAndAbortCleanly)
 {
     server.handler = [](QTcpSocket& socket, const QByteArray& request) {
@@ -339,6 +364,14 @@ TEST_F(Http, StalledDownloadsHoldUpNoRequestAndAbortCleanly)
     downloads.clear();
     EXPECT_EQ(PendingWork::count(), 0);
     EXPECT_TRUE(cacheEntries().isEmpty());
+
+    // Nor does the network keep the reply of one.
+    QNetworkAccessManager network;
+    const qsizetype asked = server.requests.size();
+    std::optional<HttpDownload> stalled(std::in_place, network, QUrl(server.url()), files.path("cache/last"), 1s);
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() > asked; }));
+    stalled.reset();
+    EXPECT_TRUE(waitUntil([&] { return network.findChildren<QNetworkReply*>().isEmpty(); }, 10s));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/toolkit/pictures/picture_loader.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
 #include "support/app.h"
+#include "support/file_size_limit.h"
 #include "support/raw_http_server.h"
 #include "support/waiting.h"
 
@@ -14,10 +15,7 @@
 #include <private/qquickitem_p.h>
 #include <private/qsgsoftwarepixmaptexture_p.h>
 
-#include <csignal>
 #include <random>
-
-#include <sys/resource.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -370,18 +368,12 @@ TEST_F(Pictures, APictureThatCannotBeStoredIsStillShown)
     ASSERT_GT(file.data().size(), 64 << 10);
     serve(file.data());
 
-    // A process that writes beyond its limit gets a signal, which is ignored here, and a failed write.
-    rlimit usual{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
-    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = usual;
-    full.rlim_cur = 16 << 10;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
     LoadImage& image = widget();
-    image.Load(server.url("/noise.png"));
-    stage.settle();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, signalBefore);
+    {
+        const FileSizeLimit nearlyFull(16 << 10);
+        image.Load(server.url("/noise.png"));
+        stage.settle();
+    }
 
     EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
     EXPECT_THAT(cachedFiles(), IsEmpty()) << "nor a part of it";
