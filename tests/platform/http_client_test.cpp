@@ -14,6 +14,8 @@
 #include <QSslServer>
 #include <QTemporaryDir>
 
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -165,6 +167,41 @@ TEST_F(Http, CeilingsHoldAfterARedirectAndForAnswersWithoutEnd)
     EXPECT_EQ(download(server.url()).failure, HttpFailure::TooLarge);
     EXPECT_EQ(send({.url = server.url()}).failure, HttpFailure::TooLarge);
     EXPECT_TRUE(cacheEntries().isEmpty()) << "nor a part of one";
+}
+
+TEST_F(Http, WhileTheAppIsBusyADownloadReadsOnlyALittleAhead)
+{
+    // A server on a thread of its own, which sends without end as fast as the connection takes it.
+    std::atomic<quint16> port = 0;
+    std::atomic<qint64> taken = 0;
+    std::atomic<bool> isOver = false;
+    std::thread fast([&] {
+        QTcpServer listener;
+        listener.listen(QHostAddress::LocalHost);
+        port = listener.serverPort();
+        if (!listener.waitForNewConnection(30'000))
+            return;
+        QTcpSocket* socket = listener.nextPendingConnection();
+        socket->waitForReadyRead(30'000);
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const QByteArray block(64 << 10, 'x');
+        qint64 written = 0;
+        while (!isOver && written < (128 << 20) && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() < block.size())
+                written += socket->write(block);
+            socket->waitForBytesWritten(20);
+            taken = written - socket->bytesToWrite();
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return port > 0; }));
+    const auto running = client->download(QString("http://127.0.0.1:%1/").arg(port), files.path("cache/endless"));
+    ASSERT_TRUE(waitUntil([&] { return taken > 0; }));
+
+    // Held up by a long frame, say: only the network's own thread runs, and the ceiling is not checked meanwhile.
+    std::this_thread::sleep_for(2s);
+    EXPECT_LT(taken, 32 << 20) << "a megabyte ahead, and what the connection itself holds";
+    isOver = true;
+    fast.join();
 }
 
 TEST_F(Http, ADownloadAtItsCeilingIsTakenAndOneByteMoreIsNot)
