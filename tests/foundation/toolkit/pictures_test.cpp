@@ -118,6 +118,27 @@ TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
     EXPECT_THAT(cachedFiles(), IsEmpty());
 }
 
+TEST_F(Pictures, AClearedPictureIsFetchedAnewAndNotShownFromMemory)
+{
+    const std::pair<const char*, std::function<void(const QString&)>> clearings[] = {
+        {"one", [](const QString& url) { Imvoro::ClearCache(url); }},
+        {"all", [](const QString&) { Imvoro::ClearAllCachedFiles(); }},
+    };
+    for (const auto& [which, clear] : clearings) {
+        SCOPED_TRACE(which);
+        const QString url = server.url(QString("/%1.png").arg(which));
+        serve(pictureFile(Qt::red));
+        widget().Load(url);
+        stage.settle();
+        serve(pictureFile(Qt::blue));
+        clear(url);
+        LoadImage& again = widget();
+        again.Load(url);
+        stage.settle();
+        EXPECT_EQ(again.targetRaw->texture().pixelColor(0, 0), QColor(Qt::blue));
+    }
+}
+
 TEST_F(Pictures, JoinedLoadersOutliveTheOneThatBegan)
 {
     server.handler = {};
