@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QSGImageNode>
 #include <private/qquickitem_p.h>
 #include <private/qsgsoftwarepixmaptexture_p.h>
@@ -100,6 +101,40 @@ TEST(PictureNames, APictureIsDecodedUpToItsCeilingOfPixelsAndNoFurther)
     };
     EXPECT_FALSE(decodePicture(photo(8192, 4096), {100, 100}).image.isNull());
     EXPECT_TRUE(decodePicture(photo(8192, 4097), {100, 100}).image.isNull());
+}
+
+TEST(PictureNames, APhotoStoredOnItsSideIsTurnedUprightAndScaledAsShown)
+{
+    // Red on the left, blue on the right, stored to be turned a quarter clockwise: red on top once turned.
+    QImage sideways(200, 100, QImage::Format_RGB32);
+    sideways.fill(Qt::red);
+    QPainter(&sideways).fillRect(100, 0, 100, 100, Qt::blue);
+    QBuffer file;
+    sideways.save(&file, "jpg");
+    // As a phone's camera writes it: the orientation, "turn a quarter", in the file's EXIF block after its start.
+    const QByteArray exif = QByteArray::fromHex("ffe10022457869660000"
+                                                "4d4d002a00000008"
+                                                "0001"
+                                                "011200030000000100060000"
+                                                "00000000");
+    file.buffer().insert(2, exif);
+
+    for (const auto& [frame, shown] :
+         {std::pair{QSize(1000, 1000), QSize(100, 200)}, {QSize(50, 20), QSize(50, 100)}}) {
+        SCOPED_TRACE(frame.width());
+        const DecodedPicture picture = decodePicture(file.data(), frame);
+        EXPECT_EQ(picture.image.size(), shown);
+        EXPECT_EQ(picture.fileSize, QSize(100, 200));
+        EXPECT_GT(picture.image.pixelColor(shown.width() / 2, shown.height() / 8).red(), 200) << "red on top";
+        EXPECT_GT(picture.image.pixelColor(shown.width() / 2, shown.height() * 7 / 8).blue(), 200);
+        EXPECT_EQ(picture.image.format(), QImage::Format_RGB32);
+    }
+    // Of the formats the renderer takes without converting.
+    QImage clear(10, 10, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QBuffer clearFile;
+    clear.save(&clearFile, "png");
+    EXPECT_EQ(decodePicture(clearFile.data(), {10, 10}).image.format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
