@@ -73,6 +73,7 @@ TEST_F(Http, FormKeepsItsOrderAndIsFullyEncoded)
     EXPECT_TRUE(sent.endsWith("\r\n\r\nPhone=%2B7%20701&A%26B=%D1%8F%3D%2541&Empty="));
     EXPECT_TRUE(sent.contains("\nLang: kz\r") && !sent.contains("\nlang:"));
     EXPECT_TRUE(sent.contains("\nAuthorization: two words\r"));
+    EXPECT_TRUE(sent.contains("\nContent-Type: application/x-www-form-urlencoded\r"));
 }
 
 TEST_F(Http, PostIsNotRepeatedWhenTheConnectionDrops)
@@ -269,20 +270,23 @@ TEST_F(Http, SelfSignedServerIsRefused)
 TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
 {
     RawHttpServer elsewhere(server.handler);
+    HttpAnswer last;
     const auto redirected = [&](int status, const QString& target, bool withToken) {
         server.handler = [=](QTcpSocket& socket, const QByteArray& request) {
             socket.write(request.contains(" /order ")
-                             ? RawHttpServer::answer(status, {}, "Location: " + target.toUtf8() + "\r\n")
-                             : RawHttpServer::answer(200));
+                             ? RawHttpServer::answer(status, "Moved", "Location: " + target.toUtf8() + "\r\n")
+                             : RawHttpServer::answer(200, "done"));
         };
         HttpRequest request = order();
         if (withToken)
             request.setHeader("Authorization", "token");
-        return send(request).ok;
+        last = send(request);
+        return last.ok;
     };
 
     EXPECT_TRUE(redirected(302, "/done", true));
     EXPECT_TRUE(server.requests.last().startsWith("GET /done") && server.requests.last().contains("token"));
+    EXPECT_EQ(last.body, "done") << "nothing of the redirect's own page";
     for (const int status : {307, 308}) {
         EXPECT_TRUE(redirected(status, "/moved", true)) << status;
         EXPECT_TRUE(server.requests.last().startsWith("POST /moved") && server.requests.last().endsWith("Dish=7"));
@@ -332,6 +336,17 @@ TEST_F(Http, PlainHttpGoesToThisMachineAlone)
     redirectTo("/moved");
     EXPECT_TRUE(download(server.url()).ok);
     EXPECT_EQ(files.read("cache/picture"), "moved");
+}
+
+TEST_F(Http, AnAnsweredRequestLeavesNoThreadBehind)
+{
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    EXPECT_TRUE(send(order()).ok);
+    const qsizetype before = threads();
+    for (int round = 0; round < 8; ++round)
+        EXPECT_TRUE(send(order()).ok);
+    // Some room for a thread of Qt's own pools, which come and go as they please.
+    EXPECT_TRUE(waitUntil([&] { return threads() <= before + 2; }, 10s)) << threads() - before << " more";
 }
 
 TEST_F(Http, RequestOutlivesItsOwnerButTheCallbackDoesNot)
