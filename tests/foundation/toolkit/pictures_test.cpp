@@ -18,6 +18,7 @@
 
 #include <random>
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -496,6 +497,27 @@ TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
                                         return event.starts_with("card Error while downloading the image : ");
                                     }),
               6);
+}
+
+TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
+{
+    stage.backEnd.trickle(".png");
+    std::vector<Imvoro*> cards;
+    for (int card = 1; card <= 6; ++card)
+        cards.push_back(&loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card)).start(false));
+    loader("waiting", server.url()).start(false);
+    ASSERT_TRUE(waitUntil([&] { return stage.backEnd.requests(".png").size() == 6; }));
+    stage.wait(0.2);
+    EXPECT_THAT(server.requests, IsEmpty()) << "six at once";
+
+    // A card flung out of sight, one in the middle of the line.
+    cards[2]->Abort();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            stage.frames();
+            return std::ranges::count(events, "waiting #ff0000") == 1;
+        },
+        20s));
 }
 
 TEST_F(Pictures, GivenTextureCoversOrFitsInside)
