@@ -71,6 +71,10 @@ TEST_F(Http, FormKeepsItsOrderAndIsFullyEncoded)
     EXPECT_EQ(answer.body, "fine");
     const QByteArray sent = server.requests.value(0);
     EXPECT_TRUE(sent.endsWith("\r\n\r\nPhone=%2B7%20701&A%26B=%D1%8F%3D%2541&Empty="));
+    // A form longer than the network takes in one go.
+    const QString comment = QString("0123456789").repeated(20'000);
+    EXPECT_TRUE(send({HttpRequest::Method::Post, server.url("/order"), {{"Comment", comment}}}).ok);
+    EXPECT_TRUE(server.requests.value(1).endsWith("\r\n\r\nComment=" + comment.toLatin1()));
     EXPECT_TRUE(sent.contains("\nLang: kz\r") && !sent.contains("\nlang:"));
     EXPECT_TRUE(sent.contains("\nAuthorization: two words\r"));
     EXPECT_TRUE(sent.contains("\nContent-Type: application/x-www-form-urlencoded\r"));
@@ -296,6 +300,13 @@ TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
     EXPECT_FALSE(redirected(307, elsewhere.url(), false));
     EXPECT_TRUE(elsewhere.requests.isEmpty());
     EXPECT_TRUE(redirected(302, elsewhere.url(), false));
+    const std::tuple<const char*, const char*, bool> origins[] = {
+        {"https://a.b/x", "https://a.b:443/y", true},   {"http://a.b:80/x", "http://a.b/y", true},
+        {"https://a.b/x", "https://a.b:8443/y", false}, {"https://a.b/x", "http://a.b/y", false},
+        {"http://a.b/x", "http://a.b:443/y", false},    {"https://a.b/x", "https://c.b/x", false},
+    };
+    for (const auto& [from, to, isSame] : origins)
+        EXPECT_EQ(isSameOrigin(QUrl(from), QUrl(to)), isSame) << from << " " << to;
 
     // Each of /1 to /N sends the client one step on; a chain of eight is followed and one of nine is not.
     const auto chain = [&](int steps) {
