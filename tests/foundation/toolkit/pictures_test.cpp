@@ -467,11 +467,18 @@ TEST_F(Pictures, APictureOneByteBeyondItsCeilingIsRefused)
 
 TEST_F(Pictures, OversizedFileThatAnEarlierVersionKeptIsFetchedAgain)
 {
-    const QString url = server.url("/big");
-    files.write("imvoro/" + PictureCache::fileName(url), pictureFile(Qt::blue) + QByteArray(16 << 20, ' '));
-    loader("picture", url).start(false);
-    EXPECT_THAT(takeEvents(), ElementsAre("picture #ff0000"));
-    EXPECT_EQ(files.read("imvoro/" + PictureCache::fileName(url)), pictureFile(Qt::red));
+    // A file at the ceiling is kept and shown; one a byte larger is fetched anew.
+    const QByteArray kept = pictureFile(Qt::blue);
+    for (const qint64 size : {PictureCache::largestPicture, PictureCache::largestPicture + 1}) {
+        SCOPED_TRACE(size);
+        const QString url = server.url(QString("/%1").arg(size));
+        files.write("imvoro/" + PictureCache::fileName(url), kept + QByteArray(size - kept.size(), ' '));
+        loader("picture", url).start(false);
+        const bool isKept = size == PictureCache::largestPicture;
+        EXPECT_THAT(takeEvents(), ElementsAre(isKept ? "picture #0000ff" : "picture #ff0000"));
+        EXPECT_EQ(files.read("imvoro/" + PictureCache::fileName(url))->size(),
+                  isKept ? size : pictureFile(Qt::red).size());
+    }
 }
 
 TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
