@@ -238,20 +238,32 @@ TEST(SharedImages, KeepsOneCopyOfEachAndDropsTheLeastRecentUnheldPastItsCeiling)
     QImage held = images.share("held", {filled(Qt::red), {}}).image;
     EXPECT_EQ(images.share("held", {filled(Qt::blue), {}}).image.constBits(), held.constBits());
 
-    for (const char* key : {"b", "c", "d"})
-        images.share(key, {filled(Qt::green), {}});
-    kept("b");
-    images.share("e", {filled(Qt::green), {}});
-    images.trim();
-    EXPECT_FALSE(kept("c")) << "the least recently used of those that nothing holds";
-    for (const char* key : {"held", "b", "d", "e"})
-        EXPECT_TRUE(kept(key)) << key;
+    // A picture is used again when it is looked up or shared once more; sharing one past the ceiling drops another.
+    for (const bool isSharedAgain : {false, true}) {
+        SCOPED_TRACE(isSharedAgain ? "shared again" : "looked up");
+        images.forget([](const QString& key) { return key != "held"; });
+        for (const char* key : {"b", "c", "d"})
+            images.share(key, {filled(Qt::green), {}});
+        isSharedAgain ? images.share("b", {filled(Qt::green), {}}) : images.find("b");
+        // The one being shared is held by its sharer, so the fifth is the first to be past the ceiling.
+        for (const char* key : {"e", "f"})
+            images.share(key, {filled(Qt::green), {}});
+        EXPECT_FALSE(kept("c")) << "the least recently used of those that nothing holds";
+        for (const char* key : {"held", "b", "d", "e", "f"})
+            EXPECT_TRUE(kept(key)) << key;
+    }
     EXPECT_EQ(images.weight().heldBytes, held.sizeInBytes());
 
     held = QImage();
     images.trim();
     EXPECT_FALSE(kept("held"));
     EXPECT_EQ(images.weight().unheldBytes, 3 * filled(Qt::red).sizeInBytes());
+
+    // After the start, only what is shown stays.
+    const QImage shown = images.share("shown", {filled(Qt::red), {}}).image;
+    images.forgetUnheld();
+    EXPECT_EQ(images.weight().pictures, 1);
+    EXPECT_TRUE(kept("shown"));
 }
 
 TEST_F(Widgets, PicturesOfOneFileShowOneCopyAndLetGoOfItWhenHidden)

@@ -238,6 +238,18 @@ TEST(ContentPage, OneThatDoesNotOpenInTimeOrDiesSaysSoInWordsAndGoesBack)
     }
 }
 
+TEST(ContentPage, OneThatFailsToLoadSaysSoAtOnceAndNotAtTheLimit)
+{
+    App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::seconds(120)});
+    app.start();
+    app.tap("InfoTab");
+    app.backEnd.drop("pages/privacy");
+    app.tap("Политика конфиденциальности");
+    EXPECT_TRUE(app.waitFor([&] { return app.shows("PageFailed"); }, 20));
+    EXPECT_TRUE(app.sees("Страница не открылась"));
+    EXPECT_TRUE(app.find("WebPageScreen")->findChild<WebView*>()->isBlank()) << "nor the engine's own page behind";
+}
+
 TEST_F(Account, NotificationsAreSeenOnceTheServerKnows)
 {
     open("InfoTab");

@@ -2,15 +2,19 @@
 #include "platform/network/http_client.h"
 #include "platform/network/http_exchange.h"
 #include "platform/storage/files.h"
+#include "support/file_size_limit.h"
 #include "support/raw_http_server.h"
 #include "support/waiting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -67,8 +71,13 @@ TEST_F(Http, FormKeepsItsOrderAndIsFullyEncoded)
     EXPECT_EQ(answer.body, "fine");
     const QByteArray sent = server.requests.value(0);
     EXPECT_TRUE(sent.endsWith("\r\n\r\nPhone=%2B7%20701&A%26B=%D1%8F%3D%2541&Empty="));
+    // A form longer than the network takes in one go.
+    const QString comment = QString("0123456789").repeated(20'000);
+    EXPECT_TRUE(send({HttpRequest::Method::Post, server.url("/order"), {{"Comment", comment}}}).ok);
+    EXPECT_TRUE(server.requests.value(1).endsWith("\r\n\r\nComment=" + comment.toLatin1()));
     EXPECT_TRUE(sent.contains("\nLang: kz\r") && !sent.contains("\nlang:"));
     EXPECT_TRUE(sent.contains("\nAuthorization: two words\r"));
+    EXPECT_TRUE(sent.contains("\nContent-Type: application/x-www-form-urlencoded\r"));
 }
 
 TEST_F(Http, PostIsNotRepeatedWhenTheConnectionDrops)
@@ -165,6 +174,41 @@ TEST_F(Http, CeilingsHoldAfterARedirectAndForAnswersWithoutEnd)
     EXPECT_TRUE(cacheEntries().isEmpty()) << "nor a part of one";
 }
 
+TEST_F(Http, WhileTheAppIsBusyADownloadReadsOnlyALittleAhead)
+{
+    // A server on a thread of its own, which sends without end as fast as the connection takes it.
+    std::atomic<quint16> port = 0;
+    std::atomic<qint64> taken = 0;
+    std::atomic<bool> isOver = false;
+    std::thread fast([&] {
+        QTcpServer listener;
+        listener.listen(QHostAddress::LocalHost);
+        port = listener.serverPort();
+        if (!listener.waitForNewConnection(30'000))
+            return;
+        QTcpSocket* socket = listener.nextPendingConnection();
+        socket->waitForReadyRead(30'000);
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const QByteArray block(64 << 10, 'x');
+        qint64 written = 0;
+        while (!isOver && written < (128 << 20) && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() < block.size())
+                written += socket->write(block);
+            socket->waitForBytesWritten(20);
+            taken = written - socket->bytesToWrite();
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return port > 0; }));
+    const auto running = client->download(QString("http://127.0.0.1:%1/").arg(port), files.path("cache/endless"));
+    ASSERT_TRUE(waitUntil([&] { return taken > 0; }));
+
+    // Held up by a long frame, say: only the network's own thread runs, and the ceiling is not checked meanwhile.
+    std::this_thread::sleep_for(2s);
+    EXPECT_LT(taken, 32 << 20) << "a megabyte ahead, and what the connection itself holds";
+    isOver = true;
+    fast.join();
+}
+
 TEST_F(Http, ADownloadAtItsCeilingIsTakenAndOneByteMoreIsNot)
 {
     for (const auto& [size, isTaken] : {std::pair(1000, true), std::pair(1001, false)}) {
@@ -230,20 +274,23 @@ TEST_F(Http, SelfSignedServerIsRefused)
 TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
 {
     RawHttpServer elsewhere(server.handler);
+    HttpAnswer last;
     const auto redirected = [&](int status, const QString& target, bool withToken) {
         server.handler = [=](QTcpSocket& socket, const QByteArray& request) {
             socket.write(request.contains(" /order ")
-                             ? RawHttpServer::answer(status, {}, "Location: " + target.toUtf8() + "\r\n")
-                             : RawHttpServer::answer(200));
+                             ? RawHttpServer::answer(status, "Moved", "Location: " + target.toUtf8() + "\r\n")
+                             : RawHttpServer::answer(200, "done"));
         };
         HttpRequest request = order();
         if (withToken)
             request.setHeader("Authorization", "token");
-        return send(request).ok;
+        last = send(request);
+        return last.ok;
     };
 
     EXPECT_TRUE(redirected(302, "/done", true));
     EXPECT_TRUE(server.requests.last().startsWith("GET /done") && server.requests.last().contains("token"));
+    EXPECT_EQ(last.body, "done") << "nothing of the redirect's own page";
     for (const int status : {307, 308}) {
         EXPECT_TRUE(redirected(status, "/moved", true)) << status;
         EXPECT_TRUE(server.requests.last().startsWith("POST /moved") && server.requests.last().endsWith("Dish=7"));
@@ -253,6 +300,13 @@ TEST_F(Http, RedirectsNeverCarrySecretsToAnotherOrigin)
     EXPECT_FALSE(redirected(307, elsewhere.url(), false));
     EXPECT_TRUE(elsewhere.requests.isEmpty());
     EXPECT_TRUE(redirected(302, elsewhere.url(), false));
+    const std::tuple<const char*, const char*, bool> origins[] = {
+        {"https://a.b/x", "https://a.b:443/y", true},   {"http://a.b:80/x", "http://a.b/y", true},
+        {"https://a.b/x", "https://a.b:8443/y", false}, {"https://a.b/x", "http://a.b/y", false},
+        {"http://a.b/x", "http://a.b:443/y", false},    {"https://a.b/x", "https://c.b/x", false},
+    };
+    for (const auto& [from, to, isSame] : origins)
+        EXPECT_EQ(isSameOrigin(QUrl(from), QUrl(to)), isSame) << from << " " << to;
 
     // Each of /1 to /N sends the client one step on; a chain of eight is followed and one of nine is not.
     const auto chain = [&](int steps) {
@@ -295,6 +349,17 @@ TEST_F(Http, PlainHttpGoesToThisMachineAlone)
     EXPECT_EQ(files.read("cache/picture"), "moved");
 }
 
+TEST_F(Http, AnAnsweredRequestLeavesNoThreadBehind)
+{
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    EXPECT_TRUE(send(order()).ok);
+    const qsizetype before = threads();
+    for (int round = 0; round < 8; ++round)
+        EXPECT_TRUE(send(order()).ok);
+    // Some room for a thread of Qt's own pools, which come and go as they please.
+    EXPECT_TRUE(waitUntil([&] { return threads() <= before + 2; }, 10s)) << threads() - before << " more";
+}
+
 TEST_F(Http, RequestOutlivesItsOwnerButTheCallbackDoesNot)
 {
     {
@@ -324,6 +389,29 @@ TEST_F(Http, OnlyAWholeSuccessfulDownloadReplacesTheFile)
     EXPECT_EQ(cacheEntries(), QStringList{"picture"});
 }
 
+TEST_F(Http, ADownloadThatCannotBeStoredComesWholeInMemory)
+{
+    // The first byte, then the rest a moment later, so that a piece of the file is already stored when the disk fills.
+    const QByteArray whole = '<' + QByteArray(64 << 10, 'x') + '>';
+    server.handler = [=](QTcpSocket& socket, const QByteArray&) {
+        socket.write(RawHttpServer::answer(200, whole).chopped(whole.size() - 1));
+        QTimer::singleShot(200, &socket, [&socket, whole] { socket.write(whole.mid(1)); });
+    };
+    // A file that cannot take the old one's place is as good as one that could not be written.
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "the old file is a folder" : "the disk fills");
+        std::optional<FileSizeLimit> nearlyFull;
+        if (isFolder)
+            QDir().mkpath(files.path("cache/picture/inside"));
+        else
+            nearlyFull.emplace(16 << 10);
+        const HttpAnswer answer = download(server.url());
+        EXPECT_EQ(answer.failure, HttpFailure::Disk);
+        EXPECT_TRUE(answer.body == whole) << answer.body.size() << " bytes";
+        EXPECT_TRUE(cacheEntries().isEmpty()) << "nor a part of it";
+    }
+}
+
 TEST_F(Http, StalledDownloadsHoldUpNoRequestAndAbortCleanly)
 {
     server.handler = [](QTcpSocket& socket, const QByteArray& request) {
@@ -339,6 +427,14 @@ TEST_F(Http, StalledDownloadsHoldUpNoRequestAndAbortCleanly)
     downloads.clear();
     EXPECT_EQ(PendingWork::count(), 0);
     EXPECT_TRUE(cacheEntries().isEmpty());
+
+    // Nor does the network keep the reply of one.
+    QNetworkAccessManager network;
+    const qsizetype asked = server.requests.size();
+    std::optional<HttpDownload> stalled(std::in_place, network, QUrl(server.url()), files.path("cache/last"), 1s);
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() > asked; }));
+    stalled.reset();
+    EXPECT_TRUE(waitUntil([&] { return network.findChildren<QNetworkReply*>().isEmpty(); }, 10s));
 }
 
 } // namespace

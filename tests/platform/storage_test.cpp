@@ -1,13 +1,11 @@
 #include "platform/storage/keychain_storage.h"
 #include "platform/storage/preferences.h"
+#include "support/file_size_limit.h"
 #include "support/waiting.h"
 
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 
@@ -30,26 +28,6 @@ TEST(Preferences, EveryChangeIsOnDiskAtOnce)
     EXPECT_FALSE(next.has("gone"));
     EXPECT_EQ(next.integer("name", 3), 3);
 }
-
-/// Files may grow no larger than `bytes` while it lives, as on a disk that is nearly full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int);
-};
 
 TEST(Files, AWriteThatFailsLeavesTheOldFileWholeAndSaysSo)
 {

@@ -50,11 +50,6 @@ void SharedImages::forget(const std::function<bool(const QString& key)>& isForgo
     }
 }
 
-void SharedImages::clear()
-{
-    forget([](const QString&) { return true; });
-}
-
 void SharedImages::trim()
 {
     const QMutexLocker lock(&m_mutex);

@@ -32,7 +32,6 @@ public:
     /// Keeps `picture` under `key`, unless a copy is kept there already, and gives the copy that is kept from now on.
     Decoded share(const QString& key, const Decoded& picture);
     void forget(const std::function<bool(const QString& key)>& isForgotten);
-    void clear();
     /// Drops what nothing holds beyond the ceiling; a holder that lets go calls it.
     void trim();
     /// Drops all that nothing holds, after a phase whose pictures are not shown again, such as the start.

@@ -50,12 +50,6 @@ bool staysOnItsLine(const std::pair<QString, QString>& header)
     return std::ranges::none_of(header.first + header.second, [](QChar letter) { return letter < u' '; });
 }
 
-bool isSameOrigin(const QUrl& a, const QUrl& b)
-{
-    const int usualPort = a.scheme() == "https" ? 443 : 80;
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(usualPort) == b.port(usualPort);
-}
-
 QNetworkReply* post(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& form)
 {
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -68,6 +62,12 @@ QNetworkReply* post(QNetworkAccessManager& network, QNetworkRequest request, con
 }
 
 } // namespace
+
+bool isSameOrigin(const QUrl& a, const QUrl& b)
+{
+    const int usualPort = a.scheme() == "https" ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(usualPort) == b.port(usualPort);
+}
 
 HttpExchange::HttpExchange(HttpRequest request, std::chrono::milliseconds timeLimit, QObject* parent)
     : QObject(parent), m_request(std::move(request)), m_timeLimit(timeLimit)

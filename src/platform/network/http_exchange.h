@@ -10,6 +10,9 @@
 #include <chrono>
 #include <optional>
 
+/// Whether two addresses are of one origin: one scheme, one host and one port, its usual port written out or not.
+bool isSameOrigin(const QUrl& a, const QUrl& b);
+
 /// Carries one request through its redirects to an answer, then deletes itself.
 ///
 /// Every hop has a connection of its own. When a kept-alive connection breaks, nobody can tell a server that closed

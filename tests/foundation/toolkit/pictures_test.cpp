@@ -5,20 +5,20 @@
 #include "foundation/toolkit/pictures/picture_loader.h"
 #include "foundation/toolkit/pictures/picture_widget.h"
 #include "support/app.h"
+#include "support/file_size_limit.h"
 #include "support/raw_http_server.h"
 #include "support/waiting.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QSGImageNode>
 #include <private/qquickitem_p.h>
 #include <private/qsgsoftwarepixmaptexture_p.h>
 
-#include <csignal>
 #include <random>
 
-#include <sys/resource.h>
-
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -104,6 +104,40 @@ TEST(PictureNames, APictureIsDecodedUpToItsCeilingOfPixelsAndNoFurther)
     EXPECT_TRUE(decodePicture(photo(8192, 4097), {100, 100}).image.isNull());
 }
 
+TEST(PictureNames, APhotoStoredOnItsSideIsTurnedUprightAndScaledAsShown)
+{
+    // Red on the left, blue on the right, stored to be turned a quarter clockwise: red on top once turned.
+    QImage sideways(200, 100, QImage::Format_RGB32);
+    sideways.fill(Qt::red);
+    QPainter(&sideways).fillRect(100, 0, 100, 100, Qt::blue);
+    QBuffer file;
+    sideways.save(&file, "jpg");
+    // As a phone's camera writes it: the orientation, "turn a quarter", in the file's EXIF block after its start.
+    const QByteArray exif = QByteArray::fromHex("ffe10022457869660000"
+                                                "4d4d002a00000008"
+                                                "0001"
+                                                "011200030000000100060000"
+                                                "00000000");
+    file.buffer().insert(2, exif);
+
+    for (const auto& [frame, shown] :
+         {std::pair{QSize(1000, 1000), QSize(100, 200)}, {QSize(50, 20), QSize(50, 100)}}) {
+        SCOPED_TRACE(frame.width());
+        const DecodedPicture picture = decodePicture(file.data(), frame);
+        EXPECT_EQ(picture.image.size(), shown);
+        EXPECT_EQ(picture.fileSize, QSize(100, 200));
+        EXPECT_GT(picture.image.pixelColor(shown.width() / 2, shown.height() / 8).red(), 200) << "red on top";
+        EXPECT_GT(picture.image.pixelColor(shown.width() / 2, shown.height() * 7 / 8).blue(), 200);
+        EXPECT_EQ(picture.image.format(), QImage::Format_RGB32);
+    }
+    // Of the formats the renderer takes without converting.
+    QImage clear(10, 10, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QBuffer clearFile;
+    clear.save(&clearFile, "png");
+    EXPECT_EQ(decodePicture(clearFile.data(), {10, 10}).image.format(), QImage::Format_ARGB32_Premultiplied);
+}
+
 TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
 {
     loader("first", server.url("/a b")).start(false);
@@ -118,6 +152,27 @@ TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
     loader("reloaded", server.url("/a b")).setCached(false).start(true);
     EXPECT_THAT(takeEvents(), ElementsAre("reloaded #0000ff"));
     EXPECT_THAT(cachedFiles(), IsEmpty());
+}
+
+TEST_F(Pictures, AClearedPictureIsFetchedAnewAndNotShownFromMemory)
+{
+    const std::pair<const char*, std::function<void(const QString&)>> clearings[] = {
+        {"one", [](const QString& url) { Imvoro::ClearCache(url); }},
+        {"all", [](const QString&) { Imvoro::ClearAllCachedFiles(); }},
+    };
+    for (const auto& [which, clear] : clearings) {
+        SCOPED_TRACE(which);
+        const QString url = server.url(QString("/%1.png").arg(which));
+        serve(pictureFile(Qt::red));
+        widget().Load(url);
+        stage.settle();
+        serve(pictureFile(Qt::blue));
+        clear(url);
+        LoadImage& again = widget();
+        again.Load(url);
+        stage.settle();
+        EXPECT_EQ(again.targetRaw->texture().pixelColor(0, 0), QColor(Qt::blue));
+    }
 }
 
 TEST_F(Pictures, JoinedLoadersOutliveTheOneThatBegan)
@@ -370,18 +425,12 @@ TEST_F(Pictures, APictureThatCannotBeStoredIsStillShown)
     ASSERT_GT(file.data().size(), 64 << 10);
     serve(file.data());
 
-    // A process that writes beyond its limit gets a signal, which is ignored here, and a failed write.
-    rlimit usual{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
-    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = usual;
-    full.rlim_cur = 16 << 10;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
     LoadImage& image = widget();
-    image.Load(server.url("/noise.png"));
-    stage.settle();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, signalBefore);
+    {
+        const FileSizeLimit nearlyFull(16 << 10);
+        image.Load(server.url("/noise.png"));
+        stage.settle();
+    }
 
     EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
     EXPECT_THAT(cachedFiles(), IsEmpty()) << "nor a part of it";
@@ -418,11 +467,18 @@ TEST_F(Pictures, APictureOneByteBeyondItsCeilingIsRefused)
 
 TEST_F(Pictures, OversizedFileThatAnEarlierVersionKeptIsFetchedAgain)
 {
-    const QString url = server.url("/big");
-    files.write("imvoro/" + PictureCache::fileName(url), pictureFile(Qt::blue) + QByteArray(16 << 20, ' '));
-    loader("picture", url).start(false);
-    EXPECT_THAT(takeEvents(), ElementsAre("picture #ff0000"));
-    EXPECT_EQ(files.read("imvoro/" + PictureCache::fileName(url)), pictureFile(Qt::red));
+    // A file at the ceiling is kept and shown; one a byte larger is fetched anew.
+    const QByteArray kept = pictureFile(Qt::blue);
+    for (const qint64 size : {PictureCache::largestPicture, PictureCache::largestPicture + 1}) {
+        SCOPED_TRACE(size);
+        const QString url = server.url(QString("/%1").arg(size));
+        files.write("imvoro/" + PictureCache::fileName(url), kept + QByteArray(size - kept.size(), ' '));
+        loader("picture", url).start(false);
+        const bool isKept = size == PictureCache::largestPicture;
+        EXPECT_THAT(takeEvents(), ElementsAre(isKept ? "picture #0000ff" : "picture #ff0000"));
+        EXPECT_EQ(files.read("imvoro/" + PictureCache::fileName(url))->size(),
+                  isKept ? size : pictureFile(Qt::red).size());
+    }
 }
 
 TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
@@ -448,6 +504,27 @@ TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
                                         return event.starts_with("card Error while downloading the image : ");
                                     }),
               6);
+}
+
+TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
+{
+    stage.backEnd.trickle(".png");
+    std::vector<Imvoro*> cards;
+    for (int card = 1; card <= 6; ++card)
+        cards.push_back(&loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card)).start(false));
+    loader("waiting", server.url()).start(false);
+    ASSERT_TRUE(waitUntil([&] { return stage.backEnd.requests(".png").size() == 6; }));
+    stage.wait(0.2);
+    EXPECT_THAT(server.requests, IsEmpty()) << "six at once";
+
+    // A card flung out of sight, one in the middle of the line.
+    cards[2]->Abort();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            stage.frames();
+            return std::ranges::count(events, "waiting #ff0000") == 1;
+        },
+        20s));
 }
 
 TEST_F(Pictures, GivenTextureCoversOrFitsInside)
