@@ -275,13 +275,21 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
 TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
 {
     App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
-    // The details sheet showed an unpaid order before, whose buttons are not the bill's.
+    // The details sheet showed an unpaid order before, whose buttons, rows and doubts are not the bill's.
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2}]})");
     app.start();
     app.tap("ProfileTab");
     app.tap("Мои заказы");
     app.tap("Заказ №7");
     ASSERT_TRUE(app.sees("PayAgain"));
+    app.backEnd.replace("CreateOrderPayment.php", R"({"url":"https://pay.invalid/7"})");
+    app.backEnd.drop("CheckOrderPaymentStatus.php");
+    app.tap("PayAgain");
+    app.back();
+    app.tap("ОК");
+    ASSERT_TRUE(app.sees("CheckAgain"));
+    ASSERT_TRUE(app.shows("Статус оплаты"));
+    app.backEnd.restore("CheckOrderPaymentStatus.php");
     app.back();
     ASSERT_TRUE(app.waitFor([&] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.back();
@@ -294,6 +302,9 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     EXPECT_TRUE(app.sees("Оплачен"));
     EXPECT_FALSE(app.shows("RepeatOrder"));
     EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+    EXPECT_FALSE(app.shows("Статус оплаты"));
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
