@@ -122,6 +122,7 @@ TEST(TableBill, ALookupIsABillUnlessItIsRefused)
 void openBill(App& app, const QJsonObject& bonuses)
 {
     app.backEnd.edit("getordercrm", [bonuses](QJsonObject& bill) {
+        bill["org_name"] = "Кафе у моря";
         bill["total_cost"] = 1000;
         bill["bonus_data"] = bonuses;
     });
@@ -197,12 +198,16 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         // A bill that does not say it takes points is not offered them.
         {{{"bonusesToPay", "100"}}, "1000₽", "", ""},
     };
+    // A note is shown with its words, or not at all.
+    const auto note = [&app](const QString& name) { return app.shows(name) ? app.textOf(name) : "hidden"; };
     for (const Case& bill : cases) {
         SCOPED_TRACE(QJsonDocument(bill.bonuses).toJson(QJsonDocument::Compact).toStdString());
         openBill(app, bill.bonuses);
+        EXPECT_TRUE(app.sees("Кафе у моря")) << "the bill's place heads it";
         EXPECT_EQ(app.textOf("SumToPay"), bill.sum);
-        EXPECT_EQ(app.shows("FullSum") ? app.textOf("FullSum") : "", bill.fullSum);
-        EXPECT_EQ(app.shows("BonusesEarned") ? app.textOf("BonusesEarned") : "", bill.earned);
+        EXPECT_EQ(note("FullSum"), bill.fullSum.isEmpty() ? "hidden" : bill.fullSum);
+        EXPECT_EQ(note("BonusesEarned"), bill.earned.isEmpty() ? "hidden" : bill.earned);
+        EXPECT_EQ(app.shows("BonusesEarnedMark"), !bill.earned.isEmpty());
         EXPECT_EQ(app.shows("BonusToggle"), bill.offersPoints);
         // Whatever is left to pay, however little, can be paid.
         EXPECT_TRUE(app.find("PayBill")->property("interactable").toBool());
@@ -224,6 +229,14 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     EXPECT_EQ(app.message(), "Отказ");
     EXPECT_EQ(app.backEnd.requests("createPayment").value(0).field("writeoff_bonuses"), "0");
     app.back();
+    // Refused, the Apple Pay page is gone, and the bill's button brings it back for its tile.
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_EQ(app.message(), "Отказ");
+    app.back();
+    ASSERT_FALSE(app.showsScreen("ApplePayArea"));
+    app.tap("PayBill");
+    EXPECT_TRUE(app.showsScreen("ApplePayArea"));
 
     app.backEnd.replace("createPayment", R"({"url":"page"})");
     // Any status but 1 is not paid.
@@ -241,7 +254,7 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     EXPECT_THAT(pageAddress(), EndsWith("/pay/apple?bonuses=1"));
     app.screenshot("bill-dark");
     finishPage(app, "ApplePayArea", "pay");
-    EXPECT_EQ(app.backEnd.requests("createPayment").value(1).field("transactionId"), "ApTx9fK2Qz");
+    EXPECT_EQ(app.backEnd.requests("createPayment").value(2).field("transactionId"), "ApTx9fK2Qz");
     EXPECT_EQ(sent(app, "checkPayment"), QList<Fields>(4, {{"OrderID", "5001"}, {"Type", "crm_order"}}));
     EXPECT_TRUE(app.sees("Счёт не оплачен"));
 }
@@ -458,6 +471,8 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.start();
     app.tap("ScanTab");
     app.screenshot("scanner");
+    const QString hint = "Наведите камеру на QR-код на столе, чтобы оплатить счёт";
+    EXPECT_TRUE(app.sees(hint));
     // What the camera sees is shown while it scans.
     QImage seen(64, 64, QImage::Format_ARGB32);
     seen.fill(Qt::darkGreen);
@@ -478,8 +493,10 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.back();
     app.screenshot("scanner-stopped");
     EXPECT_FALSE(app.camera.isPlaying());
+    EXPECT_FALSE(app.shows(hint)) << "the button to scan again is in its place";
     app.tap("Сканировать снова");
     EXPECT_TRUE(app.camera.isPlaying());
+    EXPECT_TRUE(app.sees(hint));
     app.tap("HomeTab");
     EXPECT_FALSE(app.camera.isPlaying());
 }
@@ -492,10 +509,12 @@ TEST(Scanner, WaitsForPermissionAndNoticesAMissingCamera)
     app.tap("ScanTab");
     app.screenshot("scanner-permission");
     EXPECT_TRUE(app.sees("Необходимо предоставить доступ к камере устройства"));
+    EXPECT_FALSE(app.shows("Viewfinder"));
     EXPECT_EQ(app.camera.permissionRequests, 1);
 
     app.camera.permitted = true;
     app.frames(2);
+    EXPECT_TRUE(app.sees("Viewfinder"));
     app.screenshot("scanner-dark");
     app.backEnd.hold("getordercrm");
     showCode(app, "{1}{9}7");
@@ -508,6 +527,7 @@ TEST(Scanner, WaitsForPermissionAndNoticesAMissingCamera)
     app.backEnd.release("getordercrm");
     app.settle();
     EXPECT_TRUE(app.sees("Камера на устройстве не найдена"));
+    EXPECT_FALSE(app.shows("Viewfinder"));
 }
 
 } // namespace
