@@ -118,12 +118,12 @@ TEST(TableBill, ALookupIsABillUnlessItIsRefused)
     }
 }
 
-/// Scans the demo's bill, made to cost 1000 with these bonus points.
-void openBill(App& app, const QJsonObject& bonuses)
+/// Scans the demo's bill, made to cost this much with these bonus points.
+void openBill(App& app, const QJsonObject& bonuses, double total = 1000)
 {
-    app.backEnd.edit("getordercrm", [bonuses](QJsonObject& bill) {
+    app.backEnd.edit("getordercrm", [bonuses, total](QJsonObject& bill) {
         bill["org_name"] = "Кафе у моря";
-        bill["total_cost"] = 1000;
+        bill["total_cost"] = total;
         bill["bonus_data"] = bonuses;
     });
     app.tap("ScanTab");
@@ -213,6 +213,10 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         EXPECT_TRUE(app.find("PayBill")->property("interactable").toBool());
         app.back();
     }
+
+    // The sum to pay is in kopecks, halves to even.
+    openBill(app, {}, 1000.125);
+    EXPECT_EQ(app.textOf("SumToPay"), "1000.12₽");
 }
 
 TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
@@ -366,7 +370,14 @@ TEST(TableBill, ARefusalInWordsKeepsTheBillAndAnAnswerThatNamesNothingIsChecked)
     openBill(app, {});
     app.backEnd.replace("createPayment", R"({"error":"Платёж отклонён"})");
     app.tap("•••• 4444");
+    // Busy while it is sent, so that a second tap pays nothing twice.
+    app.backEnd.hold("createPayment");
     app.tap("PayBill");
+    EXPECT_TRUE(app.find("PayBill")->property("busy").toBool());
+    app.tap("PayBill");
+    app.backEnd.release("createPayment");
+    app.settle();
+    EXPECT_EQ(sent(app, "createPayment").size(), 1);
     EXPECT_EQ(app.message(), "Платёж отклонён");
     app.back();
     EXPECT_TRUE(app.showsScreen("BillSheet"));
