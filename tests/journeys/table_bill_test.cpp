@@ -317,6 +317,8 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     finishPage(app, "ApplePayArea", "pay");
     app.screenshot("bill-details");
     EXPECT_TRUE(app.sees("Оплачен"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ");
+    EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); })) << "a paid bill is not offered again";
     EXPECT_FALSE(app.shows("RepeatOrder"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_FALSE(app.shows("CheckAgain"));
