@@ -331,13 +331,29 @@ TEST_F(OrderForm, ChangeFromLessThanTheTotalIsRefusedWithWordsUnderTheField)
 TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWithoutSendingAgain)
 {
     open(cash);
+    // Busy while it is sent, so that a second tap places nothing twice.
+    app.backEnd.replace("CreateOrder.php", R"({"error":true})");
+    app.backEnd.hold("CreateOrder.php");
+    app.tap("PlaceOrder");
+    EXPECT_TRUE(app.find("PlaceOrder")->property("busy").toBool());
+    app.tap("PlaceOrder");
+    app.backEnd.release("CreateOrder.php");
+    app.settle();
+    EXPECT_THAT(orders(), SizeIs(1));
+    app.back();
     for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", R"({"error":"Ресторан закрыт"})"}) {
         app.backEnd.replace("CreateOrder.php", refusal);
+        // The server's cart may be what stops the order, so it is shown as the server now has it.
+        app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart["totalPrice"] = 999; });
         app.tap("PlaceOrder");
         EXPECT_NE(app.message(), "");
         if (QByteArray(refusal).contains("закрыт")) {
             EXPECT_EQ(app.message(), "Ресторан закрыт");
         }
+        if (QByteArray(refusal).contains("canOrder")) {
+            EXPECT_EQ(CartManager::instance()->cart().totalPrice, 999);
+        }
+        app.backEnd.restore("GetCartContent.php");
         app.back();
         ASSERT_TRUE(app.find("PlaceOrder"));
         EXPECT_TRUE(app.find("PlaceOrder")->property("interactable").toBool()) << refusal;
