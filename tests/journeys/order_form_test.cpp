@@ -253,16 +253,21 @@ TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
 
 TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
 {
-    const QList<std::pair<const char*, std::function<void()>>> answers{
-        {"empty", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": false})"); }},
+    // The answer, and the message that it brings.
+    const QList<std::tuple<const char*, std::function<void()>, QString>> answers{
+        {"empty", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": false})"); }, ""},
         {"another order",
-         [this] { app.backEnd.edit("GetOrderData.php", [](QJsonObject& order) { order["orderID"] = 7; }); }},
+         [this] { app.backEnd.edit("GetOrderData.php", [](QJsonObject& order) { order["orderID"] = 7; }); }, ""},
+        {"refused", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": true})"); }, "Аккаунт не найден"},
     };
-    for (const auto& [answer, spoil] : answers) {
+    for (const auto& [answer, spoil, message] : answers) {
         SCOPED_TRACE(answer);
         spoil();
         open(cash);
         app.tap("PlaceOrder");
+        EXPECT_EQ(app.message().left(message.size()), message);
+        if (!message.isEmpty())
+            app.back();
         EXPECT_TRUE(showsOutcome("оформлен"));
         EXPECT_FALSE(findInScene<OrderResult>()->isSuccess);
         EXPECT_FALSE(app.shows("OrderTitle")) << "no details are shown as this order's";
