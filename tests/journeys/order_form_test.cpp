@@ -275,6 +275,9 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
         app.backEnd.restore("GetOrderData.php");
         app.tap("CheckAgain");
         EXPECT_TRUE(showsOutcome("принят"));
+        EXPECT_TRUE(findInScene<OrderResult>()->isSuccess);
+        EXPECT_FALSE(
+            app.shows("Не удалось загрузить его данные. Проверьте ещё раз или найдите заказ в истории заказов."));
         app.back();
         app.back();
     }
@@ -283,6 +286,7 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
     app.backEnd.hold("GetOrderData.php");
     open(cash);
     app.tap("PlaceOrder");
+    EXPECT_TRUE(app.sees("ResultWaiting")) << "no outcome is shown before the details say what it is";
     app.tap("CloseResult");
     app.backEnd.release("GetOrderData.php");
     app.settle();
