@@ -278,6 +278,7 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
         EXPECT_TRUE(findInScene<OrderResult>()->isSuccess);
         EXPECT_FALSE(
             app.shows("Не удалось загрузить его данные. Проверьте ещё раз или найдите заказ в истории заказов."));
+        EXPECT_FALSE(app.shows("OrderInHistory")) << "its details are here";
         app.back();
         app.back();
     }
