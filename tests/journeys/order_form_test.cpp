@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/cart/cart_window.h"
 #include "checkout/cart/order_checks.h"
 #include "checkout/order/order_form.h"
 #include "checkout/order/order_result.h"
@@ -193,6 +194,14 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
     open(anyType);
     const CartServerResponce cart = CartManager::instance()->cart();
     EXPECT_EQ(app.textOf("SumToPay"), moneyText(cart.totalPrice));
+    // The form sums up the delivery as the cart words it.
+    const auto* cartWindow = findInScene<CartWindow>();
+    for (const auto& [label, text] : {std::pair{"SummaryType", cartWindow->deliveryTypeText.value()},
+                                      {"SummaryDetails", cartWindow->deliveryDetailsText.value()},
+                                      {"SummaryTime", cartWindow->deliveryTimeText.value()}}) {
+        EXPECT_FALSE(text.isEmpty()) << label;
+        EXPECT_EQ(app.textOf(label), text) << label;
+    }
     app.type("OrderChange", "500");
     app.type("OrderName", "Ольга");
     choose("Картой онлайн");
