@@ -340,6 +340,10 @@ TEST_F(OrderForm, ChangeFromLessThanTheTotalIsRefusedWithWordsUnderTheField)
     EXPECT_TRUE(app.find("OrderChange")->property("invalid").toBool());
     EXPECT_TRUE(app.sees("Сумма должна быть не меньше " + moneyText(total)));
     app.screenshot("order-change-short");
+    app.back();
+    emit findInScene<OrderChecks>()->orderFormRequested();
+    app.settle();
+    EXPECT_FALSE(app.shows("Сумма должна быть не меньше " + moneyText(total))) << "no attempt has been made";
 
     app.type("OrderChange", enough);
     app.tap("PlaceOrder");
