@@ -1,4 +1,5 @@
 #include "checkout/cart/cart_manager.h"
+#include "checkout/cart/cart_window.h"
 #include "checkout/cart/order_checks.h"
 #include "checkout/order/order_form.h"
 #include "checkout/order/order_result.h"
@@ -193,6 +194,14 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
     open(anyType);
     const CartServerResponce cart = CartManager::instance()->cart();
     EXPECT_EQ(app.textOf("SumToPay"), moneyText(cart.totalPrice));
+    // The form sums up the delivery as the cart words it.
+    const auto* cartWindow = findInScene<CartWindow>();
+    for (const auto& [label, text] : {std::pair{"SummaryType", cartWindow->deliveryTypeText.value()},
+                                      {"SummaryDetails", cartWindow->deliveryDetailsText.value()},
+                                      {"SummaryTime", cartWindow->deliveryTimeText.value()}}) {
+        EXPECT_FALSE(text.isEmpty()) << label;
+        EXPECT_EQ(app.textOf(label), text) << label;
+    }
     app.type("OrderChange", "500");
     app.type("OrderName", "Ольга");
     choose("Картой онлайн");
@@ -253,16 +262,21 @@ TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
 
 TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
 {
-    const QList<std::pair<const char*, std::function<void()>>> answers{
-        {"empty", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": false})"); }},
+    // The answer, and the message that it brings.
+    const QList<std::tuple<const char*, std::function<void()>, QString>> answers{
+        {"empty", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": false})"); }, ""},
         {"another order",
-         [this] { app.backEnd.edit("GetOrderData.php", [](QJsonObject& order) { order["orderID"] = 7; }); }},
+         [this] { app.backEnd.edit("GetOrderData.php", [](QJsonObject& order) { order["orderID"] = 7; }); }, ""},
+        {"refused", [this] { app.backEnd.replace("GetOrderData.php", R"({"error": true})"); }, "Аккаунт не найден"},
     };
-    for (const auto& [answer, spoil] : answers) {
+    for (const auto& [answer, spoil, message] : answers) {
         SCOPED_TRACE(answer);
         spoil();
         open(cash);
         app.tap("PlaceOrder");
+        EXPECT_EQ(app.message().left(message.size()), message);
+        if (!message.isEmpty())
+            app.back();
         EXPECT_TRUE(showsOutcome("оформлен"));
         EXPECT_FALSE(findInScene<OrderResult>()->isSuccess);
         EXPECT_FALSE(app.shows("OrderTitle")) << "no details are shown as this order's";
@@ -270,6 +284,10 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
         app.backEnd.restore("GetOrderData.php");
         app.tap("CheckAgain");
         EXPECT_TRUE(showsOutcome("принят"));
+        EXPECT_TRUE(findInScene<OrderResult>()->isSuccess);
+        EXPECT_FALSE(
+            app.shows("Не удалось загрузить его данные. Проверьте ещё раз или найдите заказ в истории заказов."));
+        EXPECT_FALSE(app.shows("OrderInHistory")) << "its details are here";
         app.back();
         app.back();
     }
@@ -278,6 +296,7 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
     app.backEnd.hold("GetOrderData.php");
     open(cash);
     app.tap("PlaceOrder");
+    EXPECT_TRUE(app.sees("ResultWaiting")) << "no outcome is shown before the details say what it is";
     app.tap("CloseResult");
     app.backEnd.release("GetOrderData.php");
     app.settle();
@@ -321,6 +340,10 @@ TEST_F(OrderForm, ChangeFromLessThanTheTotalIsRefusedWithWordsUnderTheField)
     EXPECT_TRUE(app.find("OrderChange")->property("invalid").toBool());
     EXPECT_TRUE(app.sees("Сумма должна быть не меньше " + moneyText(total)));
     app.screenshot("order-change-short");
+    app.back();
+    emit findInScene<OrderChecks>()->orderFormRequested();
+    app.settle();
+    EXPECT_FALSE(app.shows("Сумма должна быть не меньше " + moneyText(total))) << "no attempt has been made";
 
     app.type("OrderChange", enough);
     app.tap("PlaceOrder");
@@ -331,13 +354,29 @@ TEST_F(OrderForm, ChangeFromLessThanTheTotalIsRefusedWithWordsUnderTheField)
 TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWithoutSendingAgain)
 {
     open(cash);
+    // Busy while it is sent, so that a second tap places nothing twice.
+    app.backEnd.replace("CreateOrder.php", R"({"error":true})");
+    app.backEnd.hold("CreateOrder.php");
+    app.tap("PlaceOrder");
+    EXPECT_TRUE(app.find("PlaceOrder")->property("busy").toBool());
+    app.tap("PlaceOrder");
+    app.backEnd.release("CreateOrder.php");
+    app.settle();
+    EXPECT_THAT(orders(), SizeIs(1));
+    app.back();
     for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", R"({"error":"Ресторан закрыт"})"}) {
         app.backEnd.replace("CreateOrder.php", refusal);
+        // The server's cart may be what stops the order, so it is shown as the server now has it.
+        app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart["totalPrice"] = 999; });
         app.tap("PlaceOrder");
         EXPECT_NE(app.message(), "");
         if (QByteArray(refusal).contains("закрыт")) {
             EXPECT_EQ(app.message(), "Ресторан закрыт");
         }
+        if (QByteArray(refusal).contains("canOrder")) {
+            EXPECT_EQ(CartManager::instance()->cart().totalPrice, 999);
+        }
+        app.backEnd.restore("GetCartContent.php");
         app.back();
         ASSERT_TRUE(app.find("PlaceOrder"));
         EXPECT_TRUE(app.find("PlaceOrder")->property("interactable").toBool()) << refusal;

@@ -123,6 +123,21 @@ TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
         EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
         app.back();
     }
+    // Taken or lost, a repeat whose cart cannot be had leaves the order shown and gives the button back.
+    app.backEnd.fail("GetCartContent.php");
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost" : "taken");
+        if (lost)
+            app.backEnd.drop("RepeatOrder.php");
+        else
+            app.backEnd.restore("RepeatOrder.php");
+        app.tap("Повторить заказ");
+        EXPECT_NE(app.message(), "");
+        app.back();
+        EXPECT_TRUE(app.showsScreen("OrderDetailsSheet"));
+        EXPECT_FALSE(app.find("RepeatOrder")->property("busy").toBool());
+    }
+    app.backEnd.restore("GetCartContent.php");
     app.backEnd.forgetRequests();
     app.backEnd.fail("RepeatOrder.php", 403);
     app.tap("Повторить заказ");
@@ -334,6 +349,15 @@ TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBac
         EXPECT_TRUE(app.sees("PayAgain"));
         EXPECT_FALSE(busy("PayAgain"));
     }
+
+    // A page asked for whose answer is lost reads the order again, which may have been paid meanwhile.
+    app.backEnd.edit("GetOrderData.php", [](QJsonObject& order) { order["isPaid"] = true; });
+    app.backEnd.drop("CreateOrderPayment.php");
+    app.tap("PayAgain");
+    EXPECT_NE(app.message(), "");
+    app.tap("ОК");
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
 }
 
 TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)

@@ -118,11 +118,12 @@ TEST(TableBill, ALookupIsABillUnlessItIsRefused)
     }
 }
 
-/// Scans the demo's bill, made to cost 1000 with these bonus points.
-void openBill(App& app, const QJsonObject& bonuses)
+/// Scans the demo's bill, made to cost this much with these bonus points.
+void openBill(App& app, const QJsonObject& bonuses, double total = 1000)
 {
-    app.backEnd.edit("getordercrm", [bonuses](QJsonObject& bill) {
-        bill["total_cost"] = 1000;
+    app.backEnd.edit("getordercrm", [bonuses, total](QJsonObject& bill) {
+        bill["org_name"] = "Кафе у моря";
+        bill["total_cost"] = total;
         bill["bonus_data"] = bonuses;
     });
     app.tap("ScanTab");
@@ -197,17 +198,25 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         // A bill that does not say it takes points is not offered them.
         {{{"bonusesToPay", "100"}}, "1000₽", "", ""},
     };
+    // A note is shown with its words, or not at all.
+    const auto note = [&app](const QString& name) { return app.shows(name) ? app.textOf(name) : "hidden"; };
     for (const Case& bill : cases) {
         SCOPED_TRACE(QJsonDocument(bill.bonuses).toJson(QJsonDocument::Compact).toStdString());
         openBill(app, bill.bonuses);
+        EXPECT_TRUE(app.sees("Кафе у моря")) << "the bill's place heads it";
         EXPECT_EQ(app.textOf("SumToPay"), bill.sum);
-        EXPECT_EQ(app.shows("FullSum") ? app.textOf("FullSum") : "", bill.fullSum);
-        EXPECT_EQ(app.shows("BonusesEarned") ? app.textOf("BonusesEarned") : "", bill.earned);
+        EXPECT_EQ(note("FullSum"), bill.fullSum.isEmpty() ? "hidden" : bill.fullSum);
+        EXPECT_EQ(note("BonusesEarned"), bill.earned.isEmpty() ? "hidden" : bill.earned);
+        EXPECT_EQ(app.shows("BonusesEarnedMark"), !bill.earned.isEmpty());
         EXPECT_EQ(app.shows("BonusToggle"), bill.offersPoints);
         // Whatever is left to pay, however little, can be paid.
         EXPECT_TRUE(app.find("PayBill")->property("interactable").toBool());
         app.back();
     }
+
+    // The sum to pay is in kopecks, halves to even.
+    openBill(app, {}, 1000.125);
+    EXPECT_EQ(app.textOf("SumToPay"), "1000.12₽");
 }
 
 TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
@@ -224,6 +233,14 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     EXPECT_EQ(app.message(), "Отказ");
     EXPECT_EQ(app.backEnd.requests("createPayment").value(0).field("writeoff_bonuses"), "0");
     app.back();
+    // Refused, the Apple Pay page is gone, and the bill's button brings it back for its tile.
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_EQ(app.message(), "Отказ");
+    app.back();
+    ASSERT_FALSE(app.showsScreen("ApplePayArea"));
+    app.tap("PayBill");
+    EXPECT_TRUE(app.showsScreen("ApplePayArea"));
 
     app.backEnd.replace("createPayment", R"({"url":"page"})");
     // Any status but 1 is not paid.
@@ -241,7 +258,7 @@ TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
     EXPECT_THAT(pageAddress(), EndsWith("/pay/apple?bonuses=1"));
     app.screenshot("bill-dark");
     finishPage(app, "ApplePayArea", "pay");
-    EXPECT_EQ(app.backEnd.requests("createPayment").value(1).field("transactionId"), "ApTx9fK2Qz");
+    EXPECT_EQ(app.backEnd.requests("createPayment").value(2).field("transactionId"), "ApTx9fK2Qz");
     EXPECT_EQ(sent(app, "checkPayment"), QList<Fields>(4, {{"OrderID", "5001"}, {"Type", "crm_order"}}));
     EXPECT_TRUE(app.sees("Счёт не оплачен"));
 }
@@ -275,13 +292,21 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
 TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
 {
     App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
-    // The details sheet showed an unpaid order before, whose buttons are not the bill's.
+    // The details sheet showed an unpaid order before, whose buttons, rows and doubts are not the bill's.
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2}]})");
     app.start();
     app.tap("ProfileTab");
     app.tap("Мои заказы");
     app.tap("Заказ №7");
     ASSERT_TRUE(app.sees("PayAgain"));
+    app.backEnd.replace("CreateOrderPayment.php", R"({"url":"https://pay.invalid/7"})");
+    app.backEnd.drop("CheckOrderPaymentStatus.php");
+    app.tap("PayAgain");
+    app.back();
+    app.tap("ОК");
+    ASSERT_TRUE(app.sees("CheckAgain"));
+    ASSERT_TRUE(app.shows("Статус оплаты"));
+    app.backEnd.restore("CheckOrderPaymentStatus.php");
     app.back();
     ASSERT_TRUE(app.waitFor([&] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.back();
@@ -292,8 +317,13 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     finishPage(app, "ApplePayArea", "pay");
     app.screenshot("bill-details");
     EXPECT_TRUE(app.sees("Оплачен"));
+    EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ");
+    EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); })) << "a paid bill is not offered again";
     EXPECT_FALSE(app.shows("RepeatOrder"));
     EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+    EXPECT_FALSE(app.shows("Статус оплаты"));
     app.back();
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
 }
@@ -342,7 +372,14 @@ TEST(TableBill, ARefusalInWordsKeepsTheBillAndAnAnswerThatNamesNothingIsChecked)
     openBill(app, {});
     app.backEnd.replace("createPayment", R"({"error":"Платёж отклонён"})");
     app.tap("•••• 4444");
+    // Busy while it is sent, so that a second tap pays nothing twice.
+    app.backEnd.hold("createPayment");
     app.tap("PayBill");
+    EXPECT_TRUE(app.find("PayBill")->property("busy").toBool());
+    app.tap("PayBill");
+    app.backEnd.release("createPayment");
+    app.settle();
+    EXPECT_EQ(sent(app, "createPayment").size(), 1);
     EXPECT_EQ(app.message(), "Платёж отклонён");
     app.back();
     EXPECT_TRUE(app.showsScreen("BillSheet"));
@@ -447,6 +484,8 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.start();
     app.tap("ScanTab");
     app.screenshot("scanner");
+    const QString hint = "Наведите камеру на QR-код на столе, чтобы оплатить счёт";
+    EXPECT_TRUE(app.sees(hint));
     // What the camera sees is shown while it scans.
     QImage seen(64, 64, QImage::Format_ARGB32);
     seen.fill(Qt::darkGreen);
@@ -467,8 +506,10 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     app.back();
     app.screenshot("scanner-stopped");
     EXPECT_FALSE(app.camera.isPlaying());
+    EXPECT_FALSE(app.shows(hint)) << "the button to scan again is in its place";
     app.tap("Сканировать снова");
     EXPECT_TRUE(app.camera.isPlaying());
+    EXPECT_TRUE(app.sees(hint));
     app.tap("HomeTab");
     EXPECT_FALSE(app.camera.isPlaying());
 }
@@ -481,10 +522,12 @@ TEST(Scanner, WaitsForPermissionAndNoticesAMissingCamera)
     app.tap("ScanTab");
     app.screenshot("scanner-permission");
     EXPECT_TRUE(app.sees("Необходимо предоставить доступ к камере устройства"));
+    EXPECT_FALSE(app.shows("Viewfinder"));
     EXPECT_EQ(app.camera.permissionRequests, 1);
 
     app.camera.permitted = true;
     app.frames(2);
+    EXPECT_TRUE(app.sees("Viewfinder"));
     app.screenshot("scanner-dark");
     app.backEnd.hold("getordercrm");
     showCode(app, "{1}{9}7");
@@ -497,6 +540,7 @@ TEST(Scanner, WaitsForPermissionAndNoticesAMissingCamera)
     app.backEnd.release("getordercrm");
     app.settle();
     EXPECT_TRUE(app.sees("Камера на устройстве не найдена"));
+    EXPECT_FALSE(app.shows("Viewfinder"));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ PaymentSheet {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             BodyText { id: earned; name: "BonusesEarned"; active: !!text; text: bill.priceAddBonusesLable; color: Theme.accent }
-            Icon { anchors.verticalCenter: parent.verticalCenter; icon: "stars"; size: 18; color: Theme.accent }
+            Icon { name: "BonusesEarnedMark"; anchors.verticalCenter: parent.verticalCenter; icon: "stars"; size: 18; color: Theme.accent }
         }
     ]
 }

@@ -27,6 +27,7 @@ TabScreen {
     Header { id: header; hasBack: false; titleKey: "QRScan/Title" }
     EmptyState { active: scanner.state === QRScanner.Unavailable; icon: "no_photography"; title: scanner.warningLable }
     Node {
+        name: "Viewfinder"
         active: scanner.state !== QRScanner.Unavailable
         anchors { fill: parent; margins: 16; topMargin: header.height }
 

@@ -122,6 +122,14 @@ void CartManager::GetCartData(Action callback)
     fetch(std::move(callback));
 }
 
+void CartManager::GetCartData(Action callback, Action failed)
+{
+    fetch(std::move(callback), [this, failed = std::move(failed)] {
+        setLoading(false);
+        failed();
+    });
+}
+
 void CartManager::fetch(Action callback, Action failed, bool isQuiet)
 {
     if (!AuthScript::HaveAccount())

@@ -27,6 +27,8 @@ public:
     static void addBinding(Request& request);
     /// The callback runs once the answer is on screen, and not at all after a failure.
     void GetCartData(Action callback = {}) override;
+    /// As above; `failed` runs, after the message, when no cart came.
+    void GetCartData(Action callback, Action failed);
     Q_INVOKABLE void fetch() { GetCartData(); }
     /// Fetches again when the last fetch failed or was refused, so that the cart shown is the server's.
     void fetchIfStale();

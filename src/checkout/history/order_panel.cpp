@@ -70,10 +70,8 @@ void OrderPanel::RepeatOrder()
 {
     isRepeating = true;
     const auto take = [this](const DefaultServerResponce& answer) {
-        if (answer.success && !answer.error) {
-            CartManager::instance()->GetCartData([this] { showRepeatedCart(); });
-            return;
-        }
+        if (answer.success && !answer.error)
+            return showCartAfterRepeat();
         isRepeating = false;
         showRefusal(answer,
                     answer.error ? noAccountText() : localised("Vantrel/CantRepeat", "Не удалось повторить заказ"));
@@ -85,11 +83,7 @@ void OrderPanel::RepeatOrder()
         .unreadableFails()
         .failureShowsBody()
         // The cart says whether the dishes went in, so they are not put in twice.
-        .changes(AfterLoss::ReadAgain,
-                 [this] {
-                     isRepeating = false;
-                     CartManager::instance()->GetCartData([this] { showRepeatedCart(); });
-                 })
+        .changes(AfterLoss::ReadAgain, [this] { showCartAfterRepeat(); })
         .then<DefaultServerResponce>(this, take)
         .failed([this] { isRepeating = false; });
 }
@@ -194,6 +188,12 @@ void OrderPanel::showDetails()
     rowsScript->ClearAll();
     for (const auto& [title, body] : orderDetails(m_order, isUnconfirmed))
         rowsScript->AddRow(title, body);
+}
+
+void OrderPanel::showCartAfterRepeat()
+{
+    // Without the cart, the order stays here and may be repeated again.
+    CartManager::instance()->GetCartData([this] { showRepeatedCart(); }, [this] { isRepeating = false; });
 }
 
 void OrderPanel::showRepeatedCart()

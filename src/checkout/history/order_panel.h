@@ -86,6 +86,8 @@ private:
     /// The title and the buttons that the order's payment calls for.
     void showPayment();
     void showDetails();
+    /// The cart, fetched after a repeat that the server took or whose answer was lost.
+    void showCartAfterRepeat();
     void showRepeatedCart();
     void checkPayment(int orderID);
     /// Takes the order as the server has it now.

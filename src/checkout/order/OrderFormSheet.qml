@@ -51,9 +51,9 @@ PaymentSheet {
                 width: parent.width
                 bottomPadding: 8
                 spacing: 4
-                RowText { width: parent.width; maxLines: 1; text: summary.deliveryTypeText }
-                BodyText { active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryDetailsText; color: Theme.textSecondary }
-                BodyText { active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryTimeText; color: Theme.textSecondary }
+                RowText { name: "SummaryType"; width: parent.width; maxLines: 1; text: summary.deliveryTypeText }
+                BodyText { name: "SummaryDetails"; active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryDetailsText; color: Theme.textSecondary }
+                BodyText { name: "SummaryTime"; active: !!text; width: parent.width; maxLines: 2; text: summary.deliveryTimeText; color: Theme.textSecondary }
             }
             Field { id: nameField; name: "OrderName"; icon: "person_outline"; placeholderKey: "Reservation/Name"; invalid: order.marksEmptyFields && !text; faultKey: "Faults/Name" }
             Field { id: phoneField; name: "OrderPhone"; icon: "phone"; placeholderKey: "Reservation/Phone"; invalid: order.marksEmptyFields && !text; faultKey: "Faults/Phone" }

@@ -10,7 +10,7 @@ Screen {
     name: "OrderResultScreen"
 
     OrderResult { id: result; onOrderHistoryRequested: orderID => root.orderHistoryRequested(orderID) }
-    Spinner { anchors.centerIn: parent; active: result.isWaiting }
+    Spinner { name: "ResultWaiting"; anchors.centerIn: parent; active: result.isWaiting }
     EmptyState {
         // High enough to show above the details sheet of a small order, on a small screen too.
         anchors { centerIn: undefined; horizontalCenter: parent.horizontalCenter }
