@@ -501,6 +501,19 @@ TEST_F(CartTab, ACardWhoseChangeAndTheCartAfterItAreBothLostShowsTheLastCount)
         app.backEnd.restore("AddPlateToCart.php");
         app.backEnd.restore("GetCartContent.php");
     }
+
+    // Of the last cart, only the line of this very dish, options and portion included, is the card's.
+    manager().ClearCart();
+    manager().AddToCart(104, 3, "Соус Сырный\n", {}, "520 г", 520, false);
+    manager().AddToCart(104, 2, {}, {}, "520 г", 520, false);
+    app.settle();
+    app.backEnd.replace("AddPlateToCart.php", R"({"error": true})");
+    app.backEnd.fail("GetCartContent.php");
+    std::optional<int> left;
+    manager().AddToCart(104, 1, {}, {}, "520 г", 520, false, [&](std::optional<int> count) { left = count; });
+    app.settle();
+    app.tap("ОК");
+    EXPECT_EQ(left, 2);
 }
 
 TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
