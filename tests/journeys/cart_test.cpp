@@ -1124,13 +1124,14 @@ TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
     EXPECT_GT(findInScene<CartPelmarCutleryScript>()->firstLine->cards->count.value(), 0) << "the tableware on sale";
     app.tap("GiftOffer");
     EXPECT_TRUE(app.sees("Выберите 1 из 2 подарков"));
-    app.tap("Пончик в глазури");
-    app.tap("ChooseGift");
-    EXPECT_TRUE(app.sees("Выберите 2 из 2 подарков"));
     const auto marked = [] {
         const auto rows = findInScene<GiftsManager>()->rows->rows<GiftItem>();
         return std::ranges::count_if(rows, &GiftItem::isSelected);
     };
+    app.tap("Пончик в глазури");
+    EXPECT_EQ(marked(), 1) << "the one tapped";
+    app.tap("ChooseGift");
+    EXPECT_TRUE(app.sees("Выберите 2 из 2 подарков"));
     EXPECT_EQ(marked(), 0);
     app.tap("ChooseGift");
     EXPECT_TRUE(app.sees("Выберите 2 из 2 подарков")) << "nothing is chosen in the next pack yet";
