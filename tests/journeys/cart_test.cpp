@@ -8,6 +8,7 @@
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
 #include "foundation/text/formats.h"
+#include "journeys/steps.h"
 #include "support/app.h"
 
 #include <QSignalSpy>
@@ -96,6 +97,12 @@ TEST_F(CartTab, AFetchSaysWhereTheCustomerIsAndAnEmptyCartReleasesItsOrganisatio
 
     answerWith({});
     EXPECT_FALSE(app.preferences().has("zelkOrderedOrg"));
+    app.backEnd.forgetRequests();
+    LowerPanelScript::instance()->PressProfile();
+    app.settle();
+    const QList<demo::Request> fetches = app.backEnd.requests("GetCartContent.php");
+    ASSERT_THAT(fetches, testing::SizeIs(1)) << "the cart is read again once the customer has left it";
+    EXPECT_EQ(fetches[0].field("IsUserInCart"), "0");
 }
 
 TEST_F(CartTab, AnOvertakenOrUnreadableAnswerLeavesTheCartAsItWas)
@@ -191,9 +198,19 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
     app.tap(inside(line(0), "Minus"));
     app.back();
     EXPECT_EQ(app.message(), "") << "the question closes with the back key";
+    app.tap(inside(line(0), "Minus"));
+    app.tapAt({187, 40});
+    EXPECT_EQ(app.message(), "") << "and with a tap beside it";
     EXPECT_THAT(sent("RemovePlateFromCart.php"), IsEmpty());
     app.tap(inside(line(0), "Minus"));
-    app.tap("Да");
+    app.backEnd.hold("RemovePlateFromCart.php");
+    app.press(Stage::centreOf(app.find("Да")));
+    app.release();
+    EXPECT_TRUE(app.find("OrderButton")->property("busy").toBool()) << "no order while the line folds away";
+    app.settle();
+    EXPECT_FALSE(app.shows("Четыре сыра")) << "the line goes before the answer comes";
+    app.backEnd.release("RemovePlateFromCart.php");
+    app.settle();
     EXPECT_THAT(sent("RemovePlateFromCart.php"), ElementsAre(pizzaRemoval));
     EXPECT_EQ(app.textOf("DishCount"), "1 блюдо на 1620₽");
     EXPECT_EQ(app.textOf("LineCommentField"), "no chilli");
@@ -292,6 +309,11 @@ TEST_F(CartTab, TheLineAskedForIsTheOneRemovedWhateverHappensMeanwhile)
         manager().ClearCart();
         app.settle();
         openFilled();
+        // The same dish in another line, which the reversed lines put where the asked one was.
+        manager().AddToCart(103, 1, "Соус Сырный\n", {}, "480 г", 700, false);
+        app.settle();
+        app.backEnd.forgetRequests();
+        ASSERT_EQ(manager().cart().plates.last()->plateID, 103);
         app.tap(inside(line(0), "Minus"));
         interrupt();
         app.settle();
@@ -423,6 +445,77 @@ TEST_F(CartTab, ACartThatCouldNotBeFetchedIsFetchedAgainWhenTheTabOpens)
     EXPECT_THAT(app.backEnd.requests("GetCartContent.php"), IsEmpty()) << "a cart that has arrived is not asked for";
 }
 
+TEST_F(CartTab, ATabMadeAfterTheCartCameShowsItAsItStands)
+{
+    // Without a menu, nothing makes the tab before the customer opens it; the cart is read at start all the same.
+    const auto restartWithoutMenu = [this] {
+        app.backEnd.fail("GetCatalog.php");
+        app.restart();
+        if (app.message() != "")
+            app.tap("ОК");
+    };
+    restartWithoutMenu();
+    app.backEnd.fail("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
+    app.tap("ОК");
+    app.backEnd.restore("GetCartContent.php");
+    app.backEnd.hold("GetCartContent.php");
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_FALSE(app.shows("В корзине пусто")) << "a cart that could not be read, while it is read again";
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    EXPECT_TRUE(app.shows("В корзине пусто"));
+
+    manager().AddToCart(103, 2, {}, {}, "480 г", 640, false);
+    app.settle();
+    restartWithoutMenu();
+    EXPECT_EQ(badge(), "2");
+    app.backEnd.hold("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_TRUE(app.shows("Четыре сыра"));
+    EXPECT_TRUE(app.find("OrderButton")->property("busy").toBool()) << "while the cart is fetched again";
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    EXPECT_FALSE(app.find("OrderButton")->property("busy").toBool());
+}
+
+TEST_F(CartTab, ACardWhoseChangeAndTheCartAfterItAreBothLostShowsTheLastCount)
+{
+    LowerPanelScript::instance()->PressHome();
+    app.settle();
+    app.scrollTo("520₽");
+    for (const SpoiledAnswer& spoiled : spoiledAnswers(app, "AddPlateToCart.php", {Spoil::Dropped, Spoil::Refused})) {
+        SCOPED_TRACE(spoiled.name);
+        spoiled.spoil();
+        app.backEnd.fail("GetCartContent.php");
+        app.tap("520₽");
+        EXPECT_NE(app.message(), "");
+        app.tap("ОК");
+        EXPECT_EQ(MainMenuScript::instance()->GetPlateRefByID(104)->countInCart, 0);
+        EXPECT_FALSE(app.shows("Minus"));
+        app.backEnd.restore("AddPlateToCart.php");
+        app.backEnd.restore("GetCartContent.php");
+    }
+
+    // Of the last cart, only the line of this very dish, options and portion included, is the card's.
+    manager().ClearCart();
+    manager().AddToCart(104, 3, "Соус Сырный\n", {}, "520 г", 520, false);
+    manager().AddToCart(104, 2, {}, {}, "520 г", 520, false);
+    app.settle();
+    app.backEnd.replace("AddPlateToCart.php", R"({"error": true})");
+    app.backEnd.fail("GetCartContent.php");
+    std::optional<int> left;
+    manager().AddToCart(104, 1, {}, {}, "520 г", 520, false, [&](std::optional<int> count) { left = count; });
+    app.settle();
+    app.tap("ОК");
+    EXPECT_EQ(left, 2);
+}
+
 TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
 {
     const auto giftsUnder = [this](int index) {
@@ -440,6 +533,10 @@ TEST_F(CartTab, ADishThatBringsAGiftShowsItUnderItsOwnLine)
     manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
     open();
     EXPECT_THAT(giftsUnder(0), ElementsAre("Ягодный морс"));
+    const auto* gift =
+        CartWindow::instance()->platesContentRect->at<CartPlateScript>(0)->plateGifts->rows->at<CartGiftRow>(0);
+    const QString picture = manager().cart().plates.first()->gifts.value(0).picture_url;
+    EXPECT_TRUE(!picture.isEmpty() && gift->loadImage->urlTarget() == picture) << "with its picture";
     EXPECT_THAT(giftsUnder(1), IsEmpty());
     app.scrollTo("Мясная");
     app.screenshot("cart-line-gift");
@@ -456,8 +553,11 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
         return QJsonObject{{"isForBonuses", true}, {"price", price}, {"count", 1}, {"maxCount", 7}};
     };
     const QJsonObject full{{"plateID", 7}, {"price", 100}, {"count", 2}, {"maxCount", 2}};
+    // Lines of none, as the server may list them: one that may have none, and one that may have more.
+    const QJsonObject none{{"plateID", 8}, {"price", 100}, {"count", 0}, {"maxCount", 0}};
+    const QJsonObject noneYet{{"plateID", 9}, {"price", 100}, {"count", 0}, {"maxCount", 3}};
     answerWith({{"userBonuses", 400},
-                {"plates", QJsonArray{bonusLine(150), bonusLine(0), full, bonusLine(1)}},
+                {"plates", QJsonArray{bonusLine(150), bonusLine(0), full, bonusLine(1), none, noneYet}},
                 {"isCanPayByBonuses", true},
                 {"bonusesToPay", 0}});
     EXPECT_EQ(manager().cart().plates.first()->maxCount, 3);
@@ -469,7 +569,12 @@ TEST_F(CartTab, BonusDishesAreLimitedByThePointsLeftAndNothingToSpendHidesTheTog
     EXPECT_EQ(bonusView->priceText.value(), bonusText(150));
 
     app.tap(inside(line(2), "Plus"));
-    EXPECT_EQ(app.backEnd.requests("ChangePlateCount.php").value(0).field("Count"), "2") << "no more than the most";
+    app.tap(inside(line(4), "Plus"));
+    app.tap(inside(line(5), "Minus"));
+    QStringList counts;
+    for (const demo::Request& request : app.backEnd.requests("ChangePlateCount.php"))
+        counts.append(request.field("Count"));
+    EXPECT_THAT(counts, ElementsAre("2", "0", "0")) << "no more than the most, and a line of none is not removed";
 }
 
 TEST_F(CartTab, TheBonusToggleShowsThePointsTheServerOffersAndWhetherTheyAreTaken)
@@ -619,6 +724,43 @@ TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
     EXPECT_FALSE(offers->firstLine->cards->at<CartRecomendationItem>(0)->isOn);
 }
 
+namespace {
+/// Scrolls the cart down and the row of offers that holds the card sideways, leaves the tab and opens it again: both
+/// are back at their start.
+void expectEachOpeningToStartAfresh(CartTab& tab, const QString& card, const ScrollAdvanced* offers)
+{
+    App& app = tab.app;
+    const ScrollAdvanced* list = CartWindow::instance()->scrollScript;
+    app.scrollTo(card);
+    const QPointF start = Stage::centreOf(app.find(card));
+    app.drag(start, start - QPointF(200, 0));
+    app.scrollTo("OrderComment");
+    ASSERT_NE(list->position(), QPointF(0, 0));
+    ASSERT_NE(offers->position(), QPointF(0, 0));
+    LowerPanelScript::instance()->PressProfile();
+    app.settle();
+    tab.open();
+    EXPECT_EQ(list->position(), QPointF(0, 0));
+    EXPECT_EQ(offers->position(), QPointF(0, 0));
+}
+} // namespace
+
+TEST_F(CartTab, EachOpeningShowsTheCartAndItsOffersFromTheStart)
+{
+    openFilled();
+    expectEachOpeningToStartAfresh(*this, "Ягодный морс", findInScene<CartRecomendationsScript>()->firstLine->scroll);
+}
+
+TEST_F(CafeCartTab, EachOpeningShowsTheTablewareFromTheStart)
+{
+    openFilled(7);
+    QJsonArray tableware;
+    for (int id = 1; id <= 6; ++id)
+        tableware.append(QJsonObject{{"plateID", id}, {"name", QString("Прибор %1").arg(id)}, {"price", 100}});
+    answerWith({{"pelmarCutlery", tableware}});
+    expectEachOpeningToStartAfresh(*this, "Прибор 1", findInScene<CartPelmarCutleryScript>()->firstLine->scroll);
+}
+
 TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
 {
     manager().AddToCart(103, 1, {}, {}, "480 г", 640, false);
@@ -669,6 +811,47 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     EXPECT_EQ(app.message(), "Срок действия промокода истёк вчера");
     app.tap("ОК");
     EXPECT_EQ(app.textOf("PromoCodeStatus"), "") << "the server's reason is told once, and nothing else";
+}
+
+TEST_F(CartTab, ThePromoCodePanelShowsTheCodeTheCartHolds)
+{
+    openFilled();
+    EXPECT_FALSE(app.shows("PromoCodeStatus")) << "no empty line under the field";
+    answerWith({{"canHavePromocode", false}});
+    EXPECT_FALSE(app.shows("PromoCodeField"));
+    answerWith({{"promocode", "WINTER"}});
+    EXPECT_EQ(app.textOf("PromoCodeField"), "WINTER") << "a code the server holds, typed elsewhere";
+
+    app.type("PromoCodeField", "SWEET");
+    app.tap("ApplyPromoCode");
+    EXPECT_FALSE(app.find("PromoCodeField")->property("selected").toBool()) << "the keyboard goes with the code sent";
+    ASSERT_TRUE(app.shows("Чизкейк"));
+    // Each kind of code the server may hold next, with the status and the gift that go with it.
+    const QList<std::tuple<int, QString, bool>> kinds{
+        {2, "Промокод применен! Скидка 300₽", false},
+        {3, "Промокод применен! Подарок добавлен", true},
+        {1, "Промокод применен! Скидка 300₽", false},
+        {3, "Промокод применен! Подарок добавлен", true},
+        {0, "", false},
+    };
+    for (const auto& [kind, status, hasGift] : kinds) {
+        SCOPED_TRACE(kind);
+        answerWith({{"promocodeType", kind}, {"promocodeSale", 300}});
+        EXPECT_EQ(app.textOf("PromoCodeStatus"), status);
+        EXPECT_EQ(app.shows("PromoCodeStatus"), !status.isEmpty());
+        EXPECT_EQ(app.shows("Чизкейк"), hasGift);
+        EXPECT_EQ(app.shows("ApplyPromoCode"), kind == 0);
+    }
+
+    // Taken off at once, before the server has answered.
+    answerWith({});
+    app.backEnd.hold("DeletePromocode.php");
+    app.tap("DeletePromoCode");
+    EXPECT_FALSE(app.shows("Чизкейк"));
+    EXPECT_FALSE(app.shows("PromoCodeStatus"));
+    EXPECT_TRUE(app.shows("ApplyPromoCode"));
+    app.backEnd.release("DeletePromocode.php");
+    app.settle();
 }
 
 TEST_F(CartTab, AnEditWhoseAnswerIsLostShowsTheServersCartAndSaysNothingFailed)
@@ -724,6 +907,8 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
 {
     openFilled();
     const QSignalSpy forms(findInScene<OrderChecks>(), &OrderChecks::orderFormRequested);
+    const QString giftPicture = manager().cart().availableGiftPicture;
+    EXPECT_TRUE(!giftPicture.isEmpty() && CartWindow::instance()->giftImage->urlTarget() == giftPicture);
     app.tap("OrderTime");
     EXPECT_TRUE(app.sees("Сейчас"));
     app.tap("ChooseSlot");
@@ -742,13 +927,23 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
 
     app.tap("OrderButton");
     app.tap("Выбрать");
+    EXPECT_EQ(findInScene<GiftsManager>()->titleText.value(), "Выберите подарок") << "one pack, not 1 of 1";
     app.tap("ChooseGift");
     EXPECT_THAT(sent("AddGift.php"), IsEmpty());
     app.tap("Пончик в глазури");
     app.screenshot("cart-gifts");
+    // Each change shows at once, before the server has answered.
+    app.backEnd.hold("AddGift.php");
     app.tap("ChooseGift");
+    EXPECT_FALSE(app.shows("GiftOffer"));
+    app.backEnd.release("AddGift.php");
+    app.settle();
     EXPECT_THAT(sent("AddGift.php"), ElementsAre(Fields{{"GiftID", "1"}}));
+    app.backEnd.hold("DeleteGift.php");
     app.tap("DeleteGift");
+    EXPECT_FALSE(app.shows("DeleteGift"));
+    app.backEnd.release("DeleteGift.php");
+    app.settle();
     EXPECT_TRUE(app.shows("GiftOffer"));
     EXPECT_EQ(forms.size(), 0);
 
@@ -756,9 +951,11 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
         {{"activatedGift", true}, {"activatedGiftName", "Один|Два"}, {"activatedGiftImages", ""}, {"isClosed", true}});
     app.screenshot("cart-closed");
     EXPECT_TRUE(app.shows("Два"));
+    EXPECT_FALSE(app.shows("GiftOffer")) << "a gift that the server holds takes the offer's place";
     app.tap("OrderButton");
     EXPECT_EQ(forms.size(), 0);
     answerWith({{"canOrderFromHere", false}});
+    EXPECT_FALSE(app.shows("Два")) << "nor stays once the server no longer holds it";
     EXPECT_FALSE(CartWindow::instance()->canOrder);
     EXPECT_EQ(app.textOf("OrderTime"), "Ресторан больше не работает");
     answerWith({{"canPreorder", false}});
@@ -768,8 +965,19 @@ TEST_F(CartTab, TheOrderButtonOffersTheGiftAndALaterTimeCanBeChosen)
     answerWith({{"availableGifts", false}});
     app.tap("OrderButton");
     EXPECT_EQ(app.message(), "При заказе от 1000₽ Мы дарим подарок!");
+    app.tapAt({187, 40});
+    EXPECT_EQ(app.message(), "") << "a tap beside the reminder closes it";
+    EXPECT_EQ(forms.size(), 0) << "and orders nothing";
+    answerWith({{"availableGifts", false}, {"giftLowestPrice", 1}});
+    app.tap("OrderButton");
+    EXPECT_EQ(app.message(), "При заказе от 1₽ Мы дарим подарок!");
     app.tap("Пропустить");
     EXPECT_EQ(forms.size(), 1);
+    app.back();
+    answerWith({{"availableGifts", false}, {"giftLowestPrice", 0}});
+    app.tap("OrderButton");
+    EXPECT_EQ(app.message(), "") << "no gift to remind of";
+    EXPECT_EQ(forms.size(), 2);
 }
 
 TEST_F(CartTab, TheOrderButtonNeedsEachOfItsFlags)
@@ -871,6 +1079,7 @@ TEST(CartStates, EachShowsItsOwnPartsAndNoOther)
     answerWith(with({{"personalSale", 5}, {"personalSaleMessage", "Скидка постоянного гостя"}}));
     expectShown("picked up with a personal discount", {"BonusPlates", "PersonalSale", "OrderButton"});
     EXPECT_EQ(app.textOf("PersonalSale"), "Скидка 5%");
+    EXPECT_TRUE(app.shows("Скидка постоянного гостя"));
     for (const bool earns : {false, true}) {
         answerWith(with({{"totalPrice", 1000}, {"saleTotalPrice", 1200}, {"isCanGetBonuses", earns}}));
         EXPECT_EQ(app.textOf("Total"), "1000₽");
@@ -911,8 +1120,24 @@ TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
 {
     openFilled(7);
     app.screenshot("cart-cafe");
+    EXPECT_TRUE(app.shows(localised("Cart/Tableware")));
+    EXPECT_GT(findInScene<CartPelmarCutleryScript>()->firstLine->cards->count.value(), 0) << "the tableware on sale";
     app.tap("GiftOffer");
     EXPECT_TRUE(app.sees("Выберите 1 из 2 подарков"));
+    const auto marked = [] {
+        const auto rows = findInScene<GiftsManager>()->rows->rows<GiftItem>();
+        return std::ranges::count_if(rows, &GiftItem::isSelected);
+    };
+    app.tap("Пончик в глазури");
+    EXPECT_EQ(marked(), 1) << "the one tapped";
+    app.tap("ChooseGift");
+    EXPECT_TRUE(app.sees("Выберите 2 из 2 подарков"));
+    EXPECT_EQ(marked(), 0);
+    app.tap("ChooseGift");
+    EXPECT_TRUE(app.sees("Выберите 2 из 2 подарков")) << "nothing is chosen in the next pack yet";
+    app.back();
+    app.tap("GiftOffer");
+    EXPECT_TRUE(app.sees("Выберите 1 из 2 подарков")) << "opened again, it starts afresh";
     for (const char* gift : {"Печенье с шоколадом", "Чизкейк"}) {
         app.tap(gift);
         app.tap("ChooseGift");
@@ -922,6 +1147,9 @@ TEST_F(CafeCartTab, CutleryIsConfirmedAndOneGiftIsTakenFromEachPack)
     const QSignalSpy forms(findInScene<OrderChecks>(), &OrderChecks::orderFormRequested);
     app.tap("OrderButton");
     EXPECT_EQ(app.message(), "Вы не добавили ни одного столового прибора");
+    app.tapAt({187, 40});
+    EXPECT_EQ(app.message(), "") << "a tap beside the question goes back, as its button does";
+    app.tap("OrderButton");
     app.tap("Вернуться");
     app.tap(inside(app.find("Counter Палочки"), "Plus"));
     app.screenshot("cart-cafe-counters");
@@ -944,6 +1172,8 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
          "Доставка 150 - 150₽"},
         {orderTypeText, R"({"deliveryType": 1, "deliveryPriceSteps": [{"deliveryPrice": 0}, {"deliveryPrice": 300}]})",
          "Доставка 0 - 300₽"},
+        {orderTypeText, R"({"deliveryType": 1, "deliveryPriceSteps": [{"deliveryPrice": 0}, {"deliveryPrice": 0}]})",
+         "Доставка 0₽"},
         // The sum is marked only where it is what stops the order.
         {redMinimum, R"({"platesPrice": 999, "orderMinPrice": 1000})",
          "<color=#FF0000FF>Минимальная сумма для заказа 1000₽</color>"},
@@ -975,6 +1205,13 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "Бесплатно");
     answerWith({{"deliveryPrice", 200}});
     EXPECT_EQ(CartWindow::instance()->deliveryPriceText.value(), "200₽");
+    answerWith({{"deliveryType", 1},
+                {"deliveryPriceSteps", QJsonArray{QJsonObject{{"deliveryPrice", 150}}}},
+                {"addressName", "ул. Абая, 10 "},
+                {"orderMinPrice", 1000}});
+    for (const char* shown : {"Доставка 150 - 150₽", "ул. Абая, 10",
+                              "Минимальная сумма для заказа 1000₽"})
+        EXPECT_TRUE(app.shows(shown)) << shown;
     localisation().setLanguage("English");
     EXPECT_EQ(app.textOf("DishCount"), "2 dishes for 1720₽");
     localisation().setLanguage("Kazakh");
@@ -985,9 +1222,9 @@ TEST_F(CartTab, ItsTextsFollowTheRecordAndTheLanguage)
 
 TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)
 {
-    const auto idsOf = [](const GiftPack& gifts) {
+    const auto idsOf = [](const GiftPack& gifts, bool isMultiple = true) {
         CartServerResponce cart;
-        cart.isHaveMultipleGifts = true;
+        cart.isHaveMultipleGifts = isMultiple;
         cart.availableGiftList = gifts;
         QStringList packs;
         for (const GiftPack& pack : giftPacks(cart)) {
@@ -1000,6 +1237,7 @@ TEST(GiftPacks, EachPriceIsOnePackAndOnlyTheDearestOfTheOthersIsOffered)
     EXPECT_THAT(idsOf({{3, "", 1000, false}, {1, "", 500, true}, {2, "", 500, true}, {4, "", 700, false}}),
                 ElementsAre("12", "3"));
     EXPECT_THAT(idsOf({{1, "", 500, true}, {2, "", 500, false}}), ElementsAre("12"));
+    EXPECT_THAT(idsOf({{3, "", 1000, false}, {1, "", 500, true}}, false), ElementsAre("31")) << "one gift of them all";
 }
 
 TEST(PelmarCart, AGiftAndDishesForPointsExcludeEachOther)
@@ -1020,6 +1258,10 @@ TEST(PelmarCart, AGiftAndDishesForPointsExcludeEachOther)
     const QString refusal = "Вы не можете выбрать подарок и блюдо за баллы одновременно";
     CartManager::instance()->AddToCart(103, 2, {}, {}, "480 г", 640, false);
     LowerPanelScript::instance()->PressCart();
+    app.settle();
+    app.tap("GiftOffer");
+    EXPECT_TRUE(app.showsScreen("GiftSheet")) << "with nothing bought for points";
+    app.back();
     answerWith("havePlateForBonuses");
     app.tap("GiftOffer");
     EXPECT_EQ(app.message(), refusal);

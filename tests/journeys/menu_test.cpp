@@ -412,6 +412,59 @@ TEST_F(Menu, AFailureWhileTheStoredMenuIsReadWaitsForItAndShowsOnlyWhereItCannot
     }
 }
 
+TEST_F(Menu, TheServersMenuFollowsTheStoredOneThatWasStillBeingReadWhenItCame)
+{
+    app.start();
+    service<Files>().write("mv/catalog", cachedText().replace("Маргарита", "Вчерашняя маргарита"));
+    const QSignalSpy loads(&hub(), &MainMenuScript::OnLoadMenuFromJson);
+    const auto serversHasCome = [&] {
+        return std::ranges::any_of(
+            loads, [](const QList<QVariant>& load) { return !load[0].toByteArray().contains("Вчерашняя маргарита"); });
+    };
+    {
+        HeldWorkers workers;
+        hub().ClearData();
+        hub().reload();
+        ASSERT_TRUE(waitUntil(serversHasCome, std::chrono::seconds(30)));
+    }
+    app.settle();
+    EXPECT_TRUE(app.shows("Маргарита"));
+    EXPECT_FALSE(app.shows("Вчерашняя маргарита"));
+}
+
+TEST_F(Menu, OfTwoMenusAskedForOneAfterTheOtherOnlyTheLastIsShownThoughTheFirstIsStillBeingRead)
+{
+    app.start();
+    const QSignalSpy applied(&hub(), &MainMenuScript::catalogueApplied);
+    const QSignalSpy loads(&hub(), &MainMenuScript::OnLoadMenuFromJson);
+    const auto hasCome = [&](const QString& dish) {
+        return [&loads, dish] {
+            return std::ranges::any_of(
+                loads, [&](const QList<QVariant>& load) { return load[0].toByteArray().contains(dish.toUtf8()); });
+        };
+    };
+    // Another organisation's menu, then a later answer for the same one.
+    for (const auto& [first, second] : {std::pair{2, 3}, {4, 4}}) {
+        SCOPED_TRACE(second);
+        const qsizetype appliedBefore = applied.size();
+        {
+            HeldWorkers workers;
+            for (const auto& [organisation, dish] :
+                 {std::pair{first, QString("Первое %1").arg(first)}, {second, QString("Второе %1").arg(second)}}) {
+                renameFirstDish(dish);
+                DeliveryChoice::setOrganisationId(organisation);
+                hub().OpenCatalog();
+                ASSERT_TRUE(waitUntil(hasCome(dish), std::chrono::seconds(30)));
+            }
+        }
+        app.settle();
+        EXPECT_TRUE(app.shows(QString("Второе %1").arg(second)));
+        EXPECT_EQ(applied.size(), appliedBefore + 1) << "the first never showed";
+        EXPECT_TRUE(cachedText().contains(QString("Второе %1").arg(second).toUtf8())) << "and is not what is kept";
+        EXPECT_EQ(app.preferences().integer("lastOrg"), second);
+    }
+}
+
 TEST_F(Menu, OversizedMenuThatAnEarlierVersionCachedIsNeitherReadNorKept)
 {
     app.start();
