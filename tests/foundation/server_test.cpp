@@ -278,15 +278,32 @@ TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
     EXPECT_EQ(Constaints::instance()->GetUserBonusesData()->bonuses, 3);
 }
 
-TEST_F(Requests, RefusedUserIsSignedOutSilently)
+TEST(RefusedCustomer, IsSignedOutAndToldOnlyTheServersWords)
 {
-    app.backEnd.replace("GetAccountInfo.php", R"({"error":"1"})");
-    Constaints::instance()->LoadUserData([](bool) { FAIL(); });
-    app.settle();
-    EXPECT_TRUE(AuthScript::isGuest());
-    EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
-    EXPECT_FALSE(app.showsScreen("TabBar"));
-    EXPECT_EQ(app.message(), "");
+    struct Case {
+        QString token;
+        const char* answer;
+        QString told;
+    };
+    for (const auto& [token, answer, told] :
+         {Case{demo::customerToken, R"({"error":"1"})", ""},
+          Case{demo::customerToken, R"({"error":"Аккаунт заблокирован"})", "Аккаунт заблокирован"},
+          Case{"", R"({"error":"Аккаунт заблокирован"})", ""}}) {
+        SCOPED_TRACE(answer);
+        App app({.token = token});
+        app.start();
+        app.backEnd.replace("GetAccountInfo.php", answer);
+        Constaints::instance()->LoadUserData([](bool) { FAIL(); });
+        app.settle();
+        EXPECT_TRUE(AuthScript::isGuest());
+        EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
+        EXPECT_FALSE(app.showsScreen("TabBar") || app.showsScreen("MenuScreen"));
+        // A guest was not signed in, so is not told of signing out (the home screen may say that it has no account).
+        if (!token.isEmpty()) {
+            EXPECT_EQ(app.message(), told);
+        }
+        EXPECT_EQ(app.showsScreen("MessagePopUp") && app.sees("Вы вышли из аккаунта"), !told.isEmpty());
+    }
 }
 
 TEST_F(Requests, RecordOfThePreviousCustomerIsDropped)
