@@ -822,9 +822,16 @@ TEST_F(CartTab, ThePromoCodePanelShowsTheCodeTheCartHolds)
     answerWith({{"promocode", "WINTER"}});
     EXPECT_EQ(app.textOf("PromoCodeField"), "WINTER") << "a code the server holds, typed elsewhere";
 
+    // Sent from the keyboard, and not to be edited while it is checked.
+    const PromoCodePanel* panel = findInScene<PromoCodePanel>();
+    app.backEnd.hold("CheckPromocode.php");
     app.type("PromoCodeField", "SWEET");
-    app.tap("ApplyPromoCode");
-    EXPECT_FALSE(app.find("PromoCodeField")->property("selected").toBool()) << "the keyboard goes with the code sent";
+    app.pressKey(Qt::Key_Return);
+    EXPECT_FALSE(panel->promocodeInput->isSelected()) << "the keyboard goes with the code sent";
+    EXPECT_FALSE(panel->promocodeInput->interactable);
+    app.backEnd.release("CheckPromocode.php");
+    app.settle();
+    EXPECT_TRUE(panel->promocodeInput->interactable);
     ASSERT_TRUE(app.shows("Чизкейк"));
     // Each kind of code the server may hold next, with the status and the gift that go with it.
     const QList<std::tuple<int, QString, bool>> kinds{
@@ -841,6 +848,9 @@ TEST_F(CartTab, ThePromoCodePanelShowsTheCodeTheCartHolds)
         EXPECT_EQ(app.shows("PromoCodeStatus"), !status.isEmpty());
         EXPECT_EQ(app.shows("Чизкейк"), hasGift);
         EXPECT_EQ(app.shows("ApplyPromoCode"), kind == 0);
+        if (kind != 0) {
+            EXPECT_EQ(panel->promocodeColor.value(), panel->settings->correctPromocodeColor.targetColor) << "good news";
+        }
     }
 
     // Taken off at once, before the server has answered.
