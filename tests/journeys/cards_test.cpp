@@ -32,6 +32,9 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
     EXPECT_THAT(app.backEnd.requests("cardAdd.php").value(0).fields,
                 ElementsAre(Pair("cryptogram", "01TfN+Visa/4242/aZ=="), Pair("publicId", testing::Ne(""))));
     app.screenshot("card-confirmation");
+    // The provider has answered, so its time limit says nothing while the bank's page is used.
+    app.wait(31);
+    EXPECT_EQ(app.message(), "");
     finishPage(app, "PaymentScreen", "pay");
     app.screenshot("saved-cards");
 

@@ -115,6 +115,8 @@ TEST_F(OnlinePayment, CorrectedCardPaysAndLeavesNothingButItsCryptogram)
                                  {"transactionId", ""}}));
     app.screenshot("payment-page");
     finishPage(app, "PaymentScreen", "pay");
+    // A page left loaded would run on behind the closed screen, and could still hand the customer to a bank's app.
+    EXPECT_TRUE(app.node("PaymentScreen")->findChild<WebView*>()->isBlank());
     EXPECT_EQ(statusChecks(), 1);
     EXPECT_EQ(result(), "Заказ №1001 принят");
 
