@@ -119,6 +119,12 @@ TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheBut
     enterCard(app, goodCard, "1339");
     EXPECT_TRUE(app.sees("Проверьте срок"));
     EXPECT_THAT(app.backEnd.requests("cardAdd.php"), IsEmpty());
+    // So does the date's, and a date typed last is what completes the form.
+    app.type("CardDateField", "09");
+    EXPECT_FALSE(app.shows("Проверьте срок"));
+    EXPECT_FALSE(app.find("CardNext")->property("interactable").toBool());
+    app.type("CardDateField", "0939");
+    EXPECT_TRUE(app.find("CardNext")->property("interactable").toBool());
 
     enterCard(app, declinedCard);
     EXPECT_EQ(app.message(), "Банк отклонил карту");

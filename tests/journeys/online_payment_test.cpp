@@ -422,6 +422,7 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
     app.settle();
     EXPECT_EQ(payment().value(5).second, "00123456");
+    EXPECT_TRUE(app.node("ApplePayArea")->findChild<WebView*>()->isBlank()) << "nothing of the page runs on";
 }
 
 TEST_F(IPhonePayment, ApplePayPageOverPlainHttpElsewhereGivesTheOrderButtonBack)
