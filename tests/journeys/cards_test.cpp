@@ -2,6 +2,8 @@
 #include "foundation/shell/tab_bar.h"
 #include "journeys/payment_steps.h"
 
+#include <QJsonArray>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -60,6 +62,39 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
     app.back();
     EXPECT_TRUE(app.sees("Мои карты"));
     EXPECT_FALSE(app.showsScreen("CardsScreen"));
+}
+
+TEST_F(SavedCards, EachCardShowsTheMarkOfItsNetworkAndNoOther)
+{
+    const QList<std::pair<QString, QStringList>> cards{
+        {"Visa", {"VISA"}}, {"MasterCard", {"discs"}}, {"MIR", {"МИР"}}, {"UnionPay", {"credit_card"}}};
+    app.backEnd.edit("cardGet.php", [&](QJsonObject& answer) {
+        QJsonArray data;
+        for (const auto& [network, mark] : cards)
+            data.append(QJsonObject{{"id", data.size() + 1},
+                                    {"cardMask", "•••• 100" + QString::number(data.size())},
+                                    {"cardType", network}});
+        answer["data"] = data;
+    });
+    app.back();
+    app.tap("Мои карты");
+    for (qsizetype row = 0; row < cards.size(); ++row) {
+        const auto& [network, mark] = cards[row];
+        const Node* text = app.find(network + " •••• 100" + QString::number(row));
+        ASSERT_TRUE(text) << network.toStdString();
+        const auto* logo = text->parentItem()->findChild<QQuickItem*>("CardLogo");
+        ASSERT_TRUE(logo);
+        QStringList shown;
+        for (const QQuickItem* item : logo->childItems()) {
+            const QVariant icon = item->property("icon");
+            const QString drawn = item->inherits("QQuickRow") ? "discs"
+                                  : icon.isValid()            ? icon.toString()
+                                                              : item->property("text").toString();
+            if (item->isVisible() && !drawn.isEmpty())
+                shown.append(drawn);
+        }
+        EXPECT_EQ(shown, mark) << network.toStdString();
+    }
 }
 
 TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
