@@ -1,4 +1,5 @@
 #include "checkout/payment/cryptogram.h"
+#include "checkout/payment/saved_cards.h"
 #include "foundation/shell/tab_bar.h"
 #include "journeys/payment_steps.h"
 
@@ -100,7 +101,7 @@ TEST_F(SavedCards, EachCardShowsTheMarkOfItsNetworkAndNoOther)
 TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
 {
     const auto spoils = std::to_array<std::pair<const char*, QByteArray>>(
-        {{"refused", R"({"error":"Сервис карт недоступен"})"}, {"not JSON", "<html>"}});
+        {{"not JSON", "<html>"}, {"refused", R"({"error":"Сервис карт недоступен"})"}});
     for (const auto& [what, answer] : spoils) {
         SCOPED_TRACE(what);
         app.back();
@@ -113,12 +114,22 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
         }
         EXPECT_TRUE(app.shows("CardsFailed"));
         EXPECT_FALSE(app.shows("Сохранённых карт нет")) << "the server has not said so";
+        EXPECT_FALSE(app.shows("•••• 4444")) << "nor which cards there are";
+        EXPECT_FALSE(findInScene<CardsList>()->loading.value());
         // A refusal in words is no failed connection.
         EXPECT_EQ(app.shows(localised("Errors/CheckAndRetry")), std::string(what) != "refused");
         EXPECT_EQ(app.textOf("ServerWords") == "Сервис карт недоступен", std::string(what) == "refused");
     }
     app.backEnd.restore("cardGet.php");
+    app.backEnd.hold("cardGet.php");
     app.tap("Повторить");
+    // While it is read again the list shows its spinner, and neither the failure nor that there are no cards.
+    EXPECT_TRUE(findInScene<CardsList>()->loading.value());
+    EXPECT_FALSE(app.shows("CardsFailed"));
+    EXPECT_FALSE(app.shows("Сохранённых карт нет"));
+    app.backEnd.release("cardGet.php");
+    app.settle();
+    EXPECT_FALSE(findInScene<CardsList>()->loading.value());
     EXPECT_FALSE(app.shows("CardsFailed"));
     app.screenshot("cards-after-retry");
 

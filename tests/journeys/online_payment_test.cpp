@@ -418,6 +418,17 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     EXPECT_THAT(app.opener.opened, testing::ElementsAre("https://terms.example/"));
     EXPECT_TRUE(app.showsScreen("ApplePayArea"));
 
+    // A page that has paid goes at once: an order that the server then refuses is not paid on it twice.
+    app.backEnd.replace("CreateOrder.php", R"({"error":"Ресторан закрыт"})");
+    navigate("ApplePayArea", "redirect://00123455");
+    EXPECT_EQ(app.message(), "Ресторан закрыт");
+    app.tap("ОК");
+    EXPECT_FALSE(app.showsScreen("ApplePayArea"));
+    EXPECT_TRUE(app.sees("PlaceOrder"));
+    app.backEnd.restore("CreateOrder.php");
+    app.backEnd.forgetRequests();
+    app.tap("Apple Pay");
+
     navigate("ApplePayArea", "redirect://00123456?from=Page");
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
     app.settle();
