@@ -150,9 +150,17 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
 
 TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheButtonBack)
 {
+    const auto marks = [this] {
+        QStringList shown;
+        for (const char* mark : {"Проверьте номер карты", "Проверьте срок", "Проверьте код"})
+            if (app.shows(mark))
+                shown.append(mark);
+        return shown;
+    };
     app.screenshot("saved-cards-dark");
     app.tap("Добавить карту");
     enterCard(app, "4242424242424241");
+    EXPECT_EQ(marks(), QStringList{"Проверьте номер карты"});
     EXPECT_TRUE(app.sees("Проверьте номер карты"));
     // The provider has answered, so its time limit says nothing while the customer mends the field.
     app.wait(31);
@@ -163,7 +171,7 @@ TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheBut
     EXPECT_FALSE(app.find("CardNext")->property("interactable").toBool());
 
     enterCard(app, goodCard, "1339");
-    EXPECT_TRUE(app.sees("Проверьте срок"));
+    EXPECT_EQ(marks(), QStringList{"Проверьте срок"});
     EXPECT_THAT(app.backEnd.requests("cardAdd.php"), IsEmpty());
     // So does the date's, and a date typed last is what completes the form.
     app.type("CardDateField", "09");
@@ -172,7 +180,15 @@ TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheBut
     app.type("CardDateField", "0939");
     EXPECT_TRUE(app.find("CardNext")->property("interactable").toBool());
 
+    app.backEnd.replace("checkout.js", R"(window.Checkout = class {
+        async createPaymentCryptogram() { throw { cvv: 'Invalid CVV' } }
+    })");
+    enterCard(app, goodCard);
+    EXPECT_EQ(marks(), QStringList{"Проверьте код"});
+    app.backEnd.restore("checkout.js");
+
     enterCard(app, declinedCard);
+    EXPECT_EQ(marks(), QStringList{});
     EXPECT_EQ(app.message(), "Банк отклонил карту");
     app.back();
     app.tap("Добавить карту");
@@ -188,6 +204,8 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.release();
     ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
     app.back();
+    for (const WebView* view : CryptogramGenerator::instance()->node()->findChildren<WebView*>())
+        EXPECT_TRUE(view->isBlank()) << "the page goes with the card in it";
     // Nothing is waited for any more, so no time runs out.
     app.wait(31);
     EXPECT_EQ(app.message(), "");
