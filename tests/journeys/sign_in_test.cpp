@@ -72,6 +72,25 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     EXPECT_FALSE(App::log().join(' ').contains(demo::customerToken));
 }
 
+TEST_F(SignIn, ANumberSubmittedAgainWhileThePositionIsSoughtIsCheckedOnce)
+{
+    app.type("PhoneField", "9001234567");
+    app.tap("Consent");
+    // The check is slow to come, so the screen stays while the second search for the position ends too.
+    app.backEnd.hold("CheckPhone.php");
+    for (int press = 0; press < 2; ++press) {
+        app.tap("PhoneField");
+        app.pressKey(Qt::Key_Return);
+        app.wait(1);
+    }
+    app.wait(8);
+    EXPECT_EQ(app.backEnd.heldCount(), 1);
+    app.backEnd.release("CheckPhone.php");
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
+    EXPECT_TRUE(app.showsScreen("CodeScreen"));
+}
+
 TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
 {
     app.type("PhoneField", "900123456");
@@ -187,6 +206,7 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     app.tap("Войти через Telegram");
     app.wait(asked + 9.5 - scene().clock().time());
     EXPECT_EQ(app.message(), "");
+    EXPECT_LE(app.backEnd.requests("GetTelegramPhone.php").size(), 20) << "the bot is asked about twice a second";
     app.wait(1);
     EXPECT_TRUE(app.message().startsWith("Авторизация через телеграм отменена"));
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), IsEmpty());
