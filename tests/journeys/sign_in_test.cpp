@@ -678,6 +678,7 @@ TEST(SignInRefusals, TheServersWordsAreSaidOnEveryRoadAndABareRefusalKeepsTheApp
             ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("MessagePopUp") || said.isEmpty(); }));
             app.settle();
             EXPECT_EQ(app.message(), said);
+            EXPECT_EQ(app.showsScreen("MessagePopUp"), !said.isEmpty()) << "nothing at all pops up without words";
             app.screenshot(QString("sign-in-refused-%1-%2").arg(road.name, said == words ? "words" : "bare"));
             if (road.path == "GetAccountInfo.php") {
                 EXPECT_TRUE(AuthScript::isGuest() && app.showsScreen("PhoneScreen"));
