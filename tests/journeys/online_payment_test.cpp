@@ -3,6 +3,7 @@
 #include "checkout/order/order_result.h"
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
+#include "foundation/server/token_store.h"
 #include "journeys/payment_steps.h"
 #include "journeys/steps.h"
 #include "support/renderers.h"
@@ -204,6 +205,19 @@ TEST_F(OnlinePayment, APaymentCheckedAgainFromTheResultAndFoundUnpaidIsOfferedAg
     EXPECT_TRUE(app.sees("PayAgain"));
     EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
     EXPECT_FALSE(app.shows("CheckAgain"));
+}
+
+TEST_F(OnlinePayment, AStatusThatComesAfterTheCustomerHasSignedOutShowsNothing)
+{
+    app.backEnd.hold("CheckOrderPaymentStatus.php");
+    orderWithCard(goodCard);
+    finishPage(app, "PaymentScreen", "pay");
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    app.backEnd.release("CheckOrderPaymentStatus.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("OrderResultScreen")) << "the order is another customer's";
+    EXPECT_EQ(app.message(), "");
 }
 
 TEST_F(OnlinePayment, AnOrderWhosePaymentCannotBeConfirmedIsNotOfferedForPayingFromTheHistory)
