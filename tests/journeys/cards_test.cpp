@@ -1,5 +1,6 @@
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/saved_cards.h"
+#include "foundation/server/token_store.h"
 #include "foundation/shell/tab_bar.h"
 #include "journeys/payment_steps.h"
 
@@ -11,13 +12,19 @@ using testing::Pair;
 
 namespace {
 
+/// A customer in front of the saved cards.
+void openCards(App& app)
+{
+    app.start();
+    LowerPanelScript::instance()->PressProfile();
+    app.settle();
+    app.tap("Мои карты");
+}
+
 struct SavedCards : testing::Test {
     explicit SavedCards(const QString& brand = "bistro") : app({.brand = brand, .token = demo::customerToken})
     {
-        app.start();
-        LowerPanelScript::instance()->PressProfile();
-        app.settle();
-        app.tap("Мои карты");
+        openCards(app);
     }
 
     App app;
@@ -195,6 +202,41 @@ TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheBut
     EXPECT_EQ(app.textOf("CardNumberField"), "");
 }
 
+TEST(SavedCardsOfAnother, AnswersThatComeAfterTheCustomerHasSignedOutSayNothing)
+{
+    const std::pair<QString, std::function<void(App&)>> roads[]{
+        {"cardGet.php",
+         [](App& app) {
+             app.back();
+             app.tap("Мои карты");
+         }},
+        {"cardDelete.php",
+         [](App& app) {
+             app.tap("•••• 4444");
+             app.tap("Да");
+         }},
+        {"cardAdd.php",
+         [](App& app) {
+             app.tap("Добавить карту");
+             enterCard(app, goodCard);
+         }},
+    };
+    for (const auto& [path, send] : roads) {
+        SCOPED_TRACE(path.toStdString());
+        App app({.token = demo::customerToken});
+        openCards(app);
+        app.backEnd.replace(path, R"({"error":"Сервис карт недоступен"})");
+        app.backEnd.hold(path);
+        send(app);
+        ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
+        AuthScript::instance()->DeleteAccount();
+        app.settle();
+        app.backEnd.release(path);
+        app.settle();
+        EXPECT_EQ(app.message(), "");
+    }
+}
+
 TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
 {
     app.backEnd.hold("checkout.js");
@@ -212,7 +254,11 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.backEnd.release("checkout.js");
 
     app.tap("Добавить карту");
+    app.backEnd.hold("cardAdd.php");
     enterCard(app, goodCard);
+    EXPECT_TRUE(findInScene<CardsList>()->adding.value()) << "the button waits while the card is added";
+    app.backEnd.release("cardAdd.php");
+    app.settle();
     EXPECT_EQ(app.backEnd.requests("cardAdd.php").size(), 1);
     app.backEnd.forgetRequests();
     app.back();
