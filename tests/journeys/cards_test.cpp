@@ -264,6 +264,20 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.back();
     EXPECT_EQ(app.backEnd.requests("cardGet.php").size(), 1) << "leaving the bank's page reloads the list too";
     EXPECT_TRUE(app.sees("Добавить карту"));
+
+    // A card that the bank need not confirm is added at once, and one that the server turned away unread is not:
+    // either way the button is given back.
+    app.backEnd.edit("cardAdd.php", [](QJsonObject& answer) { answer["url"] = ""; });
+    app.tap("Добавить карту");
+    enterCard(app, goodCard);
+    EXPECT_EQ(app.backEnd.requests("cardGet.php").size(), 2);
+    EXPECT_FALSE(findInScene<CardsList>()->adding.value());
+    app.backEnd.fail("cardAdd.php", 404);
+    app.tap("Добавить карту");
+    enterCard(app, goodCard);
+    if (!app.message().isEmpty())
+        app.tap("ОК");
+    EXPECT_FALSE(findInScene<CardsList>()->adding.value());
 }
 
 TEST_F(SavedCards, APageThatDoesNotAnswerIsGivenUpAfterAsLongAsARequestAndChargesNothing)
