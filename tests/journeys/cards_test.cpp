@@ -1,6 +1,10 @@
 #include "checkout/payment/cryptogram.h"
+#include "checkout/payment/saved_cards.h"
+#include "foundation/server/token_store.h"
 #include "foundation/shell/tab_bar.h"
 #include "journeys/payment_steps.h"
+
+#include <QJsonArray>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -8,13 +12,19 @@ using testing::Pair;
 
 namespace {
 
+/// A customer in front of the saved cards.
+void openCards(App& app)
+{
+    app.start();
+    LowerPanelScript::instance()->PressProfile();
+    app.settle();
+    app.tap("Мои карты");
+}
+
 struct SavedCards : testing::Test {
     explicit SavedCards(const QString& brand = "bistro") : app({.brand = brand, .token = demo::customerToken})
     {
-        app.start();
-        LowerPanelScript::instance()->PressProfile();
-        app.settle();
-        app.tap("Мои карты");
+        openCards(app);
     }
 
     App app;
@@ -32,6 +42,9 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
     EXPECT_THAT(app.backEnd.requests("cardAdd.php").value(0).fields,
                 ElementsAre(Pair("cryptogram", "01TfN+Visa/4242/aZ=="), Pair("publicId", testing::Ne(""))));
     app.screenshot("card-confirmation");
+    // The provider has answered, so its time limit says nothing while the bank's page is used.
+    app.wait(31);
+    EXPECT_EQ(app.message(), "");
     finishPage(app, "PaymentScreen", "pay");
     app.screenshot("saved-cards");
 
@@ -59,10 +72,43 @@ TEST_F(SavedCards, CardIsAddedThroughTheBanksPageAndDeletedAfterAsking)
     EXPECT_FALSE(app.showsScreen("CardsScreen"));
 }
 
+TEST_F(SavedCards, EachCardShowsTheMarkOfItsNetworkAndNoOther)
+{
+    const QList<std::pair<QString, QStringList>> cards{
+        {"Visa", {"VISA"}}, {"MasterCard", {"discs"}}, {"MIR", {"МИР"}}, {"UnionPay", {"credit_card"}}};
+    app.backEnd.edit("cardGet.php", [&](QJsonObject& answer) {
+        QJsonArray data;
+        for (const auto& [network, mark] : cards)
+            data.append(QJsonObject{{"id", data.size() + 1},
+                                    {"cardMask", "•••• 100" + QString::number(data.size())},
+                                    {"cardType", network}});
+        answer["data"] = data;
+    });
+    app.back();
+    app.tap("Мои карты");
+    for (qsizetype row = 0; row < cards.size(); ++row) {
+        const auto& [network, mark] = cards[row];
+        const Node* text = app.find(network + " •••• 100" + QString::number(row));
+        ASSERT_TRUE(text) << network.toStdString();
+        const auto* logo = text->parentItem()->findChild<QQuickItem*>("CardLogo");
+        ASSERT_TRUE(logo);
+        QStringList shown;
+        for (const QQuickItem* item : logo->childItems()) {
+            const QVariant icon = item->property("icon");
+            const QString drawn = item->inherits("QQuickRow") ? "discs"
+                                  : icon.isValid()            ? icon.toString()
+                                                              : item->property("text").toString();
+            if (item->isVisible() && !drawn.isEmpty())
+                shown.append(drawn);
+        }
+        EXPECT_EQ(shown, mark) << network.toStdString();
+    }
+}
+
 TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
 {
     const auto spoils = std::to_array<std::pair<const char*, QByteArray>>(
-        {{"refused", R"({"error":"Сервис карт недоступен"})"}, {"not JSON", "<html>"}});
+        {{"not JSON", "<html>"}, {"refused", R"({"error":"Сервис карт недоступен"})"}});
     for (const auto& [what, answer] : spoils) {
         SCOPED_TRACE(what);
         app.back();
@@ -75,12 +121,22 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
         }
         EXPECT_TRUE(app.shows("CardsFailed"));
         EXPECT_FALSE(app.shows("Сохранённых карт нет")) << "the server has not said so";
+        EXPECT_FALSE(app.shows("•••• 4444")) << "nor which cards there are";
+        EXPECT_FALSE(findInScene<CardsList>()->loading.value());
         // A refusal in words is no failed connection.
         EXPECT_EQ(app.shows(localised("Errors/CheckAndRetry")), std::string(what) != "refused");
         EXPECT_EQ(app.textOf("ServerWords") == "Сервис карт недоступен", std::string(what) == "refused");
     }
     app.backEnd.restore("cardGet.php");
+    app.backEnd.hold("cardGet.php");
     app.tap("Повторить");
+    // While it is read again the list shows its spinner, and neither the failure nor that there are no cards.
+    EXPECT_TRUE(findInScene<CardsList>()->loading.value());
+    EXPECT_FALSE(app.shows("CardsFailed"));
+    EXPECT_FALSE(app.shows("Сохранённых карт нет"));
+    app.backEnd.release("cardGet.php");
+    app.settle();
+    EXPECT_FALSE(findInScene<CardsList>()->loading.value());
     EXPECT_FALSE(app.shows("CardsFailed"));
     app.screenshot("cards-after-retry");
 
@@ -101,9 +157,17 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
 
 TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheButtonBack)
 {
+    const auto marks = [this] {
+        QStringList shown;
+        for (const char* mark : {"Проверьте номер карты", "Проверьте срок", "Проверьте код"})
+            if (app.shows(mark))
+                shown.append(mark);
+        return shown;
+    };
     app.screenshot("saved-cards-dark");
     app.tap("Добавить карту");
     enterCard(app, "4242424242424241");
+    EXPECT_EQ(marks(), QStringList{"Проверьте номер карты"});
     EXPECT_TRUE(app.sees("Проверьте номер карты"));
     // The provider has answered, so its time limit says nothing while the customer mends the field.
     app.wait(31);
@@ -114,14 +178,63 @@ TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheBut
     EXPECT_FALSE(app.find("CardNext")->property("interactable").toBool());
 
     enterCard(app, goodCard, "1339");
-    EXPECT_TRUE(app.sees("Проверьте срок"));
+    EXPECT_EQ(marks(), QStringList{"Проверьте срок"});
     EXPECT_THAT(app.backEnd.requests("cardAdd.php"), IsEmpty());
+    // So does the date's, and a date typed last is what completes the form.
+    app.type("CardDateField", "09");
+    EXPECT_FALSE(app.shows("Проверьте срок"));
+    EXPECT_FALSE(app.find("CardNext")->property("interactable").toBool());
+    app.type("CardDateField", "0939");
+    EXPECT_TRUE(app.find("CardNext")->property("interactable").toBool());
+
+    app.backEnd.replace("checkout.js", R"(window.Checkout = class {
+        async createPaymentCryptogram() { throw { cvv: 'Invalid CVV' } }
+    })");
+    enterCard(app, goodCard);
+    EXPECT_EQ(marks(), QStringList{"Проверьте код"});
+    app.backEnd.restore("checkout.js");
 
     enterCard(app, declinedCard);
+    EXPECT_EQ(marks(), QStringList{});
     EXPECT_EQ(app.message(), "Банк отклонил карту");
     app.back();
     app.tap("Добавить карту");
     EXPECT_EQ(app.textOf("CardNumberField"), "");
+}
+
+TEST(SavedCardsOfAnother, AnswersThatComeAfterTheCustomerHasSignedOutSayNothing)
+{
+    const std::pair<QString, std::function<void(App&)>> roads[]{
+        {"cardGet.php",
+         [](App& app) {
+             app.back();
+             app.tap("Мои карты");
+         }},
+        {"cardDelete.php",
+         [](App& app) {
+             app.tap("•••• 4444");
+             app.tap("Да");
+         }},
+        {"cardAdd.php",
+         [](App& app) {
+             app.tap("Добавить карту");
+             enterCard(app, goodCard);
+         }},
+    };
+    for (const auto& [path, send] : roads) {
+        SCOPED_TRACE(path.toStdString());
+        App app({.token = demo::customerToken});
+        openCards(app);
+        app.backEnd.replace(path, R"({"error":"Сервис карт недоступен"})");
+        app.backEnd.hold(path);
+        send(app);
+        ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
+        AuthScript::instance()->DeleteAccount();
+        app.settle();
+        app.backEnd.release(path);
+        app.settle();
+        EXPECT_EQ(app.message(), "");
+    }
 }
 
 TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
@@ -133,18 +246,38 @@ TEST_F(SavedCards, LeavingTheFormDropsTheAnswerThatIsStillDue)
     app.release();
     ASSERT_TRUE(waitUntil([&] { return app.backEnd.heldCount() == 1; }));
     app.back();
+    for (const WebView* view : CryptogramGenerator::instance()->node()->findChildren<WebView*>())
+        EXPECT_TRUE(view->isBlank()) << "the page goes with the card in it";
     // Nothing is waited for any more, so no time runs out.
     app.wait(31);
     EXPECT_EQ(app.message(), "");
     app.backEnd.release("checkout.js");
 
     app.tap("Добавить карту");
+    app.backEnd.hold("cardAdd.php");
     enterCard(app, goodCard);
+    EXPECT_TRUE(findInScene<CardsList>()->adding.value()) << "the button waits while the card is added";
+    app.backEnd.release("cardAdd.php");
+    app.settle();
     EXPECT_EQ(app.backEnd.requests("cardAdd.php").size(), 1);
     app.backEnd.forgetRequests();
     app.back();
     EXPECT_EQ(app.backEnd.requests("cardGet.php").size(), 1) << "leaving the bank's page reloads the list too";
     EXPECT_TRUE(app.sees("Добавить карту"));
+
+    // A card that the bank need not confirm is added at once, and one that the server turned away unread is not:
+    // either way the button is given back.
+    app.backEnd.edit("cardAdd.php", [](QJsonObject& answer) { answer["url"] = ""; });
+    app.tap("Добавить карту");
+    enterCard(app, goodCard);
+    EXPECT_EQ(app.backEnd.requests("cardGet.php").size(), 2);
+    EXPECT_FALSE(findInScene<CardsList>()->adding.value());
+    app.backEnd.fail("cardAdd.php", 404);
+    app.tap("Добавить карту");
+    enterCard(app, goodCard);
+    if (!app.message().isEmpty())
+        app.tap("ОК");
+    EXPECT_FALSE(findInScene<CardsList>()->adding.value());
 }
 
 TEST_F(SavedCards, APageThatDoesNotAnswerIsGivenUpAfterAsLongAsARequestAndChargesNothing)

@@ -3,6 +3,7 @@
 #include "checkout/order/order_result.h"
 #include "checkout/payment/cryptogram.h"
 #include "checkout/payment/payment_page.h"
+#include "foundation/server/token_store.h"
 #include "journeys/payment_steps.h"
 #include "journeys/steps.h"
 #include "support/renderers.h"
@@ -115,6 +116,8 @@ TEST_F(OnlinePayment, CorrectedCardPaysAndLeavesNothingButItsCryptogram)
                                  {"transactionId", ""}}));
     app.screenshot("payment-page");
     finishPage(app, "PaymentScreen", "pay");
+    // A page left loaded would run on behind the closed screen, and could still hand the customer to a bank's app.
+    EXPECT_TRUE(app.node("PaymentScreen")->findChild<WebView*>()->isBlank());
     EXPECT_EQ(statusChecks(), 1);
     EXPECT_EQ(result(), "Заказ №1001 принят");
 
@@ -202,6 +205,19 @@ TEST_F(OnlinePayment, APaymentCheckedAgainFromTheResultAndFoundUnpaidIsOfferedAg
     EXPECT_TRUE(app.sees("PayAgain"));
     EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
     EXPECT_FALSE(app.shows("CheckAgain"));
+}
+
+TEST_F(OnlinePayment, AStatusThatComesAfterTheCustomerHasSignedOutShowsNothing)
+{
+    app.backEnd.hold("CheckOrderPaymentStatus.php");
+    orderWithCard(goodCard);
+    finishPage(app, "PaymentScreen", "pay");
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    app.backEnd.release("CheckOrderPaymentStatus.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("OrderResultScreen")) << "the order is another customer's";
+    EXPECT_EQ(app.message(), "");
 }
 
 TEST_F(OnlinePayment, AnOrderWhosePaymentCannotBeConfirmedIsNotOfferedForPayingFromTheHistory)
@@ -416,10 +432,22 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     EXPECT_THAT(app.opener.opened, testing::ElementsAre("https://terms.example/"));
     EXPECT_TRUE(app.showsScreen("ApplePayArea"));
 
+    // A page that has paid goes at once: an order that the server then refuses is not paid on it twice.
+    app.backEnd.replace("CreateOrder.php", R"({"error":"Ресторан закрыт"})");
+    navigate("ApplePayArea", "redirect://00123455");
+    EXPECT_EQ(app.message(), "Ресторан закрыт");
+    app.tap("ОК");
+    EXPECT_FALSE(app.showsScreen("ApplePayArea"));
+    EXPECT_TRUE(app.sees("PlaceOrder"));
+    app.backEnd.restore("CreateOrder.php");
+    app.backEnd.forgetRequests();
+    app.tap("Apple Pay");
+
     navigate("ApplePayArea", "redirect://00123456?from=Page");
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));
     app.settle();
     EXPECT_EQ(payment().value(5).second, "00123456");
+    EXPECT_TRUE(app.node("ApplePayArea")->findChild<WebView*>()->isBlank()) << "nothing of the page runs on";
 }
 
 TEST_F(IPhonePayment, ApplePayPageOverPlainHttpElsewhereGivesTheOrderButtonBack)

@@ -511,6 +511,13 @@ TEST_F(CafeOrderOnIPhone, ApplePayTakesTheButtonsPlaceAndSendsItsTransaction)
     app.type("OrderName", "");
     app.tap("Apple Pay");
     EXPECT_FALSE(app.shows("PlaceOrder"));
+    // The page lies on the dark sheet: beside its own rounded button nothing of it is drawn.
+    const Node* page = app.find("ApplePayArea");
+    ASSERT_TRUE(page);
+    const QRectF area = page->mapRectToScene(QRectF({}, page->size()));
+    const QPoint onButton(int(area.left() + area.width() / 10), int(area.center().y()));
+    ASSERT_TRUE(app.waitFor([&] { return app.grab().pixelColor(onButton) == Qt::black; }, 5));
+    EXPECT_LT(app.grab().pixelColor(area.topLeft().toPoint() + QPoint(1, 1)).lightnessF(), 0.5);
     app.screenshot("order-apple-pay");
     finishPage(app, "ApplePayArea", "pay");
     EXPECT_THAT(payment(), ElementsAre("2", "1", "applepay", "0", "ApTx9fK2Qz"));

@@ -84,6 +84,25 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     EXPECT_FALSE(app.showsScreen("PhoneScreen") || app.showsScreen("CodeScreen"));
 }
 
+TEST_F(SignIn, ANumberSubmittedAgainWhileThePositionIsSoughtIsCheckedOnce)
+{
+    app.type("PhoneField", "9001234567");
+    app.tap("Consent");
+    // The check is slow to come, so the screen stays while the second search for the position ends too.
+    app.backEnd.hold("CheckPhone.php");
+    for (int press = 0; press < 2; ++press) {
+        app.tap("PhoneField");
+        app.pressKey(Qt::Key_Return);
+        app.wait(1);
+    }
+    app.wait(8);
+    EXPECT_EQ(app.backEnd.heldCount(), 1);
+    app.backEnd.release("CheckPhone.php");
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests("SendCode.php"), SizeIs(1));
+    EXPECT_TRUE(app.showsScreen("CodeScreen"));
+}
+
 TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
 {
     app.type("PhoneField", "900123456");
@@ -194,8 +213,13 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
 
     // Only a poll answer that says it succeeded gives the number.
     app.backEnd.replace("GetTelegramPhone.php", R"({"isSuccess":false,"phone":"79001234567"})");
+    // The bot is waited for ten seconds, not less.
+    const double asked = scene().clock().time();
     app.tap("Войти через Telegram");
-    app.wait(11);
+    app.wait(asked + 9.5 - scene().clock().time());
+    EXPECT_EQ(app.message(), "");
+    EXPECT_LE(app.backEnd.requests("GetTelegramPhone.php").size(), 20) << "the bot is asked about twice a second";
+    app.wait(1);
     EXPECT_TRUE(app.message().startsWith("Авторизация через телеграм отменена"));
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), IsEmpty());
     app.tap("ОК");
@@ -507,6 +531,25 @@ TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
     // A birth date lies some thirty years back.
     EXPECT_EQ(shown(), month("Март", 1996, 4, 31));
     EXPECT_EQ(calendar->weekdays.value(), (QStringList{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"}));
+    // A blank cell chooses nothing, and the first of the month is chosen as any other day.
+    const std::function<QList<QQuickItem*>(QQuickItem*)> itemsBelow = [&](QQuickItem* item) {
+        QList<QQuickItem*> items;
+        for (QQuickItem* child : item->childItems())
+            items << child << itemsBelow(child);
+        return items;
+    };
+    const auto cellOf = [&](int day) {
+        const QList<QQuickItem*> cells = itemsBelow(app.find("CalendarPopUp"));
+        const auto cell = std::ranges::find_if(cells, [day](QQuickItem* item) { return item->property("day") == day; });
+        EXPECT_NE(cell, cells.end()) << day;
+        return cell != cells.end() ? App::centreOf(*cell) : QPointF();
+    };
+    app.tapAt(cellOf(0));
+    EXPECT_TRUE(app.showsScreen("CalendarPopUp"));
+    EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "");
+    app.tapAt(cellOf(1));
+    EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "1996.03.01");
+    app.tap("BirthdayField");
     app.tap("MonthOn");
     EXPECT_EQ(shown(), month("Апрель", 1996, 0, 30));
     app.tap("14");
@@ -527,6 +570,14 @@ TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
     EXPECT_EQ(calendar->years.value().size(), 2026 - 1900 + 1);
     EXPECT_EQ(calendar->years.value().value(0), 1900);
     EXPECT_EQ(calendar->years.value().last(), 2026);
+    // Only the year shown is marked.
+    QList<int> marked;
+    for (const QQuickItem* cell : itemsBelow(app.find("Years")))
+        if (cell->property("modelData").isValid())
+            for (const QQuickItem* mark : cell->childItems())
+                if (mark->inherits("QQuickRectangle") && mark->isVisible())
+                    marked.append(cell->property("modelData").toInt());
+    EXPECT_EQ(marked, QList{1996});
     app.tap("2026");
     EXPECT_FALSE(calendar->choosingYear.value());
     EXPECT_EQ(shown(), month("Март", 2026, 6, 10));
@@ -684,7 +735,8 @@ TEST_F(SignIn, WhenNothingCanBeLearntOfTheAccountSigningInIsOfferedAndASecondTry
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, и неизвестно, создан ли аккаунт"));
     app.tap("Войти");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась"));
-    app.tap("Отмена");
+    app.tapAt({10, 10});
+    EXPECT_EQ(app.message(), "") << "a tap beside the question puts it away";
     ASSERT_TRUE(app.showsScreen("RegistrationScreen"));
 
     // The customer tries again: the server refuses the account it already holds, and the app signs in to it.
@@ -749,6 +801,7 @@ TEST(SignInRefusals, TheServersWordsAreSaidOnEveryRoadAndABareRefusalKeepsTheApp
             ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("MessagePopUp") || said.isEmpty(); }));
             app.settle();
             EXPECT_EQ(app.message(), said);
+            EXPECT_EQ(app.showsScreen("MessagePopUp"), !said.isEmpty()) << "nothing at all pops up without words";
             app.screenshot(QString("sign-in-refused-%1-%2").arg(road.name, said == words ? "words" : "bare"));
             if (road.path == "GetAccountInfo.php") {
                 EXPECT_TRUE(AuthScript::isGuest() && app.showsScreen("PhoneScreen"));

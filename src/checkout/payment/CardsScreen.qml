@@ -29,7 +29,7 @@ Screen {
 
                 CardTemplate { id: card }
                 Panel { anchors.fill: parent; color: row.pressed ? Theme.field : Theme.surface }
-                CardLogo { x: 16; anchors.verticalCenter: parent.verticalCenter; cardType: card.cardType }
+                CardLogo { name: "CardLogo"; x: 16; anchors.verticalCenter: parent.verticalCenter; cardType: card.cardType }
                 RowText { x: 72; width: bin.x - x - 8; anchors.verticalCenter: parent.verticalCenter; text: card.text; maxLines: 1 }
                 Icon {
                     id: bin
