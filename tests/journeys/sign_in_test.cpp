@@ -34,6 +34,15 @@ struct SignIn : testing::Test {
         app.wait(2);
     }
 
+    /// Sends a filled form while neither the account nor a sign-in is answered.
+    void registerUnanswered()
+    {
+        fillRegistration(app);
+        app.backEnd.drop("CreateAccount.php");
+        app.backEnd.drop("LogIn.php");
+        app.tap("Зарегистрироваться");
+    }
+
     App app;
 };
 
@@ -379,10 +388,7 @@ TEST_F(SignIn, TheFormIsBusyWhileTheAccountIsMade)
 
 TEST_F(SignIn, TheFormIsBusyWhileItSignsInToAnAccountThatMayHaveBeenMade)
 {
-    fillRegistration(app);
-    app.backEnd.drop("CreateAccount.php");
-    app.backEnd.drop("LogIn.php");
-    app.tap("Зарегистрироваться");
+    registerUnanswered();
     ASSERT_TRUE(app.message().startsWith("Связь прервалась"));
     app.backEnd.restore("LogIn.php");
     app.backEnd.hold("LogIn.php");
@@ -724,10 +730,7 @@ TEST(Registration, ALostAnswerSignsInWithTheCodeGivenAndNoSecondAccountIsAskedFo
 
 TEST_F(SignIn, WhenNothingCanBeLearntOfTheAccountSigningInIsOfferedAndASecondTryFindsIt)
 {
-    fillRegistration(app);
-    app.backEnd.drop("CreateAccount.php");
-    app.backEnd.drop("LogIn.php");
-    app.tap("Зарегистрироваться");
+    registerUnanswered();
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, и неизвестно, создан ли аккаунт"));
     app.tapAt({10, 10});
     EXPECT_FALSE(app.showsScreen("MessagePopUp")) << "the message may be tapped away";
