@@ -331,6 +331,21 @@ TEST_F(Requests, PushSubscriptionIsSentOnceThereIsOne)
     EXPECT_EQ(sent[0].field("PushToken"), "subscription");
 }
 
+TEST_F(Requests, ReadingTheAccountSendsThePushSubscriptionBeforeAndAfter)
+{
+    app.push.grant("subscription");
+    app.settle();
+    // Before the account is read, with the bonus record it starts, and once it is read; a failed reading, only before.
+    for (const auto& [fails, sends] : {std::pair{false, 3}, {true, 1}}) {
+        if (fails)
+            app.backEnd.fail("GetAccountInfo.php");
+        app.backEnd.forgetRequests();
+        Constaints::instance()->LoadUserData();
+        app.settle();
+        EXPECT_THAT(app.backEnd.requests("SetFirebaseToken.php"), SizeIs(sends)) << fails;
+    }
+}
+
 TEST_F(Requests, SignatureJoinsTheApplicationIdAndTheValues)
 {
     // printf 'bistro-push_+_a_+_1_+_' | sha512sum
