@@ -319,6 +319,11 @@ TEST_F(Requests, RecordOfThePreviousCustomerIsDropped)
     app.settle();
     EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
     EXPECT_EQ(Constaints::instance()->GetUserBonusesData(), nullptr);
+    // The last customer's bonus record, which never came, does not keep the next one's from being asked for.
+    app.backEnd.forgetRequests();
+    Constaints::instance()->CreateBonusesData();
+    app.settle();
+    EXPECT_THAT(app.backEnd.requests(bonusPath), SizeIs(1));
 }
 
 TEST_F(Requests, PushSubscriptionIsSentOnceThereIsOne)
@@ -361,6 +366,7 @@ TEST(StartUp, PushPermissionIsAskedAtMostEveryTwoDays)
         app.start();
         app.restart();
         EXPECT_EQ(app.push.permissionRequests, requests) << hoursAgo;
+        EXPECT_EQ(app.push.appId, "bistro-push");
     }
 }
 
