@@ -503,8 +503,11 @@ TEST_F(CartTab, ACardWhoseChangeAndTheCartAfterItAreBothLostShowsTheLastCount)
     }
 
     // Of the last cart, only the line of this very dish, options and portion included, is the card's.
+    // One at a time: changes sent together may reach the server in any order.
     manager().ClearCart();
+    app.settle();
     manager().AddToCart(104, 3, "Соус Сырный\n", {}, "520 г", 520, false);
+    app.settle();
     manager().AddToCart(104, 2, {}, {}, "520 г", 520, false);
     app.settle();
     app.backEnd.replace("AddPlateToCart.php", R"({"error": true})");
