@@ -49,9 +49,18 @@ TEST(DeliverySheet, ASavedAddressBecomesTheChoice)
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Лесная улица, 34");
     EXPECT_EQ(PressBackManager::entryCount(), 0);
 
-    // Deleted before the next user record has come, it still takes the choice with it.
+    // The address chosen before, which the account named, now goes alone.
     AddressesList::instance()->Open();
     app.settle();
+    const QList<AddressTemplate*> rows = AddressesList::instance()->rows->rows<AddressTemplate>();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows[0]->addressText.value(), "Цветочная улица, 5");
+    app.tap(rows[0]->node()->findChild<Node*>("DeleteAddress"));
+    app.tap("Да");
+    EXPECT_EQ(lastRequest(app, "DeleteUserAddress.php").field("AddressID"), "1");
+    EXPECT_TRUE(DeliveryChoice::hasType());
+
+    // Deleted before the next user record has come, it still takes the choice with it.
     app.tap("DeleteAddress");
     app.tap("Да");
     EXPECT_EQ(lastRequest(app, "DeleteUserAddress.php").field("AddressID"), "2");

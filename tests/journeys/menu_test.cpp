@@ -626,6 +626,8 @@ TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndGivesWayToTheOneItHolds)
         {1, [&] { app.backEnd.replace(saving, R"({"success": true, "error": "Адрес не сохранён"})"); },
          "Адрес не сохранён"},
         {2, [&] { app.backEnd.replace(saving, "<html>"); }, retry},
+        // Taken, so the next refusal gives way to this one.
+        {2, [&] { app.backEnd.restore(saving); }, ""},
         {3, [&] { app.backEnd.fail(saving, 403); }, localised("Errors/Status")},
         {4, [&] { app.backEnd.drop(saving); }, ""},
     };
