@@ -630,6 +630,8 @@ TEST_F(Menu, AChoiceThatTheServerDidNotTakeSaysSoAndGivesWayToTheOneItHolds)
         {2, [&] { app.backEnd.restore(saving); }, ""},
         {3, [&] { app.backEnd.fail(saving, 403); }, localised("Errors/Status")},
         {4, [&] { app.backEnd.drop(saving); }, ""},
+        // The account said the lost one was taken, so this refusal gives way to it.
+        {1, [&] { app.backEnd.replace(saving, R"({"success": false})"); }, retry},
     };
     app.start();
     DeliveryChoice::Whole held = DeliveryChoice::whole();

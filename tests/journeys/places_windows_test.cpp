@@ -3,6 +3,7 @@
 #include "foundation/shell/tab_bar.h"
 #include "journeys/steps.h"
 #include "places/address/saved_addresses.h"
+#include "places/choice/delivery_hub.h"
 #include "places/choice/delivery_sheet.h"
 #include "places/choice/places_data.h"
 #include "places/places_app.h"
@@ -61,6 +62,24 @@ TEST(SavedAddresses, DeletingAsksFirstAndOnlyTheCurrentAddressTakesTheChoiceWith
     app.tap("Да");
     EXPECT_FALSE(DeliveryChoice::hasType());
     EXPECT_TRUE(app.shows("Адресов пока нет"));
+}
+
+TEST(SavedAddresses, AnAddressWhoseChoiceWasRefusedTakesNoChoiceWithIt)
+{
+    App app(customerOf("bistro"));
+    app.start();
+    app.backEnd.replace("SaveLastAddress.php", R"({"success": false})");
+    findInScene<DeliveryHub>()->SaveAddress(2, true);
+    app.settle();
+    app.tap("ОК");
+    ASSERT_EQ(DeliveryChoice::addressId(), 1);
+    open<AddressesList>(app);
+    const QList<AddressTemplate*> rows = AddressesList::instance()->rows->rows<AddressTemplate>();
+    ASSERT_EQ(rows.value(1)->addressText.value(), "Лесная улица, 34");
+    app.tap(rows[1]->node()->findChild<Node*>("DeleteAddress"));
+    app.tap("Да");
+    EXPECT_EQ(lastRequest(app, "DeleteUserAddress.php").field("AddressID"), "2");
+    EXPECT_TRUE(DeliveryChoice::hasType());
 }
 
 TEST(SavedAddresses, RefusalsAreToldAndChangeNothing)
