@@ -570,6 +570,7 @@ TEST_F(Menu, AChosenPlaceIsSavedBeforeItsMenuIsAskedFor)
     app.tap("Бистро у театра");
     app.tap("OrderHere");
     EXPECT_EQ(app.textOf("DeliveryAddress"), "Бистро у театра");
+    EXPECT_EQ(hub().state, MainMenuScript::Loading) << "the last place's dishes are not offered meanwhile";
     EXPECT_EQ(DeliveryChoice::cityName(), "Москва") << "a pick-up takes the place's city";
     ASSERT_THAT(app.backEnd.requests("SaveLastAddress.php"), SizeIs(1));
     EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php")[0].fields,
