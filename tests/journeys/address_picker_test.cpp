@@ -210,6 +210,20 @@ TEST_F(AddressPicker, ARefusedSaveCanBeRepeatedAndOneThatIsLeftIsListedButNotCho
     EXPECT_EQ(DeliveryChoice::addressName(), chosen);
 }
 
+TEST_F(AddressPicker, LeftWithNoAddressItChoosesAndSendsNothing)
+{
+    const QString chosen = DeliveryChoice::addressName();
+    app.back();
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("AddressPickerScreen"));
+    EXPECT_EQ(DeliveryChoice::addressName(), chosen);
+    EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php"), IsEmpty());
+    EXPECT_THAT(app.backEnd.requests("GetUserAddresses.php"), IsEmpty());
+    app.back();
+    app.settle();
+    EXPECT_TRUE(app.sees("Маргарита"));
+}
+
 TEST_F(AddressPicker, SearchWaitsForTheTypingToEndAndTakesOneServedAddressAtATime)
 {
     const QString underPin = app.textOf("PinAddress");
