@@ -216,6 +216,7 @@ TEST_F(AddressPicker, LeftWithNoAddressItChoosesAndSendsNothing)
     app.back();
     app.settle();
     EXPECT_FALSE(app.showsScreen("AddressPickerScreen"));
+    EXPECT_TRUE(app.showsScreen("DeliverySheet"));
     EXPECT_EQ(DeliveryChoice::addressName(), chosen);
     EXPECT_THAT(app.backEnd.requests("SaveLastAddress.php"), IsEmpty());
     EXPECT_THAT(app.backEnd.requests("GetUserAddresses.php"), IsEmpty());
