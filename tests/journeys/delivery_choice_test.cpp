@@ -146,7 +146,11 @@ TEST(DeliverySheet, TheNextCustomerNeverSeesTheAddressesOfTheLast)
     app.backEnd.hold("GetUserAddresses.php");
     LoadAddressesScript::instance()->ReloadDeliveryData();
     app.settle();
+    ASSERT_EQ(DeliveryChoice::type(), DeliveryChoice::Delivery);
     AuthScript::instance()->DeleteAccount();
+    EXPECT_NE(DeliveryChoice::type(), DeliveryChoice::Delivery) << "nor a delivery to one of them";
+    EXPECT_EQ(DeliveryChoice::addressId(), 0);
+    EXPECT_EQ(DeliveryChoice::addressName(), "");
     app.backEnd.release("GetUserAddresses.php");
     app.settle();
     EXPECT_FALSE(LoadAddressesScript::instance()->dataDeliveries);
