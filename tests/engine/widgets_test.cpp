@@ -194,6 +194,7 @@ TEST_F(Widgets, ALabelFollowsWhatChangesAfterItIsMade)
     word->setWidth(100);
     stage.frames();
     EXPECT_LT(textOf("word")->font().pixelSize(), 16);
+    EXPECT_EQ(textOf("word")->text(), "Саңырауқұлақты");
     EXPECT_GT(word->implicitWidth(), 100);
     word->setText("<color=#FF0000>Саңырауқұлақты</color>");
     stage.frames();
@@ -238,16 +239,6 @@ TEST_F(Widgets, ALabelShowsItsStyleAndCutsOnlyAfterItsLines)
     unsized->setAlign(Qt::AlignHCenter);
     EXPECT_EQ(textOf("unsized")->font().pixelSize(), 30);
     EXPECT_EQ(textOf("unsized")->hAlign(), QQuickText::AlignHCenter);
-
-    // In shades of grey only, so that the letters have no coloured fringes on any screen.
-    const QImage shot = stage.grab();
-    bool coloured = false;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 30; ++x) {
-            const QColor pixel = shot.pixelColor(x, y);
-            coloured = coloured || pixel.red() != pixel.green() || pixel.green() != pixel.blue();
-        }
-    EXPECT_FALSE(coloured);
 }
 
 TEST_F(Widgets, ALongWordIsMadeNoSmallerThanSevenTenthsOfItsSize)

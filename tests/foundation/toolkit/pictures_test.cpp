@@ -44,10 +44,10 @@ protected:
     }
 
     /// A loader that writes what it reports into `events`.
-    Imvoro& loader(const std::string& name, const QString& url)
+    Imvoro& loader(const std::string& name, const QString& url, QObject* owner = nullptr)
     {
         const auto note = [this, name](const QString& event) { events.push_back(name + ' ' + event.toStdString()); };
-        return Imvoro::get(&scene())
+        return Imvoro::get(owner ? owner : &scene())
             .load(url)
             .into(QImage())
             .withLoadedAction([note](const QImage& picture) { note(picture.pixelColor(0, 0).name()); })
@@ -140,7 +140,8 @@ TEST(PictureNames, APhotoStoredOnItsSideIsTurnedUprightAndScaledAsShown)
 
 TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
 {
-    loader("first", server.url("/a b")).start(false);
+    // As a server may send it.
+    loader("first", " " + server.url("/a b") + "\n").start(false);
     loader("second", server.url("/a%20b")).start(true);
     EXPECT_THAT(takeEvents(), testing::UnorderedElementsAre("first #ff0000", "second #ff0000"));
 
@@ -219,12 +220,14 @@ TEST_F(Pictures, VideoEndsAsASuccess)
 
 TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
 {
+    serve(pictureFile(Qt::red, {1200, 600}));
     frame = stage.load("Node { width: 100; height: 100; Picture { fit: Picture.Stretch } }");
     auto* raw = frame->componentInChildren<Picture>();
     const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(2).start(false);
 
     stage.wait(1);
     EXPECT_EQ(raw->size(), QSizeF(205, 105));
+    EXPECT_EQ(raw->texture().size(), QSize(200, 100)) << "decoded only as large as its parent shows it";
     EXPECT_NEAR(raw->opacity(), 0.5, 0.02);
     stage.wait(1);
     stage.settle();
@@ -232,10 +235,22 @@ TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
     EXPECT_FALSE(running);
 }
 
-TEST_F(Pictures, ErrorPlaceholderIsDeliveredAfterTheError)
+TEST_F(Pictures, PlaceholdersStandInWhileThePictureLoadsAndAfterAnError)
 {
     loader("local", "file:///etc/passwd").setErrorPlaceholder(QImage::fromData(pictureFile(Qt::blue))).start(false);
     EXPECT_THAT(takeEvents(), ElementsAre("local Url is not correct.", "local #0000ff"));
+
+    server.handler = {};
+    frame = stage.load("Node { width: 100; height: 100; Picture { fit: Picture.Stretch } }");
+    auto* raw = frame->componentInChildren<Picture>();
+    const QImage waiting = QImage::fromData(pictureFile(Qt::green));
+    loader("raw", server.url()).into(raw).setFadeTime(0).setLoadingPlaceholder(waiting).start(false);
+    // A texture has no target to show one in.
+    loader("texture", server.url("/other")).setLoadingPlaceholder(waiting).start(false);
+    EXPECT_EQ(raw->texture().pixelColor(0, 0), QColor(Qt::green));
+    ASSERT_TRUE(waitUntil([&] { return !server.sockets.isEmpty(); }));
+    server.sockets.first()->write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+    EXPECT_TRUE(waitUntil([&] { return raw->texture().pixelColor(0, 0) == Qt::red; }));
 }
 
 TEST_F(Pictures, EachFormatIsDecodedAtTheSizeShownAndAgainWhenTheFrameGrows)
@@ -260,6 +275,11 @@ TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
     stage.settle();
     EXPECT_EQ(colorAt(50, 50), Qt::red);
     EXPECT_NE(colorAt(1, 1), Qt::red);
+
+    // Nor is the quiet shape seen around a picture that fits inside.
+    frame->setProperty("fit", Picture::Contain);
+    EXPECT_EQ(colorAt(50, 50), Qt::red);
+    EXPECT_NE(colorAt(50, 10), frame->property("placeholderColor").value<QColor>());
 
     frame->setProperty("url", "");
     EXPECT_TRUE(image.defaultObject->isActive());
@@ -365,6 +385,9 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
         EXPECT_EQ(server.requests.size(), 1);
         EXPECT_THAT(cachedFiles(), IsEmpty());
         EXPECT_EQ(SharedImages::instance().weight().pictures, keptBefore);
+        takeEvents();
+        loader("again", url).start(false);
+        EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("again Failed earlier in this run: ")));
     }
 }
 
@@ -448,9 +471,11 @@ TEST_F(Pictures, FileBeyondItsCeilingIsNeitherKeptNorFetchedAgain)
     loader("video", stage.backEnd.url() + "videos/pizza.mp4").into(QString()).start(false);
     EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("video The file is larger than 67108864 bytes")));
 
-    widget().Load(stage.backEnd.url() + "pictures/bill.png");
+    LoadImage& again = widget();
+    again.Load(stage.backEnd.url() + "pictures/bill.png");
     loader("again", stage.backEnd.url() + "videos/pizza.mp4").into(QString()).start(true);
     stage.settle();
+    EXPECT_TRUE(again.defaultObject->isActive());
     EXPECT_THAT(stage.backEnd.requests("bill.png"), testing::SizeIs(1));
     EXPECT_THAT(stage.backEnd.requests("pizza.mp4"), testing::SizeIs(1));
     EXPECT_THAT(QDir(files.path("imvoro")).entryList(QDir::Files), IsEmpty()) << "nor a part of one";
@@ -510,15 +535,20 @@ TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
 {
     stage.backEnd.trickle(".png");
     std::vector<Imvoro*> cards;
-    for (int card = 1; card <= 6; ++card)
-        cards.push_back(&loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card)).start(false));
+    for (int card = 1; card <= 7; ++card)
+        cards.push_back(
+            &loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card), new QObject(&scene()))
+                 .start(false));
     loader("waiting", server.url()).start(false);
     ASSERT_TRUE(waitUntil([&] { return stage.backEnd.requests(".png").size() == 6; }));
     stage.wait(0.2);
     EXPECT_THAT(server.requests, IsEmpty()) << "six at once";
 
-    // A card flung out of sight, one in the middle of the line.
+    // A card flung out of sight, one in the middle of the line, lets the seventh start; one taken away with its screen
+    // lets the next.
     cards[2]->Abort();
+    ASSERT_TRUE(waitUntil([&] { return stage.backEnd.requests(".png").size() == 7; }));
+    delete cards[3]->parent();
     EXPECT_TRUE(waitUntil(
         [&] {
             stage.frames();
@@ -545,19 +575,21 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
 
 TEST_F(Pictures, PagerAndExampleShowWhatTheyAreGiven)
 {
+    serve(pictureFile(Qt::red, {1200, 600}));
     const QString url = server.url("/dish.png");
     Node* pager = stage.load("Pager { width: 100; height: 100; RemotePicture {} }");
     pager->component<SwipeScript>()->ShowPictures({url});
-    stage.load(R"(Node { y: 100
+    Node* examples = stage.load(R"(Node { y: 100
         Picture { id: fading; width: 100; height: 100; fit: Picture.Stretch }
         Picture { id: sudden; x: 100; width: 100; height: 100; fit: Picture.Stretch }
         TextureExamlpe { cube1: fading; cube2: sudden; imgUrl1: imgUrl2; imgUrl2: ")" +
-               url.toUtf8() + "\" } }");
+                                url.toUtf8() + "\" } }");
 
     stage.wait(0.5);
     EXPECT_EQ(colorAt(50, 50), Qt::red);
     EXPECT_NE(colorAt(50, 150), Qt::red);
     EXPECT_EQ(colorAt(150, 150), Qt::red);
+    EXPECT_EQ(examples->findChildren<Picture*>().last()->texture().size(), QSize(200, 100)) << "as large as shown";
     stage.wait(2);
     EXPECT_EQ(colorAt(50, 150), Qt::red);
 }
