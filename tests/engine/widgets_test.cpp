@@ -268,12 +268,13 @@ TEST_F(Widgets, ALongWordIsMadeNoSmallerThanSevenTenthsOfItsSize)
         stage.frames();
         EXPECT_EQ(line->findChild<QQuickText*>()->truncated(), lines > 1);
     }
-    // At the edges of the room that 14 pixels take and 15 do not.
-    for (const qreal width : {advance(14) + 2.1, advance(15) + 1.9}) {
+    // At the edges of the room that each size takes.
+    for (const auto& [width, pixels] :
+         {std::pair{advance(14) + 2.1, 14}, {advance(15) + 1.9, 14}, {advance(15) + 2.5, 15}}) {
         SCOPED_TRACE(width);
         Node* label = stage.load(QString(R"(Label { size: 20; width: %1; text: "%2" })").arg(width).arg(word).toUtf8());
         stage.frames();
-        EXPECT_EQ(label->findChild<QQuickText*>()->font().pixelSize(), 14);
+        EXPECT_EQ(label->findChild<QQuickText*>()->font().pixelSize(), pixels);
     }
 }
 

@@ -208,30 +208,72 @@ TEST_F(Pictures, FailedDownloadReachesAllWaitersAndSparesTheCachedFile)
     EXPECT_EQ(files.read("imvoro/" + cachedFiles().first()), pictureFile(Qt::red));
 }
 
+TEST_F(Pictures, AFileGoneBeforeItIsReadIsSaidAndFetchedAgain)
+{
+    const QString url = server.url("/gone");
+    const QString path = files.path("imvoro/" + PictureCache::fileName(url));
+    loader("gone", url).withDownloadedAction([&] { QFile::remove(path); }).start(false);
+    EXPECT_THAT(takeEvents(), ElementsAre("gone Loading image file has been failed. RendererType: texture path:" +
+                                          path.toStdString()));
+
+    // The widget asks for it once more.
+    server.requests.clear();
+    bool removed = false;
+    QObject::connect(&PictureCache::instance().downloads(), &SharedDownloads::replaced,
+                     [&](const QString& replaced) { removed = removed || QFile::remove(replaced); });
+    LoadImage& image = widget();
+    image.Load(server.url("/taken"));
+    stage.settle();
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
 TEST_F(Pictures, VideoEndsAsASuccess)
 {
     serve("frames");
     const QString url = server.url("/clip.mp4");
-    loader("video", url).into(QString()).start(false);
+    loader("video", url).into(QString()).withEndAction([this] { events.push_back("ended"); }).start(false);
 
     const QString path = files.path("imvoro/" + PictureCache::fileName(url) + ".mp4");
-    EXPECT_THAT(takeEvents(), ElementsAre("video file://" + path.toStdString()));
+    EXPECT_THAT(takeEvents(), ElementsAre("video file://" + path.toStdString(), "ended"));
 }
 
 TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
 {
     serve(pictureFile(Qt::red, {1200, 600}));
-    frame = stage.load("Node { width: 100; height: 100; Picture { fit: Picture.Stretch } }");
-    auto* raw = frame->componentInChildren<Picture>();
-    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(2).start(false);
-
+    frame = stage.load(R"(Node { width: 100; height: 100
+        Picture { fit: Picture.Stretch }
+        Picture { fit: Picture.Stretch }
+        Picture { width: 100; height: 100; opacity: 0.5 }
+        Picture { opacity: 0.3 } })");
+    const auto pictures = frame->findChildren<Picture*>();
+    Picture* raw = pictures[0];
+    // Each fades from when it starts, and a renderer only as far as it was seen before.
     stage.wait(1);
+    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(1).start(false);
+    const QPointer<Imvoro> aborted = &loader("aborted", server.url()).into(pictures[1]).setFadeTime(1).start(false);
+    const QPointer<Imvoro> renderer =
+        &loader("renderer", server.url()).into(Imvoro::Renderer{pictures[2]}).setFadeTime(1).start(false);
+    loader("at once", server.url()).into(pictures[3]).setFadeTime(0).start(false);
+
+    stage.wait(0.5);
     EXPECT_EQ(raw->size(), QSizeF(205, 105));
     EXPECT_EQ(raw->texture().size(), QSize(200, 100)) << "decoded only as large as its parent shows it";
-    EXPECT_NEAR(raw->opacity(), 0.5, 0.02);
-    stage.wait(1);
+    EXPECT_NEAR(raw->opacity(), 0.5, 0.05);
+    EXPECT_NEAR(pictures[2]->opacity(), 0.25, 0.03);
+    EXPECT_EQ(pictures[3]->opacity(), 0.3) << "left as it was";
+    // A picture whose fade is given up is seen whole; a renderer keeps what it has.
+    ASSERT_TRUE(aborted && renderer);
+    aborted->Abort();
+    renderer->Abort();
+    EXPECT_EQ(pictures[1]->opacity(), 1);
+    const qreal halfFaded = pictures[2]->opacity();
+    stage.wait(0.5);
     stage.settle();
     EXPECT_EQ(raw->opacity(), 1);
+    EXPECT_EQ(pictures[1]->opacity(), 1);
+    EXPECT_EQ(pictures[2]->opacity(), halfFaded);
     EXPECT_FALSE(running);
 }
 
@@ -389,6 +431,11 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
         loader("again", url).start(false);
         EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("again Failed earlier in this run: ")));
     }
+    // Not even once other pictures have come.
+    server.requests.clear();
+    widget().Load(server.url("/1"));
+    stage.settle();
+    EXPECT_THAT(server.requests, IsEmpty());
 }
 
 TEST_F(Pictures, APictureThatFoundNoServerIsAskedForAgainOnceAnotherHasComeAndOneThatWasTurnedAwayIsNot)
