@@ -256,6 +256,9 @@ TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
     const QPointer<Imvoro> renderer =
         &loader("renderer", server.url()).into(Imvoro::Renderer{pictures[2]}).setFadeTime(1).start(false);
     loader("at once", server.url()).into(pictures[3]).setFadeTime(0).start(false);
+    // Not seen whole for a moment first.
+    ASSERT_TRUE(waitUntil([&] { return raw->hasTexture(); }));
+    EXPECT_EQ(raw->opacity(), 0);
 
     stage.wait(0.5);
     EXPECT_EQ(raw->size(), QSizeF(205, 105));
@@ -265,10 +268,11 @@ TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
     EXPECT_EQ(pictures[3]->opacity(), 0.3) << "left as it was";
     // A picture whose fade is given up is seen whole; a renderer keeps what it has.
     ASSERT_TRUE(aborted && renderer);
+    const qreal halfFaded = pictures[2]->opacity();
     aborted->Abort();
     renderer->Abort();
     EXPECT_EQ(pictures[1]->opacity(), 1);
-    const qreal halfFaded = pictures[2]->opacity();
+    EXPECT_EQ(pictures[2]->opacity(), halfFaded);
     stage.wait(0.5);
     stage.settle();
     EXPECT_EQ(raw->opacity(), 1);
