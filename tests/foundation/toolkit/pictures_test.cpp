@@ -212,9 +212,13 @@ TEST_F(Pictures, AFileGoneBeforeItIsReadIsSaidAndFetchedAgain)
 {
     const QString url = server.url("/gone");
     const QString path = files.path("imvoro/" + PictureCache::fileName(url));
-    loader("gone", url).withDownloadedAction([&] { QFile::remove(path); }).start(false);
-    EXPECT_THAT(takeEvents(), ElementsAre("gone Loading image file has been failed. RendererType: texture path:" +
-                                          path.toStdString()));
+    loader("gone", url)
+        .withDownloadedAction([&] { QFile::remove(path); })
+        .withEndAction([this] { events.push_back("ended"); })
+        .start(false);
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("gone Loading image file has been failed. RendererType: texture path:" + path.toStdString(),
+                            "ended"));
 
     // The widget asks for it once more.
     server.requests.clear();
@@ -311,6 +315,11 @@ TEST_F(Pictures, EachFormatIsDecodedAtTheSizeShownAndAgainWhenTheFrameGrows)
     frame->setSize({300, 300});
     stage.settle();
     EXPECT_EQ(image.targetRaw->texture().size(), QSize(600, 300));
+    // A card of another size reads the file it has.
+    LoadImage& small = *stage.load("RemotePicture { width: 50; height: 50 }")->component<LoadImage>();
+    small.Load(server.url("/webp"));
+    stage.settle();
+    EXPECT_EQ(small.targetRaw->texture().size(), QSize(100, 50));
     EXPECT_EQ(server.requests.size(), 3);
 }
 
@@ -440,6 +449,10 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
     widget().Load(server.url("/1"));
     stage.settle();
     EXPECT_THAT(server.requests, IsEmpty());
+    // An address that is no picture's at all is given up at once, however often its widget may ask again.
+    LoadImage& wrong = widget();
+    wrong.Load("ftp://example.org/dish.png");
+    EXPECT_TRUE(wrong.defaultObject->isActive());
 }
 
 TEST_F(Pictures, APictureThatFoundNoServerIsAskedForAgainOnceAnotherHasComeAndOneThatWasTurnedAwayIsNot)
@@ -620,6 +633,25 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
     image.isRevertedFit = true;
     image.FitToParentRepeat(2);
     EXPECT_EQ(image.rawRect->size(), QSizeF(105, 55));
+
+    // In a card it takes the place of a picture from the server, and stays through a hiding and a resize.
+    serve(pictureFile(Qt::blue, {1200, 600}));
+    LoadImage& card = widget();
+    card.Load(server.url("/large"));
+    stage.settle();
+    std::optional<QImage> told;
+    card.OnLoadTexture = [&](const QImage& texture) { told = texture; };
+    card.Load(QImage::fromData(pictureFile(Qt::red)));
+    EXPECT_EQ(told->pixelColor(0, 0), QColor(Qt::red));
+    frame->hide();
+    frame->show();
+    frame->setSize({300, 300});
+    stage.settle();
+    EXPECT_EQ(card.targetRaw->texture().pixelColor(0, 0), QColor(Qt::red));
+    LoadImage& empty = widget();
+    empty.Load("");
+    empty.Load(QImage::fromData(pictureFile(Qt::red)));
+    EXPECT_TRUE(empty.targetRaw->isActive() && !empty.defaultObject->isActive());
 }
 
 } // namespace
