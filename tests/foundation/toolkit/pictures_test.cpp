@@ -323,6 +323,39 @@ TEST_F(Pictures, EachFormatIsDecodedAtTheSizeShownAndAgainWhenTheFrameGrows)
     EXPECT_EQ(server.requests.size(), 3);
 }
 
+TEST_F(Pictures, APictureIsDecodedAgainOnlyForAFrameTwoPixelsLargerAndFadesInOnlyWhenItFirstComes)
+{
+    serve(pictureFile(Qt::red, {600, 600}));
+    LoadImage& image = widget();
+    QSize told;
+    image.OnLoadTexture = [&](const QImage& texture) { told = texture.size(); };
+    const auto parts = frame->findChildren<QObject*>();
+    const QObject* fade = *std::ranges::find_if(
+        parts, [](const QObject* part) { return QByteArray(part->metaObject()->className()).contains("Animation"); });
+    image.Load(server.url());
+    ASSERT_TRUE(waitUntil([&] {
+        stage.frames();
+        return image.targetRaw->hasTexture();
+    }));
+    EXPECT_TRUE(fade->property("running").toBool());
+    stage.settle();
+    EXPECT_EQ(told, QSize(100, 100));
+
+    for (const auto& [size, decoded] :
+         {std::pair{QSize(101, 100), 100}, {QSize(102, 100), 102}, {QSize(102, 103), 102}, {QSize(102, 104), 104}}) {
+        SCOPED_TRACE(size.width() * 1000 + size.height());
+        frame->setSize(size);
+        stage.settle();
+        EXPECT_EQ(image.targetRaw->texture().size(), QSize(decoded, decoded));
+    }
+    frame->setSize({300, 300});
+    ASSERT_TRUE(waitUntil([&] {
+        stage.frames();
+        return image.targetRaw->texture().width() == 300;
+    }));
+    EXPECT_FALSE(fade->property("running").toBool()) << "a sharper copy takes the place of the one shown";
+}
+
 TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
 {
     LoadImage& image = widget("url: '" + server.url().toUtf8() + "'; radius: 16");
@@ -354,8 +387,11 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
 
     image.DisableImage();
     EXPECT_FALSE(image.targetRaw->hasTexture());
+    bool told = false;
+    image.OnLoadTexture = [&](const QImage& texture) { told = !texture.isNull(); };
     image.Load(server.url("/50"));
     EXPECT_TRUE(image.targetRaw->hasTexture());
+    EXPECT_TRUE(told);
     EXPECT_EQ(PendingWork::count(), 0);
 }
 
@@ -451,6 +487,7 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
     EXPECT_THAT(server.requests, IsEmpty());
     // An address that is no picture's at all is given up at once, however often its widget may ask again.
     LoadImage& wrong = widget();
+    wrong.Load(server.url("/fine"));
     wrong.Load("ftp://example.org/dish.png");
     EXPECT_TRUE(wrong.defaultObject->isActive());
 }
@@ -631,7 +668,7 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
     image.Load(QImage::fromData(pictureFile(Qt::red)));
     EXPECT_EQ(image.rawRect->size(), QSizeF(205, 105));
     image.isRevertedFit = true;
-    image.FitToParentRepeat(2);
+    image.FitToParentRepeat(1);
     EXPECT_EQ(image.rawRect->size(), QSizeF(105, 55));
 
     // In a card it takes the place of a picture from the server, and stays through a hiding and a resize.
