@@ -7,6 +7,8 @@
 #include "engine/widgets/shared_images.h"
 #include "support/stage.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <private/qquickitem_p.h>
@@ -128,6 +130,117 @@ TEST_F(Widgets, LabelMeasuresWrapsAndReportsLinks)
     EXPECT_EQ(links[0][0], "https://a.b/?c=d&e");
 }
 
+TEST_F(Widgets, ALabelFollowsWhatChangesAfterItIsMade)
+{
+    localisation().load(
+        QJsonDocument::fromJson(R"({"phrases": {"Test/Next": {"Russian": "Дальше", "English": "Next"}}})").object());
+    stage.load(R"(Node {
+        Label { id: grows; name: "grows"; size: 16; text: "ab" }
+        Node { name: "follower"; y: 60; width: grows.width; height: 10 }
+        Label { name: "keyed"; y: 80; size: 16; key: "Test/Next" }
+        Label { name: "centred"; y: 100; width: 100; height: 100; size: 16; verticalAlign: Text.AlignVCenter; text: "a" }
+        Label { name: "word"; y: 200; width: 100; size: 16; text: "ab" }
+        Button { name: "row"; y: 300; width: 300; height: 40
+            Label { size: 16; text: "<color=#FF0000>Дальше</color>" } } })");
+    stage.frames();
+    const auto textOf = [&](const QString& name) { return stage.node(name)->findChild<QQuickText*>(); };
+    auto* grows = stage.node("grows")->component<Label>();
+    EXPECT_EQ(textOf("grows")->color(), grows->color());
+    const QSizeF small = grows->size();
+
+    grows->setText("ab ab ab ab");
+    stage.frames();
+    EXPECT_EQ(textOf("grows")->text(), "ab ab ab ab");
+    EXPECT_GT(grows->width(), 3 * small.width());
+    EXPECT_EQ(stage.node("follower")->width(), grows->width());
+    grows->setProperty("size", 24);
+    grows->setColor(Qt::red);
+    EXPECT_EQ(textOf("grows")->font().pixelSize(), 24);
+    EXPECT_EQ(textOf("grows")->color(), QColor(Qt::red));
+    EXPECT_EQ(textOf("grows")->linkColor(), QColor(Qt::red));
+    grows->setWidth(textOf("grows")->implicitWidth() / 2);
+    stage.frames();
+    EXPECT_GT(grows->height(), 1.5 * textOf("grows")->font().pixelSize()) << "wrapped at the width it was given";
+
+    EXPECT_EQ(stage.textOf("keyed"), "Дальше");
+    localisation().setLanguage("English");
+    EXPECT_EQ(stage.textOf("keyed"), "Next");
+
+    // Two lines as wide as one, so that only the height of the text changes.
+    auto* centred = stage.node("centred")->component<Label>();
+    const qreal oneLine = textOf("centred")->implicitHeight();
+    centred->setText("a\na");
+    stage.frames();
+    EXPECT_EQ(textOf("centred")->y(), std::round((100 - 2 * oneLine) / 2));
+    centred->setProperty("verticalAlign", int(Qt::AlignBottom));
+    EXPECT_EQ(textOf("centred")->y(), 100 - 2 * oneLine);
+
+    // A long word is made smaller as plain text, when it comes or when the label narrows, and shown at its size again
+    // once it is rich. The label stays as wide as the word at its own size, or a width taken from it would shrink it
+    // again and again.
+    auto* word = stage.node("word")->component<Label>();
+    EXPECT_EQ(textOf("word")->font().pixelSize(), 16);
+    word->setText("Саңыр ауқұлақты");
+    stage.frames();
+    EXPECT_EQ(textOf("word")->font().pixelSize(), 16);
+    word->setText("Саңырауқұлақ ты");
+    stage.frames();
+    EXPECT_LT(textOf("word")->font().pixelSize(), 16) << "a longer word in a text as wide";
+    word->setText("Саңырау");
+    word->setWidth(1000);
+    stage.frames();
+    EXPECT_EQ(textOf("word")->font().pixelSize(), 16);
+    word->setText("Саңырауқұлақты");
+    word->setWidth(100);
+    stage.frames();
+    EXPECT_LT(textOf("word")->font().pixelSize(), 16);
+    EXPECT_EQ(textOf("word")->text(), "Саңырауқұлақты");
+    EXPECT_GT(word->implicitWidth(), 100);
+    word->setText("<color=#FF0000>Саңырауқұлақты</color>");
+    stage.frames();
+    EXPECT_EQ(textOf("word")->font().pixelSize(), 16);
+
+    // A rich text without a link leaves the tap to the button it is on.
+    const QSignalSpy clicks(stage.node("row")->component<Button>(), &Button::clicked);
+    stage.tap("Дальше");
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(Widgets, ALabelShowsItsStyleAndCutsOnlyAfterItsLines)
+{
+    stage.load(R"(Node {
+        Label { name: "one"; size: 16; text: "ab" }
+        Label { name: "double"; y: 40; size: 16; lineHeight: 2; text: "ab\nab" }
+        Label { name: "old price"; y: 120; size: 16; strikeout: true; text: "1 200" }
+        Label { name: "right"; y: 140; width: 200; size: 16; align: Text.AlignRight; text: "ab" }
+        Label { name: "single"; y: 160; width: 200; maxLines: 1; size: 16; text: "one\ntwo" }
+        Label { name: "low"; y: 200; width: 60; height: 10; size: 16; text: "one two three four" }
+        Label { name: "thin"; y: 300; width: 1; size: 16; text: "ab" }
+        Label { name: "unsized"; y: 400; text: "ab" } })");
+    stage.frames();
+    const auto textOf = [&](const QString& name) { return stage.node(name)->findChild<QQuickText*>(); };
+    const qreal line = stage.node("one")->height();
+    EXPECT_GT(stage.node("double")->height(), 3.5 * line);
+    EXPECT_TRUE(textOf("old price")->font().strikeOut());
+    EXPECT_FALSE(textOf("one")->font().strikeOut());
+    EXPECT_EQ(textOf("right")->hAlign(), QQuickText::AlignRight);
+    EXPECT_EQ(textOf("single")->lineCount(), 1);
+    EXPECT_TRUE(textOf("single")->truncated());
+    EXPECT_GT(textOf("low")->lineCount(), 1) << "a label of no line limit shows all of its lines";
+    EXPECT_FALSE(textOf("low")->truncated());
+    EXPECT_EQ(textOf("low")->y(), 0);
+    EXPECT_GT(textOf("thin")->lineCount(), 1) << "broken inside the word, which no size would hold";
+
+    // Set from a brand's settings, in the place of what the screen said.
+    auto* unsized = stage.node("unsized")->component<Label>();
+    QFont font;
+    font.setPixelSize(30);
+    unsized->setFont(font);
+    unsized->setAlign(Qt::AlignHCenter);
+    EXPECT_EQ(textOf("unsized")->font().pixelSize(), 30);
+    EXPECT_EQ(textOf("unsized")->hAlign(), QQuickText::AlignHCenter);
+}
+
 TEST_F(Widgets, ALongWordIsMadeNoSmallerThanSevenTenthsOfItsSize)
 {
     const QString word = "Саңырауқұлақты";
@@ -154,6 +267,14 @@ TEST_F(Widgets, ALongWordIsMadeNoSmallerThanSevenTenthsOfItsSize)
                                     .toUtf8());
         stage.frames();
         EXPECT_EQ(line->findChild<QQuickText*>()->truncated(), lines > 1);
+    }
+    // At the edges of the room that each size takes.
+    for (const auto& [width, pixels] :
+         {std::pair{advance(14) + 2.1, 14}, {advance(15) + 1.9, 14}, {advance(15) + 2.5, 15}}) {
+        SCOPED_TRACE(width);
+        Node* label = stage.load(QString(R"(Label { size: 20; width: %1; text: "%2" })").arg(width).arg(word).toUtf8());
+        stage.frames();
+        EXPECT_EQ(label->findChild<QQuickText*>()->font().pixelSize(), pixels);
     }
 }
 

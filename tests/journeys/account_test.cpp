@@ -238,6 +238,27 @@ TEST(ContentPage, OneThatDoesNotOpenInTimeOrDiesSaysSoInWordsAndGoesBack)
     }
 }
 
+TEST(ContentPage, OneLeftWhileItLoadedAndOpenedAgainOutlivesTheFirstOnesLimit)
+{
+    // Long enough for the page to be left and opened again within it.
+    constexpr std::chrono::seconds limit(5);
+    App app({.token = demo::customerToken, .answerTimeLimit = limit});
+    app.start();
+    app.tap("InfoTab");
+    app.backEnd.hold("pages/privacy");
+    app.tap("Политика конфиденциальности");
+    app.back();
+    app.backEnd.release("pages/privacy");
+    app.tap("Политика конфиденциальности");
+    const auto* page = app.find("WebPageScreen")->findChild<WebViewWindow*>();
+    ASSERT_TRUE(waitUntil([&] { return !page->loading; }));
+
+    app.wait(limit.count());
+    EXPECT_FALSE(page->failed);
+    EXPECT_FALSE(app.shows("PageFailed"));
+    EXPECT_FALSE(app.find("WebPageScreen")->findChild<WebView*>()->isBlank());
+}
+
 TEST(ContentPage, OneThatFailsToLoadSaysSoAtOnceAndNotAtTheLimit)
 {
     App app({.token = demo::customerToken, .answerTimeLimit = std::chrono::seconds(120)});

@@ -13,6 +13,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <thread>
 
@@ -90,6 +91,27 @@ TEST_F(Http, PostIsNotRepeatedWhenTheConnectionDrops)
         EXPECT_EQ(send(request).failure, HttpFailure::Interrupted);
         EXPECT_EQ(server.requests.size(), 1);
     }
+}
+
+TEST_F(Http, AnEncryptedRequestDoesNotOfferToShareItsConnection)
+{
+    // Under HTTP/2 one connection carries many requests, and the form of one that breaks could be lost or sent twice.
+    QTcpServer tls;
+    ASSERT_TRUE(tls.listen(QHostAddress::LocalHost));
+    QByteArray hello;
+    QObject::connect(&tls, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = tls.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            hello += socket->readAll();
+            // A record's head is its type, two bytes of version and two of length.
+            if (hello.size() >= 5 && hello.size() >= 5 + qFromBigEndian<quint16>(hello.constData() + 3))
+                socket->abort();
+        });
+    });
+
+    EXPECT_FALSE(send({HttpRequest::Method::Post, QString("https://127.0.0.1:%1/order").arg(tls.serverPort())}).ok);
+    ASSERT_TRUE(hello.startsWith('\x16')) << "a handshake";
+    EXPECT_FALSE(hello.contains(QByteArray("\x02h2")));
 }
 
 TEST_F(Http, ServerThatGaveUpAnIdleConnectionDoesNotFailTheNextPost)

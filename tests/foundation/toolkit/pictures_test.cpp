@@ -44,10 +44,10 @@ protected:
     }
 
     /// A loader that writes what it reports into `events`.
-    Imvoro& loader(const std::string& name, const QString& url)
+    Imvoro& loader(const std::string& name, const QString& url, QObject* owner = nullptr)
     {
         const auto note = [this, name](const QString& event) { events.push_back(name + ' ' + event.toStdString()); };
-        return Imvoro::get(&scene())
+        return Imvoro::get(owner ? owner : &scene())
             .load(url)
             .into(QImage())
             .withLoadedAction([note](const QImage& picture) { note(picture.pixelColor(0, 0).name()); })
@@ -140,7 +140,8 @@ TEST(PictureNames, APhotoStoredOnItsSideIsTurnedUprightAndScaledAsShown)
 
 TEST_F(Pictures, DownloadIsJoinedThenCachedThenReloaded)
 {
-    loader("first", server.url("/a b")).start(false);
+    // As a server may send it.
+    loader("first", " " + server.url("/a b") + "\n").start(false);
     loader("second", server.url("/a%20b")).start(true);
     EXPECT_THAT(takeEvents(), testing::UnorderedElementsAre("first #ff0000", "second #ff0000"));
 
@@ -207,35 +208,99 @@ TEST_F(Pictures, FailedDownloadReachesAllWaitersAndSparesTheCachedFile)
     EXPECT_EQ(files.read("imvoro/" + cachedFiles().first()), pictureFile(Qt::red));
 }
 
+TEST_F(Pictures, AFileGoneBeforeItIsReadIsSaidAndFetchedAgain)
+{
+    const QString url = server.url("/gone");
+    const QString path = files.path("imvoro/" + PictureCache::fileName(url));
+    loader("gone", url)
+        .withDownloadedAction([&] { QFile::remove(path); })
+        .withEndAction([this] { events.push_back("ended"); })
+        .start(false);
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("gone Loading image file has been failed. RendererType: texture path:" + path.toStdString(),
+                            "ended"));
+
+    // The widget asks for it once more.
+    server.requests.clear();
+    bool removed = false;
+    QObject::connect(&PictureCache::instance().downloads(), &SharedDownloads::replaced,
+                     [&](const QString& replaced) { removed = removed || QFile::remove(replaced); });
+    LoadImage& image = widget();
+    image.Load(server.url("/taken"));
+    stage.settle();
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
 TEST_F(Pictures, VideoEndsAsASuccess)
 {
     serve("frames");
     const QString url = server.url("/clip.mp4");
-    loader("video", url).into(QString()).start(false);
+    loader("video", url).into(QString()).withEndAction([this] { events.push_back("ended"); }).start(false);
 
     const QString path = files.path("imvoro/" + PictureCache::fileName(url) + ".mp4");
-    EXPECT_THAT(takeEvents(), ElementsAre("video file://" + path.toStdString()));
+    EXPECT_THAT(takeEvents(), ElementsAre("video file://" + path.toStdString(), "ended"));
 }
 
 TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
 {
-    frame = stage.load("Node { width: 100; height: 100; Picture { fit: Picture.Stretch } }");
-    auto* raw = frame->componentInChildren<Picture>();
-    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(2).start(false);
+    serve(pictureFile(Qt::red, {1200, 600}));
+    frame = stage.load(R"(Node { width: 100; height: 100
+        Picture { fit: Picture.Stretch }
+        Picture { fit: Picture.Stretch }
+        Picture { width: 100; height: 100; opacity: 0.5 }
+        Picture { opacity: 0.3 } })");
+    const auto pictures = frame->findChildren<Picture*>();
+    Picture* raw = pictures[0];
+    // Each fades from when it starts, and a renderer only as far as it was seen before.
+    stage.wait(1);
+    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(1).start(false);
+    const QPointer<Imvoro> aborted = &loader("aborted", server.url()).into(pictures[1]).setFadeTime(1).start(false);
+    const QPointer<Imvoro> renderer =
+        &loader("renderer", server.url()).into(Imvoro::Renderer{pictures[2]}).setFadeTime(1).start(false);
+    loader("at once", server.url()).into(pictures[3]).setFadeTime(0).start(false);
+    // Not seen whole for a moment first.
+    ASSERT_TRUE(waitUntil([&] { return raw->hasTexture(); }));
+    EXPECT_EQ(raw->opacity(), 0);
 
-    stage.wait(1);
+    stage.wait(0.5);
     EXPECT_EQ(raw->size(), QSizeF(205, 105));
-    EXPECT_NEAR(raw->opacity(), 0.5, 0.02);
-    stage.wait(1);
+    EXPECT_EQ(raw->texture().size(), QSize(200, 100)) << "decoded only as large as its parent shows it";
+    EXPECT_NEAR(raw->opacity(), 0.5, 0.05);
+    EXPECT_NEAR(pictures[2]->opacity(), 0.25, 0.03);
+    EXPECT_EQ(pictures[3]->opacity(), 0.3) << "left as it was";
+    // A picture whose fade is given up is seen whole; a renderer keeps what it has.
+    ASSERT_TRUE(aborted && renderer);
+    const qreal halfFaded = pictures[2]->opacity();
+    aborted->Abort();
+    renderer->Abort();
+    EXPECT_EQ(pictures[1]->opacity(), 1);
+    EXPECT_EQ(pictures[2]->opacity(), halfFaded);
+    stage.wait(0.5);
     stage.settle();
     EXPECT_EQ(raw->opacity(), 1);
+    EXPECT_EQ(pictures[1]->opacity(), 1);
+    EXPECT_EQ(pictures[2]->opacity(), halfFaded);
     EXPECT_FALSE(running);
 }
 
-TEST_F(Pictures, ErrorPlaceholderIsDeliveredAfterTheError)
+TEST_F(Pictures, PlaceholdersStandInWhileThePictureLoadsAndAfterAnError)
 {
     loader("local", "file:///etc/passwd").setErrorPlaceholder(QImage::fromData(pictureFile(Qt::blue))).start(false);
     EXPECT_THAT(takeEvents(), ElementsAre("local Url is not correct.", "local #0000ff"));
+
+    server.handler = {};
+    frame = stage.load("Node { width: 100; height: 100; Picture { fit: Picture.Stretch } }");
+    auto* raw = frame->componentInChildren<Picture>();
+    const QImage waiting = QImage::fromData(pictureFile(Qt::green));
+    loader("raw", server.url()).into(raw).setFadeTime(0).setLoadingPlaceholder(waiting).start(false);
+    // A texture has no target to show one in.
+    loader("texture", server.url("/other")).setLoadingPlaceholder(waiting).start(false);
+    EXPECT_EQ(raw->texture().pixelColor(0, 0), QColor(Qt::green));
+    ASSERT_TRUE(waitUntil([&] { return !server.sockets.isEmpty(); }));
+    server.sockets.first()->write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+    EXPECT_TRUE(waitUntil([&] { return raw->texture().pixelColor(0, 0) == Qt::red; }));
 }
 
 TEST_F(Pictures, EachFormatIsDecodedAtTheSizeShownAndAgainWhenTheFrameGrows)
@@ -250,7 +315,45 @@ TEST_F(Pictures, EachFormatIsDecodedAtTheSizeShownAndAgainWhenTheFrameGrows)
     frame->setSize({300, 300});
     stage.settle();
     EXPECT_EQ(image.targetRaw->texture().size(), QSize(600, 300));
+    // A card of another size reads the file it has.
+    LoadImage& small = *stage.load("RemotePicture { width: 50; height: 50 }")->component<LoadImage>();
+    small.Load(server.url("/webp"));
+    stage.settle();
+    EXPECT_EQ(small.targetRaw->texture().size(), QSize(100, 50));
     EXPECT_EQ(server.requests.size(), 3);
+}
+
+TEST_F(Pictures, APictureIsDecodedAgainOnlyForAFrameTwoPixelsLargerAndFadesInOnlyWhenItFirstComes)
+{
+    serve(pictureFile(Qt::red, {600, 600}));
+    LoadImage& image = widget();
+    QSize told;
+    image.OnLoadTexture = [&](const QImage& texture) { told = texture.size(); };
+    const auto parts = frame->findChildren<QObject*>();
+    const QObject* fade = *std::ranges::find_if(
+        parts, [](const QObject* part) { return QByteArray(part->metaObject()->className()).contains("Animation"); });
+    image.Load(server.url());
+    ASSERT_TRUE(waitUntil([&] {
+        stage.frames();
+        return image.targetRaw->hasTexture();
+    }));
+    EXPECT_TRUE(fade->property("running").toBool());
+    stage.settle();
+    EXPECT_EQ(told, QSize(100, 100));
+
+    for (const auto& [size, decoded] :
+         {std::pair{QSize(101, 100), 100}, {QSize(102, 100), 102}, {QSize(102, 103), 102}, {QSize(102, 104), 104}}) {
+        SCOPED_TRACE(size.width() * 1000 + size.height());
+        frame->setSize(size);
+        stage.settle();
+        EXPECT_EQ(image.targetRaw->texture().size(), QSize(decoded, decoded));
+    }
+    frame->setSize({300, 300});
+    ASSERT_TRUE(waitUntil([&] {
+        stage.frames();
+        return image.targetRaw->texture().width() == 300;
+    }));
+    EXPECT_FALSE(fade->property("running").toBool()) << "a sharper copy takes the place of the one shown";
 }
 
 TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
@@ -260,6 +363,11 @@ TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
     stage.settle();
     EXPECT_EQ(colorAt(50, 50), Qt::red);
     EXPECT_NE(colorAt(1, 1), Qt::red);
+
+    // Nor is the quiet shape seen around a picture that fits inside.
+    frame->setProperty("fit", Picture::Contain);
+    EXPECT_EQ(colorAt(50, 50), Qt::red);
+    EXPECT_NE(colorAt(50, 10), frame->property("placeholderColor").value<QColor>());
 
     frame->setProperty("url", "");
     EXPECT_TRUE(image.defaultObject->isActive());
@@ -279,8 +387,11 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
 
     image.DisableImage();
     EXPECT_FALSE(image.targetRaw->hasTexture());
+    bool told = false;
+    image.OnLoadTexture = [&](const QImage& texture) { told = !texture.isNull(); };
     image.Load(server.url("/50"));
     EXPECT_TRUE(image.targetRaw->hasTexture());
+    EXPECT_TRUE(told);
     EXPECT_EQ(PendingWork::count(), 0);
 }
 
@@ -365,7 +476,20 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
         EXPECT_EQ(server.requests.size(), 1);
         EXPECT_THAT(cachedFiles(), IsEmpty());
         EXPECT_EQ(SharedImages::instance().weight().pictures, keptBefore);
+        takeEvents();
+        loader("again", url).start(false);
+        EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("again Failed earlier in this run: ")));
     }
+    // Not even once other pictures have come.
+    server.requests.clear();
+    widget().Load(server.url("/1"));
+    stage.settle();
+    EXPECT_THAT(server.requests, IsEmpty());
+    // An address that is no picture's at all is given up at once, however often its widget may ask again.
+    LoadImage& wrong = widget();
+    wrong.Load(server.url("/fine"));
+    wrong.Load("ftp://example.org/dish.png");
+    EXPECT_TRUE(wrong.defaultObject->isActive());
 }
 
 TEST_F(Pictures, APictureThatFoundNoServerIsAskedForAgainOnceAnotherHasComeAndOneThatWasTurnedAwayIsNot)
@@ -448,9 +572,11 @@ TEST_F(Pictures, FileBeyondItsCeilingIsNeitherKeptNorFetchedAgain)
     loader("video", stage.backEnd.url() + "videos/pizza.mp4").into(QString()).start(false);
     EXPECT_THAT(takeEvents(), ElementsAre(StartsWith("video The file is larger than 67108864 bytes")));
 
-    widget().Load(stage.backEnd.url() + "pictures/bill.png");
+    LoadImage& again = widget();
+    again.Load(stage.backEnd.url() + "pictures/bill.png");
     loader("again", stage.backEnd.url() + "videos/pizza.mp4").into(QString()).start(true);
     stage.settle();
+    EXPECT_TRUE(again.defaultObject->isActive());
     EXPECT_THAT(stage.backEnd.requests("bill.png"), testing::SizeIs(1));
     EXPECT_THAT(stage.backEnd.requests("pizza.mp4"), testing::SizeIs(1));
     EXPECT_THAT(QDir(files.path("imvoro")).entryList(QDir::Files), IsEmpty()) << "nor a part of one";
@@ -510,15 +636,20 @@ TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
 {
     stage.backEnd.trickle(".png");
     std::vector<Imvoro*> cards;
-    for (int card = 1; card <= 6; ++card)
-        cards.push_back(&loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card)).start(false));
+    for (int card = 1; card <= 7; ++card)
+        cards.push_back(
+            &loader("card", stage.backEnd.url() + QString("pictures/card/%1.png").arg(card), new QObject(&scene()))
+                 .start(false));
     loader("waiting", server.url()).start(false);
     ASSERT_TRUE(waitUntil([&] { return stage.backEnd.requests(".png").size() == 6; }));
     stage.wait(0.2);
     EXPECT_THAT(server.requests, IsEmpty()) << "six at once";
 
-    // A card flung out of sight, one in the middle of the line.
+    // A card flung out of sight, one in the middle of the line, lets the seventh start; one taken away with its screen
+    // lets the next.
     cards[2]->Abort();
+    ASSERT_TRUE(waitUntil([&] { return stage.backEnd.requests(".png").size() == 7; }));
+    delete cards[3]->parent();
     EXPECT_TRUE(waitUntil(
         [&] {
             stage.frames();
@@ -537,27 +668,48 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
     image.Load(QImage::fromData(pictureFile(Qt::red)));
     EXPECT_EQ(image.rawRect->size(), QSizeF(205, 105));
     image.isRevertedFit = true;
-    image.FitToParentRepeat(2);
+    image.FitToParentRepeat(1);
     EXPECT_EQ(image.rawRect->size(), QSizeF(105, 55));
+
+    // In a card it takes the place of a picture from the server, and stays through a hiding and a resize.
+    serve(pictureFile(Qt::blue, {1200, 600}));
+    LoadImage& card = widget();
+    card.Load(server.url("/large"));
+    stage.settle();
+    std::optional<QImage> told;
+    card.OnLoadTexture = [&](const QImage& texture) { told = texture; };
+    card.Load(QImage::fromData(pictureFile(Qt::red)));
+    EXPECT_EQ(told->pixelColor(0, 0), QColor(Qt::red));
+    frame->hide();
+    frame->show();
+    frame->setSize({300, 300});
+    stage.settle();
+    EXPECT_EQ(card.targetRaw->texture().pixelColor(0, 0), QColor(Qt::red));
+    LoadImage& empty = widget();
+    empty.Load("");
+    empty.Load(QImage::fromData(pictureFile(Qt::red)));
+    EXPECT_TRUE(empty.targetRaw->isActive() && !empty.defaultObject->isActive());
 }
 
 } // namespace
 
 TEST_F(Pictures, PagerAndExampleShowWhatTheyAreGiven)
 {
+    serve(pictureFile(Qt::red, {1200, 600}));
     const QString url = server.url("/dish.png");
     Node* pager = stage.load("Pager { width: 100; height: 100; RemotePicture {} }");
     pager->component<SwipeScript>()->ShowPictures({url});
-    stage.load(R"(Node { y: 100
+    Node* examples = stage.load(R"(Node { y: 100
         Picture { id: fading; width: 100; height: 100; fit: Picture.Stretch }
         Picture { id: sudden; x: 100; width: 100; height: 100; fit: Picture.Stretch }
         TextureExamlpe { cube1: fading; cube2: sudden; imgUrl1: imgUrl2; imgUrl2: ")" +
-               url.toUtf8() + "\" } }");
+                                url.toUtf8() + "\" } }");
 
     stage.wait(0.5);
     EXPECT_EQ(colorAt(50, 50), Qt::red);
     EXPECT_NE(colorAt(50, 150), Qt::red);
     EXPECT_EQ(colorAt(150, 150), Qt::red);
+    EXPECT_EQ(examples->findChildren<Picture*>().last()->texture().size(), QSize(200, 100)) << "as large as shown";
     stage.wait(2);
     EXPECT_EQ(colorAt(50, 150), Qt::red);
 }
