@@ -129,6 +129,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     EXPECT_TRUE(app.sees("10 цифр после +7"));
     app.screenshot("sign-in-phone-fault");
     // The frame goes once the number is whole, and comes back at the next press when it is not.
+    app.type("PhoneField", "90012345");
+    EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
     app.type("PhoneField", "9001234567");
     EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
     app.type("PhoneField", "900123456");
@@ -136,6 +138,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.tap("Получить код");
     app.wait(8);
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), IsEmpty());
+    app.tap("Пользовательское соглашение");
+    EXPECT_THAT(app.opener.opened, ElementsAre(app.backEnd.url() + "NewApi/Misc/Agreement.php"));
     app.tap("Close");
     EXPECT_TRUE(app.sees("HomeTab"));
 }
