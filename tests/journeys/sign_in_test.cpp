@@ -63,6 +63,7 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     askForCode(app, "9001234567");
     EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).body,
               "Phone=%2B79001234567&IsTelegram=0&Lattitude=55.75583&Longitude=37.6173");
+    EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).header("Authorization"), "");
     EXPECT_EQ(app.location.status(), Location::Status::Stopped);
     const demo::Request sms = app.backEnd.requests("SendCode.php").value(0);
     EXPECT_EQ(sms.field("hash"), Constaints::instance()->GetHash({"+79001234567", sms.field("temp")}));
@@ -275,6 +276,7 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).body, "Phone=%2B79001234567&IsTelegram=1");
     EXPECT_THAT(app.backEnd.requests("LogIn.php").value(0).fieldNames(), ElementsAre("Phone", "TelegramToken"));
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
+    EXPECT_TRUE(app.sees("HomeTab"));
 }
 
 TEST_F(SignIn, TheBotsPollStopsAtItsFirstRefusalOrFailure)
@@ -750,6 +752,7 @@ TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
         app.settle();
         app.screenshot(QString("sign-in-failure-") + language);
         EXPECT_EQ(app.message(), retry);
+        EXPECT_FALSE(findInScene<EnterPhone>()->busy.value());
     }
 }
 
