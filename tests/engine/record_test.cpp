@@ -165,7 +165,10 @@ TEST(Records, NumbersAndTextsStandInForEachOther)
     EXPECT_EQ(answer.text, "1234567.25");
     // A sum the server added up in floating point reads as the price it stands for.
     EXPECT_EQ(read(R"({"text":434.99999999999994})").text, "435");
+    // The ends of a field's range are read, and a number past them leaves the field as it was.
     EXPECT_EQ(read(R"({"count":-2147483648})").count, std::numeric_limits<int>::lowest());
+    EXPECT_EQ(read(R"({"count":2147483647.5})").count, std::numeric_limits<int>::max());
+    EXPECT_EQ(read(R"({"count":2147483648})").count, 7);
 }
 
 TEST(Records, AFlagIsANumberOrTheWordTrueOrFalse)

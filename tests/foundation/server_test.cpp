@@ -3,6 +3,7 @@
 #include "foundation/server/token_store.h"
 #include "foundation/server/user_service.h"
 #include "foundation/toolkit/pictures/picture_loader.h"
+#include "platform/map/map_provider.h"
 #include "support/app.h"
 
 #include <QDirIterator>
@@ -281,14 +282,15 @@ TEST_F(Requests, OneBonusRequestAtATimeHoweverTheLastEnded)
 TEST(RefusedCustomer, IsSignedOutAndToldOnlyTheServersWords)
 {
     struct Case {
-        QString token;
+        std::optional<QString> token;
         const char* answer;
         QString told;
     };
+    // A guest's record is dropped too, although nobody signs out.
     for (const auto& [token, answer, told] :
          {Case{demo::customerToken, R"({"error":"1"})", ""},
           Case{demo::customerToken, R"({"error":"Аккаунт заблокирован"})", "Аккаунт заблокирован"},
-          Case{"", R"({"error":"Аккаунт заблокирован"})", ""}}) {
+          Case{"", R"({"error":"Аккаунт заблокирован"})", ""}, Case{{}, R"({"error":true})", ""}}) {
         SCOPED_TRACE(answer);
         App app({.token = token});
         app.start();
@@ -299,7 +301,7 @@ TEST(RefusedCustomer, IsSignedOutAndToldOnlyTheServersWords)
         EXPECT_EQ(Constaints::instance()->GetUserData(), nullptr);
         EXPECT_FALSE(app.showsScreen("TabBar") || app.showsScreen("MenuScreen"));
         // A guest was not signed in, so is not told of signing out (the home screen may say that it has no account).
-        if (!token.isEmpty()) {
+        if (token && !token->isEmpty()) {
             EXPECT_EQ(app.message(), told);
         }
         EXPECT_EQ(app.showsScreen("MessagePopUp") && app.sees("Вы вышли из аккаунта"), !told.isEmpty());
@@ -380,6 +382,20 @@ TEST(StartUp, FirstStartMakesAGuestAndAsksForTheMapWithoutAToken)
     EXPECT_EQ(app.message(), "");
     EXPECT_THAT(app.androidPlugins.constructed, ElementsAre("com.morvane.quorin.ColorSettings"));
     EXPECT_EQ(app.backEnd.requests("GetAccountInfo.php").value(0).field("OS"), "Android");
+}
+
+TEST(StartUp, TheMapsDrawTheTilesThatTheServerNamesForAType)
+{
+    const QString settings = R"(\"template\":\"https://tiles.test/{theme}/{z}/{x}/{y}\")";
+    // An answer that names no type leaves the brand's own tiles.
+    for (const auto& [type, drawsNamed] : {std::pair("mapbox.map", true), std::pair("", false)}) {
+        SCOPED_TRACE(type);
+        App app;
+        app.backEnd.replace("GetMapData.php",
+                            QString(R"({"map_type":"%1","type_settings":"{%2}"})").arg(type, settings).toUtf8());
+        app.start();
+        EXPECT_EQ(service<MapProvider>().source().addressTemplate.startsWith("https://tiles.test/day/"), drawsNamed);
+    }
 }
 
 TEST(StartUp, TokenAmongThePreferencesLeavesThemOnlyOnceTheKeychainHoldsIt)

@@ -17,6 +17,14 @@ using testing::SizeIs;
 
 namespace {
 
+QList<QQuickItem*> itemsBelow(QQuickItem* item)
+{
+    QList<QQuickItem*> items;
+    for (QQuickItem* child : item->childItems())
+        items << child << itemsBelow(child);
+    return items;
+}
+
 void openSignIn(App& app)
 {
     app.start();
@@ -55,6 +63,7 @@ TEST_F(SignIn, BySmsCodeWhichOnlyTheServerJudges)
     askForCode(app, "9001234567");
     EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).body,
               "Phone=%2B79001234567&IsTelegram=0&Lattitude=55.75583&Longitude=37.6173");
+    EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).header("Authorization"), "");
     EXPECT_EQ(app.location.status(), Location::Status::Stopped);
     const demo::Request sms = app.backEnd.requests("SendCode.php").value(0);
     EXPECT_EQ(sms.field("hash"), Constaints::instance()->GetHash({"+79001234567", sms.field("temp")}));
@@ -121,6 +130,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     EXPECT_TRUE(app.sees("10 цифр после +7"));
     app.screenshot("sign-in-phone-fault");
     // The frame goes once the number is whole, and comes back at the next press when it is not.
+    app.type("PhoneField", "90012345");
+    EXPECT_TRUE(findInScene<EnterPhone>()->incorrectBorder.value());
     app.type("PhoneField", "9001234567");
     EXPECT_FALSE(findInScene<EnterPhone>()->incorrectBorder.value());
     app.type("PhoneField", "900123456");
@@ -128,6 +139,8 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
     app.tap("Получить код");
     app.wait(8);
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), IsEmpty());
+    app.tap("Пользовательское соглашение");
+    EXPECT_THAT(app.opener.opened, ElementsAre(app.backEnd.url() + "NewApi/Misc/Agreement.php"));
     app.tap("Close");
     EXPECT_TRUE(app.sees("HomeTab"));
 }
@@ -135,8 +148,23 @@ TEST_F(SignIn, NothingIsSentWithoutAFullNumberAndConsentAndAGuestCanLeave)
 TEST_F(SignIn, LeavingTheCodeScreenDropsItsAnswerAndNoSecondSmsBeforeTheCountdownEnds)
 {
     askForCode(app, "9001234567");
+    const EnterCode* codeScreen = findInScene<EnterCode>();
+    // A mistyped code's frame goes with the next digit, and with the screen.
+    for (const bool isLeft : {false, true}) {
+        app.typeText("9999");
+        app.tap("ОК");
+        ASSERT_TRUE(codeScreen->incorrectBorder.value());
+        if (isLeft) {
+            app.back();
+            askForCode(app, "9001234567");
+        } else {
+            app.typeText("1");
+        }
+        EXPECT_FALSE(codeScreen->incorrectBorder.value()) << isLeft;
+    }
     app.backEnd.hold("LogIn.php");
     app.typeText(demo::smsCode);
+    EXPECT_TRUE(codeScreen->busy.value());
     app.back();
     app.backEnd.release("LogIn.php");
     app.settle();
@@ -204,12 +232,12 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
 {
     app.tap("Consent");
     for (const auto& [answer, message] :
-         {std::pair(R"({"isSuccess":false,"isInArea":true,"urlToBot":"https://t.me/x"})",
-                    "Пожалуйста, попробуйте еще раз"),
+         {std::pair(R"({"isInArea":true,"token":"t","urlToBot":"https://t.me/x"})", "Пожалуйста, попробуйте еще раз"),
           std::pair(R"({"isSuccess":true,"isInArea":true,"token":"","urlToBot":"https://t.me/x"})",
                     "Пожалуйста, попробуйте еще раз"),
+          std::pair(R"({"isSuccess":true,"isInArea":true,"token":"t"})", "Пожалуйста, попробуйте еще раз"),
           std::pair(R"({"error":"Бот недоступен","isSuccess":true,"isInArea":true,"token":"t"})", "Бот недоступен"),
-          std::pair(R"({"isSuccess":true,"isInArea":false,"urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
+          std::pair(R"({"isSuccess":true,"token":"t","urlToBot":"https://t.me/x","outOfAreaTitle":"Увы",)"
                     R"("outOfAreaMessage":"Мы здесь не работаем"})",
                     "Мы здесь не работаем")}) {
         app.backEnd.replace("AddTelegramToken.php", answer);
@@ -238,11 +266,73 @@ TEST_F(SignIn, ThroughTheBotWhichWaitsWhileTheCustomerIsAway)
     scene().setFocus(false);
     app.wait(30);
     scene().setFocus(true);
+    // Polls do not wait for each other: of several answered with the number, only the first starts the check.
+    app.backEnd.hold("GetTelegramPhone.php");
     confirmInBot();
+    app.backEnd.release("GetTelegramPhone.php");
+    app.settle();
     // The bot gives the number without its "+", and the check is the bot road's, without a position.
     EXPECT_THAT(app.backEnd.requests("CheckPhone.php"), SizeIs(1));
     EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).body, "Phone=%2B79001234567&IsTelegram=1");
     EXPECT_THAT(app.backEnd.requests("LogIn.php").value(0).fieldNames(), ElementsAre("Phone", "TelegramToken"));
+    EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
+    EXPECT_TRUE(app.sees("HomeTab"));
+}
+
+TEST_F(SignIn, TheBotsPollStopsAtItsFirstRefusalOrFailure)
+{
+    const std::pair<std::function<void()>, QString> spoilings[] = {
+        {[&] { app.backEnd.replace("GetTelegramPhone.php", R"({"error":"Бот недоступен"})"); }, "Бот недоступен"},
+        {[&] { app.backEnd.fail("GetTelegramPhone.php"); }, localised("Errors/Status")},
+    };
+    app.tap("Consent");
+    for (const auto& [spoil, said] : spoilings) {
+        SCOPED_TRACE(said.toStdString());
+        spoil();
+        app.tap("Войти через Telegram");
+        app.wait(1);
+        EXPECT_EQ(app.message(), said);
+        app.tap("ОК");
+        const qsizetype polls = app.backEnd.requests("GetTelegramPhone.php").size();
+        app.wait(2);
+        EXPECT_EQ(app.backEnd.requests("GetTelegramPhone.php").size(), polls);
+        EXPECT_FALSE(findInScene<EnterPhone>()->busy.value());
+    }
+}
+
+TEST_F(SignIn, ThePhoneScreenLeftAndShownAgainStartsAfresh)
+{
+    const EnterPhone* phoneScreen = findInScene<EnterPhone>();
+    app.tap("Consent");
+    // A bot sign-in that the customer walks away from does not go on behind the screen.
+    app.backEnd.hold("AddTelegramToken.php");
+    app.tap("Войти через Telegram");
+    EXPECT_TRUE(phoneScreen->busy.value());
+    app.backEnd.release("AddTelegramToken.php");
+    app.settle();
+    app.tap("Close");
+    app.tap("ProfileTab");
+    app.tap("Войти");
+    app.wait(11);
+    EXPECT_EQ(app.message(), "") << "the time limit of the sign-in that was left";
+
+    // The number is checked and its SMS sent while the app is in the background.
+    app.type("PhoneField", "9001234567");
+    app.backEnd.hold("CheckPhone.php");
+    app.tap("Получить код");
+    ASSERT_TRUE(app.waitFor([&] { return app.backEnd.heldCount("CheckPhone.php") == 1; }));
+    EXPECT_TRUE(phoneScreen->busy.value());
+    scene().setFocus(false);
+    app.backEnd.release("CheckPhone.php");
+    ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("CodeScreen"); }));
+    EXPECT_FALSE(app.showsScreen("PhoneScreen"));
+    scene().setFocus(true);
+    app.back();
+    ASSERT_TRUE(app.showsScreen("PhoneScreen"));
+    EXPECT_FALSE(phoneScreen->busy.value()) << "the check was answered";
+    // Back in the foreground, the bot is asked as the first time.
+    app.tap("Войти через Telegram");
+    confirmInBot();
     EXPECT_EQ(app.keychain.value("UserToken"), demo::customerToken);
 }
 
@@ -259,6 +349,7 @@ TEST_F(SignIn, NewNumberThroughTheBotRegistersWithTheBotsToken)
     confirmInBot("/79005550011");
     EXPECT_EQ(app.backEnd.requests("CheckPhone.php").value(0).field("Phone"), "+79005550011");
     EXPECT_THAT(app.backEnd.requests("LogIn.php"), IsEmpty());
+    EXPECT_FALSE(app.showsScreen("PhoneScreen"));
 
     fillRegistrationForm(app);
     app.tap("Зарегистрироваться");
@@ -538,12 +629,6 @@ TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
     EXPECT_EQ(shown(), month("Март", 1996, 4, 31));
     EXPECT_EQ(calendar->weekdays.value(), (QStringList{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"}));
     // A blank cell chooses nothing, and the first of the month is chosen as any other day.
-    const std::function<QList<QQuickItem*>(QQuickItem*)> itemsBelow = [&](QQuickItem* item) {
-        QList<QQuickItem*> items;
-        for (QQuickItem* child : item->childItems())
-            items << child << itemsBelow(child);
-        return items;
-    };
     const auto cellOf = [&](int day) {
         const QList<QQuickItem*> cells = itemsBelow(app.find("CalendarPopUp"));
         const auto cell = std::ranges::find_if(cells, [day](QQuickItem* item) { return item->property("day") == day; });
@@ -573,6 +658,9 @@ TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
     // Every year from 1900 to this one; no month after this one, nor before January 1900.
     app.tap("Year");
     ASSERT_TRUE(calendar->choosingYear.value());
+    EXPECT_FALSE(std::ranges::any_of(itemsBelow(app.find("CalendarPopUp")), [](QQuickItem* item) {
+        return item->property("day").isValid() && item->isVisible();
+    })) << "the years stand in place of the days";
     EXPECT_EQ(calendar->years.value().size(), 2026 - 1900 + 1);
     EXPECT_EQ(calendar->years.value().value(0), 1900);
     EXPECT_EQ(calendar->years.value().last(), 2026);
@@ -594,13 +682,53 @@ TEST(Registration, TheCalendarOffersTheDaysOfAMonthInWeeksFromMondayUpToToday)
     for (int turn = 0; turn < 3; ++turn)
         app.tap("MonthBack");
     EXPECT_EQ(shown(), month("Январь", 1900, 0, 31));
+    app.tap("Year");
     app.tap("Отмена");
     EXPECT_EQ(findInScene<EnterData>()->dateScript->date(), "1996.04.14") << "nothing else was chosen";
 
+    // Left while the years were shown, it opens again at the days.
     localisation().setLanguage("English");
     app.tap("BirthdayField");
+    EXPECT_FALSE(calendar->choosingYear.value());
     EXPECT_EQ(calendar->month.value(), "April");
     EXPECT_EQ(calendar->weekdays.value().value(0), "Mon");
+}
+
+TEST(Registration, TheYearGridOpensWithTheShownYearInItsMiddleAndNoEmptyBandAtItsEnds)
+{
+    enum Place { Middle, Top, Bottom };
+    // In 2027 the years fill their last row.
+    const std::tuple<QDate, int, Place> cases[] = {{{2026, 3, 10}, 1996, Middle},
+                                                   {{2026, 3, 10}, 1900, Top},
+                                                   {{2026, 3, 10}, 2026, Bottom},
+                                                   {{2027, 1, 5}, 2027, Bottom}};
+    for (const auto& [today, shownYear, place] : cases) {
+        SCOPED_TRACE(shownYear);
+        App app;
+        openSignIn(app);
+        scene().clock().setNow(QDateTime(today, {13, 0}));
+        askForCode(app, "9005550011");
+        app.typeText(demo::smsCode);
+        ASSERT_TRUE(app.waitFor([&] { return app.showsScreen("RegistrationScreen"); }));
+        app.tap("BirthdayField");
+        app.tap("Year");
+        app.tap(QString::number(shownYear));
+        // Tapping the year has brought it into view; the grid is put back at its top.
+        findInScene<Calendar>()->yearScroll->SetPosition(0, 0);
+        app.tap("Year");
+        Node* years = app.find("Years");
+        const QRectF view = years->mapRectToScene(QRectF({}, years->size()));
+        QRectF cell;
+        for (const QQuickItem* item : itemsBelow(years))
+            if (item->property("modelData") == shownYear)
+                cell = item->mapRectToScene(QRectF({}, item->size()));
+        ASSERT_FALSE(cell.isEmpty());
+        const double off = place == Middle ? cell.center().y() - view.center().y()
+                           : place == Top  ? cell.top() - view.top()
+                                           : cell.bottom() - view.bottom();
+        EXPECT_NEAR(off, 0, 1);
+        EXPECT_EQ(findInScene<Calendar>()->yearScroll->content->x(), 0) << "nor is it moved sideways";
+    }
 }
 
 TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
@@ -624,6 +752,7 @@ TEST(SignInLanguages, ThePhoneScreenSaysAFailureInTheChosenLanguage)
         app.settle();
         app.screenshot(QString("sign-in-failure-") + language);
         EXPECT_EQ(app.message(), retry);
+        EXPECT_FALSE(findInScene<EnterPhone>()->busy.value());
     }
 }
 
@@ -855,7 +984,9 @@ TEST_F(SignIn, ALostSmsAnswerWaitsForTheCodeRatherThanAskingForAnother)
     EXPECT_GT(left, 50);
     app.wait(left);
     EXPECT_FALSE(app.shows("Отправить код ещё раз")) << "less than a second is left";
+    EXPECT_TRUE(app.sees("Countdown"));
     app.wait(1);
+    EXPECT_FALSE(app.shows("Countdown")) << "in place of the button";
     app.tap("Отправить код ещё раз");
     EXPECT_TRUE(app.message().startsWith("Связь прервалась, но SMS"));
     app.tap("ОК");

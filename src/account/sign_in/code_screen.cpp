@@ -15,7 +15,7 @@ void EnterCode::OpenWindow(const QString& number, bool isHaveAccount, const QStr
     incorrectBorder = false;
     inputCode->setText({});
     node()->show();
-    inputCode->select();
+    // Being shown selects the field, so that the code can be typed at once.
     phoneNumber = number;
     shownNumber = shown.isEmpty() ? number : shown;
     m_isHaveAccount = isHaveAccount;
