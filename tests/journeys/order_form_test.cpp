@@ -292,16 +292,48 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
         app.back();
     }
 
-    // Details that come after the customer has left the result are not put over where they went.
+    // Details that come after the customer has left the result, or has ordered again, are not put over where they
+    // went: an earlier order's empty answer says nothing of the next order.
     app.backEnd.hold("GetOrderData.php");
+    app.backEnd.replace("GetOrderData.php", R"({"error": false})");
     open(cash);
     app.tap("PlaceOrder");
     EXPECT_TRUE(app.sees("ResultWaiting")) << "no outcome is shown before the details say what it is";
+    app.tap("CloseResult");
+    app.backEnd.restore("GetOrderData.php");
+    open(cash);
+    app.tap("PlaceOrder");
+    ASSERT_TRUE(app.backEnd.releaseOne("GetOrderData.php"));
+    app.settle();
+    EXPECT_TRUE(findInScene<OrderResult>()->isWaiting);
+    EXPECT_FALSE(app.shows("CheckAgain"));
     app.tap("CloseResult");
     app.backEnd.release("GetOrderData.php");
     app.settle();
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+
+    // A refusal that comes after the customer has signed out is not theirs.
+    app.backEnd.hold("GetOrderData.php");
+    app.backEnd.replace("GetOrderData.php", R"({"error": true})");
+    open(cash);
+    app.tap("PlaceOrder");
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    EXPECT_EQ(app.message(), "");
+    EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
+}
+
+TEST_F(OrderForm, BackOnTheMenuAfterAnOrderTheMenuIsReadAgainAndAnOrderWaitingForItsRatingIsOffered)
+{
+    open(cash);
+    app.tap("PlaceOrder");
+    offerRating(app);
+    app.back();
+    app.tap("CloseResult");
+    EXPECT_TRUE(app.waitFor([this] { return app.showsScreen("RatingSheet"); }));
 }
 
 TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)
