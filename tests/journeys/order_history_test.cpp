@@ -386,10 +386,22 @@ TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
     app.tap("PayAgain");
     app.back();
     app.tap("Заказ №8");
+    EXPECT_FALSE(app.find("PayAgain")->property("busy").toBool());
     app.backEnd.release("CreateOrderPayment.php");
     app.settle();
     EXPECT_FALSE(app.showsScreen("PaymentScreen"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8 не оплачен!");
+
+    // Nor does a repeat asked for one order keep the next one's button busy.
+    app.backEnd.hold("RepeatOrder.php");
+    app.back();
+    app.tap("Заказ №7");
+    app.tap("Повторить заказ");
+    app.back();
+    app.tap("Заказ №8");
+    EXPECT_FALSE(app.find("RepeatOrder")->property("busy").toBool());
+    app.backEnd.release("RepeatOrder.php");
+    app.settle();
 }
 
 TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
