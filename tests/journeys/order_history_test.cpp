@@ -392,16 +392,26 @@ TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
     EXPECT_FALSE(app.showsScreen("PaymentScreen"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8 не оплачен!");
 
-    // Nor does a repeat asked for one order keep the next one's button busy.
-    app.backEnd.hold("RepeatOrder.php");
-    app.back();
-    app.tap("Заказ №7");
-    app.tap("Повторить заказ");
-    app.back();
-    app.tap("Заказ №8");
-    EXPECT_FALSE(app.find("RepeatOrder")->property("busy").toBool());
-    app.backEnd.release("RepeatOrder.php");
-    app.settle();
+    // Nor does a repeat or a check asked for one order keep the next one's button busy.
+    for (const int order : {7, 8})
+        findInScene<OrderPanel>()->setUnconfirmed(order, true);
+    app.backEnd.replace("RepeatOrder.php", "{}");
+    app.backEnd.replace("CheckOrderPaymentStatus.php", R"({"isPaid":false})");
+    for (const QString button : {"RepeatOrder", "CheckAgain"}) {
+        SCOPED_TRACE(button.toStdString());
+        const QString path = button == "RepeatOrder" ? "RepeatOrder.php" : "CheckOrderPaymentStatus.php";
+        app.backEnd.hold(path);
+        app.back();
+        app.tap("Заказ №7");
+        app.tap(button);
+        app.back();
+        app.tap("Заказ №8");
+        EXPECT_FALSE(app.find(button)->property("busy").toBool());
+        app.backEnd.release(path);
+        app.settle();
+        EXPECT_NE(app.message(), "") << "the answer about the other order";
+        app.tap("ОК");
+    }
 }
 
 TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
