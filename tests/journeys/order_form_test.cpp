@@ -1,6 +1,7 @@
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_window.h"
 #include "checkout/cart/order_checks.h"
+#include "checkout/history/order_panel.h"
 #include "checkout/order/order_form.h"
 #include "checkout/order/order_result.h"
 #include "checkout/order/pay_types.h"
@@ -123,6 +124,9 @@ TEST_F(GuestsOrder, GoesFromTheMenuThroughRegistrationToACashOrderAndRepeatsIt)
                                           {"targetOrg", "0"}}));
     EXPECT_EQ(orders()[0].header("lang"), "");
     EXPECT_TRUE(showsOutcome("принят"));
+    const OrderPanel* details = findInScene<OrderPanel>();
+    EXPECT_THAT(details->titleText.value().toStdString(), testing::StartsWith("Благодарим Вас за заказ №"));
+    EXPECT_EQ(details->titleColor.value(), details->correctTitle.targetColor) << "thanks are no warning";
     EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty());
     app.screenshot("order-accepted");
 

@@ -335,6 +335,19 @@ TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBac
     app.tap("ОК");
     EXPECT_FALSE(app.shows("CheckAgain"));
 
+    // A page whose answer comes once a repeat has taken the customer to the cart is not opened over it.
+    app.backEnd.hold("CreateOrderPayment.php");
+    app.tap("PayAgain");
+    app.tap("Повторить заказ");
+    ASSERT_TRUE(app.showsScreen("CartScreen"));
+    app.backEnd.release("CreateOrderPayment.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_TRUE(app.showsScreen("CartScreen"));
+    app.tap("ProfileTab");
+    app.tap("Мои заказы");
+    app.tap(title);
+
     QList<SpoiledAnswer> faults =
         spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
     faults.append({"names no page", [this] { app.backEnd.replace("CreateOrderPayment.php", R"({"error": false})"); }});
