@@ -489,6 +489,11 @@ TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
     open({{"orderPaymentTypes", QJsonArray()}});
     EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
 
+    // Online is forced over the types that the cart lists, and no other is offered.
+    open({{"onlyPayOnlineWhen", 100}});
+    EXPECT_FALSE(app.find("PayType")->property("interactable").toBool());
+    app.back();
+
     app.preferences().set("SelectedCardID", 999);
     open({{"orderPaymentTypes", QJsonArray()}, {"onlyPayOnlineWhen", 100}});
     EXPECT_TRUE(app.shows("* На заказ свыше 100₽ оплата только онлайн"));
@@ -509,9 +514,14 @@ TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
 TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
 {
     open(online);
-    const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    const CartServerResponceSavedCard saved = CartManager::instance()->cart().savedCards.value(0);
+    const QString card = QString::number(saved.id);
     EXPECT_FALSE(app.shows("Apple Pay")) << "only on the iPhone";
     app.tap("••••");
+    const CardElementScript* tile = app.find("••••")->componentInParents<CardElementScript>();
+    ASSERT_TRUE(tile);
+    EXPECT_FALSE(saved.cardType.isEmpty());
+    EXPECT_EQ(tile->cardType.value(), saved.cardType) << "the tile bears its network's logo";
     app.screenshot("order-form-online");
     app.tap("PlaceOrder");
     EXPECT_THAT(payment(), ElementsAre("2", "0", "", card, ""));
