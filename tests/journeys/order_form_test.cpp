@@ -522,6 +522,9 @@ TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
     ASSERT_TRUE(tile);
     EXPECT_FALSE(saved.cardType.isEmpty());
     EXPECT_EQ(tile->cardType.value(), saved.cardType) << "the tile bears its network's logo";
+    for (const CardElementScript* shown :
+         findInScene<CreateOrderScript>()->cards->cardsContent->rows<CardElementScript>())
+        EXPECT_EQ(shown->isSelected.value(), shown == tile) << "the chosen tile alone is marked";
     app.screenshot("order-form-online");
     app.tap("PlaceOrder");
     EXPECT_THAT(payment(), ElementsAre("2", "0", "", card, ""));
