@@ -486,12 +486,25 @@ TEST_F(OrderForm, APopUpThatLetsTheOrderGoOnIsShownOnTheWay)
 
 TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
 {
-    open({{"orderPaymentTypes", QJsonArray()}});
-    EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
+    // Whatever the opening before showed, a cart without types asks for no change and offers no card.
+    const QJsonArray cashWithChange{QJsonObject{{"paymentType", 0}, {"isNeedToChangeCash", true}}};
+    for (const QJsonObject& before :
+         {QJsonObject{{"lastOrderPaymentType", 0}, {"orderPaymentTypes", cashWithChange}}, online}) {
+        open(before);
+        EXPECT_TRUE(app.shows("OrderChange") || app.shows("••••"));
+        app.back();
+        open({{"orderPaymentTypes", QJsonArray()}});
+        EXPECT_EQ(app.textOf("PayType"), "Нет доступных способов оплаты");
+        EXPECT_FALSE(app.shows("OrderChange"));
+        EXPECT_FALSE(app.shows("••••"));
+        EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
+        app.back();
+    }
 
     // Online is forced over the types that the cart lists, and no other is offered.
-    open({{"onlyPayOnlineWhen", 100}});
+    open({{"onlyPayOnlineWhen", 100}, {"lastOrderPaymentType", 0}, {"orderPaymentTypes", cashWithChange}});
     EXPECT_FALSE(app.find("PayType")->property("interactable").toBool());
+    EXPECT_FALSE(app.shows("OrderChange"));
     app.back();
 
     app.preferences().set("SelectedCardID", 999);
