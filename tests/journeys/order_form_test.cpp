@@ -400,7 +400,7 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWitho
     app.settle();
     EXPECT_THAT(orders(), SizeIs(1));
     app.back();
-    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", R"({"error":"Ресторан закрыт"})"}) {
+    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", "{}", R"({"error":"Ресторан закрыт"})"}) {
         app.backEnd.replace("CreateOrder.php", refusal);
         // The server's cart may be what stops the order, so it is shown as the server now has it.
         app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart["totalPrice"] = 999; });
