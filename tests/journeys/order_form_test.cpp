@@ -236,16 +236,34 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
 
 TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
 {
-    const QList<std::pair<const char*, std::function<void(QJsonObject&)>>> answers{
-        {"a link without the need to pay", [](QJsonObject& answer) { answer["payLink"] = "pay/page/1"; }},
-        {"a pop-up message that is not to be shown", [](QJsonObject& answer) { answer["popUpMessage"] = "Закрыто"; }},
+    // The answer, and the message that it brings. A flag left out is false.
+    const QList<std::tuple<const char*, std::function<void(QJsonObject&)>, QString>> answers{
+        {"a link without the need to pay", [](QJsonObject& answer) { answer["payLink"] = "pay/page/1"; }, ""},
+        {"a pop-up message that is not to be shown", [](QJsonObject& answer) { answer["popUpMessage"] = "Закрыто"; },
+         ""},
+        {"the order alone, with a link and a pop-up message",
+         [](QJsonObject& answer) {
+             answer = {{"canOrder", true},
+                       {"orderID", answer["orderID"]},
+                       {"payLink", "pay/page/1"},
+                       {"popUpMessage", "Закрыто"}};
+         },
+         ""},
+        {"a saved card's charge that does not say it went",
+         [](QJsonObject& answer) {
+             answer["isReccurent"] = true;
+             answer.remove("isPaidReccurent");
+         },
+         "Заказ не оплачен! Проверьте наличие средств на карте"},
     };
-    for (const auto& [answer, change] : answers) {
+    for (const auto& [answer, change, message] : answers) {
         SCOPED_TRACE(answer);
         app.backEnd.edit("CreateOrder.php", change);
         open(cash);
         app.tap("PlaceOrder");
-        EXPECT_EQ(app.message(), "");
+        EXPECT_EQ(app.message(), message);
+        if (!message.isEmpty())
+            app.back();
         EXPECT_FALSE(app.showsScreen("PaymentScreen"));
         EXPECT_TRUE(showsOutcome("принят"));
         app.back();
