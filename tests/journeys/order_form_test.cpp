@@ -7,6 +7,7 @@
 #include "checkout/order/pay_types.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/tab_bar.h"
+#include "foundation/toolkit/rows/element_script.h"
 #include "journeys/payment_steps.h"
 #include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
@@ -40,11 +41,25 @@ struct OrderForm : testing::Test {
         app.settle();
     }
 
+    /// The sheet marks the type shown as it opens, and the one chosen as it closes.
     void choose(const QString& payType)
     {
+        const QString shown = app.textOf("PayType");
         app.tap("PayType");
         app.screenshot("order-pay-types");
+        EXPECT_THAT(markedPayTypes(), testing::Each(shown));
+        EXPECT_THAT(markedPayTypes(), testing::Not(IsEmpty()));
         app.tap(payType);
+        EXPECT_THAT(markedPayTypes(), ElementsAre(payType));
+    }
+
+    static QStringList markedPayTypes()
+    {
+        QStringList titles;
+        for (const ElementScript* row : findInScene<SelectPayTypeScript>()->payTypeContent->rows<ElementScript>())
+            if (row->isSelected())
+                titles.append(row->nameText->text());
+        return titles;
     }
 
     QList<demo::Request> orders() const { return app.backEnd.requests("CreateOrder.php"); }
