@@ -441,7 +441,9 @@ TEST_F(IPhonePayment, ApplePayPageStaysAfterAnErrorAndGoesWithItsTile)
     EXPECT_TRUE(app.sees("PlaceOrder"));
     app.backEnd.restore("CreateOrder.php");
     app.backEnd.forgetRequests();
-    app.tap("Apple Pay");
+    // Its tile is still chosen, so the order button brings the page back to pay on.
+    app.tap("PlaceOrder");
+    ASSERT_TRUE(app.showsScreen("ApplePayArea"));
 
     navigate("ApplePayArea", "redirect://00123456?from=Page");
     ASSERT_TRUE(waitUntil([&] { return !app.showsScreen("ApplePayArea"); }));

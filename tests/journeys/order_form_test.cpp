@@ -1,11 +1,13 @@
 #include "checkout/cart/cart_manager.h"
 #include "checkout/cart/cart_window.h"
 #include "checkout/cart/order_checks.h"
+#include "checkout/history/order_panel.h"
 #include "checkout/order/order_form.h"
 #include "checkout/order/order_result.h"
 #include "checkout/order/pay_types.h"
 #include "foundation/server/token_store.h"
 #include "foundation/shell/tab_bar.h"
+#include "foundation/toolkit/rows/element_script.h"
 #include "journeys/payment_steps.h"
 #include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
@@ -39,11 +41,25 @@ struct OrderForm : testing::Test {
         app.settle();
     }
 
+    /// The sheet marks the type shown as it opens, and the one chosen as it closes.
     void choose(const QString& payType)
     {
+        const QString shown = app.textOf("PayType");
         app.tap("PayType");
         app.screenshot("order-pay-types");
+        EXPECT_THAT(markedPayTypes(), testing::Each(shown));
+        EXPECT_THAT(markedPayTypes(), testing::Not(IsEmpty()));
         app.tap(payType);
+        EXPECT_THAT(markedPayTypes(), ElementsAre(payType));
+    }
+
+    static QStringList markedPayTypes()
+    {
+        QStringList titles;
+        for (const ElementScript* row : findInScene<SelectPayTypeScript>()->payTypeContent->rows<ElementScript>())
+            if (row->isSelected())
+                titles.append(row->nameText->text());
+        return titles;
     }
 
     QList<demo::Request> orders() const { return app.backEnd.requests("CreateOrder.php"); }
@@ -123,6 +139,9 @@ TEST_F(GuestsOrder, GoesFromTheMenuThroughRegistrationToACashOrderAndRepeatsIt)
                                           {"targetOrg", "0"}}));
     EXPECT_EQ(orders()[0].header("lang"), "");
     EXPECT_TRUE(showsOutcome("принят"));
+    const OrderPanel* details = findInScene<OrderPanel>();
+    EXPECT_THAT(details->titleText.value().toStdString(), testing::StartsWith("Благодарим Вас за заказ №"));
+    EXPECT_EQ(details->titleColor.value(), details->correctTitle.targetColor) << "thanks are no warning";
     EXPECT_THAT(CartManager::instance()->cart().plates, IsEmpty());
     app.screenshot("order-accepted");
 
@@ -232,16 +251,34 @@ TEST_F(OrderForm, OpensWithWhatTheCartSaysAndKeepsNothingOfAnEarlierOpening)
 
 TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
 {
-    const QList<std::pair<const char*, std::function<void(QJsonObject&)>>> answers{
-        {"a link without the need to pay", [](QJsonObject& answer) { answer["payLink"] = "pay/page/1"; }},
-        {"a pop-up message that is not to be shown", [](QJsonObject& answer) { answer["popUpMessage"] = "Закрыто"; }},
+    // The answer, and the message that it brings. A flag left out is false.
+    const QList<std::tuple<const char*, std::function<void(QJsonObject&)>, QString>> answers{
+        {"a link without the need to pay", [](QJsonObject& answer) { answer["payLink"] = "pay/page/1"; }, ""},
+        {"a pop-up message that is not to be shown", [](QJsonObject& answer) { answer["popUpMessage"] = "Закрыто"; },
+         ""},
+        {"the order alone, with a link and a pop-up message",
+         [](QJsonObject& answer) {
+             answer = {{"canOrder", true},
+                       {"orderID", answer["orderID"]},
+                       {"payLink", "pay/page/1"},
+                       {"popUpMessage", "Закрыто"}};
+         },
+         ""},
+        {"a saved card's charge that does not say it went",
+         [](QJsonObject& answer) {
+             answer["isReccurent"] = true;
+             answer.remove("isPaidReccurent");
+         },
+         "Заказ не оплачен! Проверьте наличие средств на карте"},
     };
-    for (const auto& [answer, change] : answers) {
+    for (const auto& [answer, change, message] : answers) {
         SCOPED_TRACE(answer);
         app.backEnd.edit("CreateOrder.php", change);
         open(cash);
         app.tap("PlaceOrder");
-        EXPECT_EQ(app.message(), "");
+        EXPECT_EQ(app.message(), message);
+        if (!message.isEmpty())
+            app.back();
         EXPECT_FALSE(app.showsScreen("PaymentScreen"));
         EXPECT_TRUE(showsOutcome("принят"));
         app.back();
@@ -292,16 +329,48 @@ TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)
         app.back();
     }
 
-    // Details that come after the customer has left the result are not put over where they went.
+    // Details that come after the customer has left the result, or has ordered again, are not put over where they
+    // went: an earlier order's empty answer says nothing of the next order.
     app.backEnd.hold("GetOrderData.php");
+    app.backEnd.replace("GetOrderData.php", R"({"error": false})");
     open(cash);
     app.tap("PlaceOrder");
     EXPECT_TRUE(app.sees("ResultWaiting")) << "no outcome is shown before the details say what it is";
+    app.tap("CloseResult");
+    app.backEnd.restore("GetOrderData.php");
+    open(cash);
+    app.tap("PlaceOrder");
+    ASSERT_TRUE(app.backEnd.releaseOne("GetOrderData.php"));
+    app.settle();
+    EXPECT_TRUE(findInScene<OrderResult>()->isWaiting);
+    EXPECT_FALSE(app.shows("CheckAgain"));
     app.tap("CloseResult");
     app.backEnd.release("GetOrderData.php");
     app.settle();
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
     EXPECT_TRUE(app.showsScreen("MenuScreen"));
+
+    // A refusal that comes after the customer has signed out is not theirs.
+    app.backEnd.hold("GetOrderData.php");
+    app.backEnd.replace("GetOrderData.php", R"({"error": true})");
+    open(cash);
+    app.tap("PlaceOrder");
+    AuthScript::instance()->DeleteAccount();
+    app.settle();
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    EXPECT_EQ(app.message(), "");
+    EXPECT_FALSE(app.showsScreen("OrderResultScreen"));
+}
+
+TEST_F(OrderForm, BackOnTheMenuAfterAnOrderTheMenuIsReadAgainAndAnOrderWaitingForItsRatingIsOffered)
+{
+    open(cash);
+    app.tap("PlaceOrder");
+    offerRating(app);
+    app.back();
+    app.tap("CloseResult");
+    EXPECT_TRUE(app.waitFor([this] { return app.showsScreen("RatingSheet"); }));
 }
 
 TEST_F(OrderForm, SendsAnOfferedTypeWithTheRememberedCardAndTheChangeAsTheyWereLeft)
@@ -364,7 +433,7 @@ TEST_F(OrderForm, ARefusalGivesTheButtonBackAndALostAnswerLeadsToTheHistoryWitho
     app.settle();
     EXPECT_THAT(orders(), SizeIs(1));
     app.back();
-    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", R"({"error":"Ресторан закрыт"})"}) {
+    for (const char* refusal : {R"({"error":true})", R"({"canOrder":false})", "{}", R"({"error":"Ресторан закрыт"})"}) {
         app.backEnd.replace("CreateOrder.php", refusal);
         // The server's cart may be what stops the order, so it is shown as the server now has it.
         app.backEnd.edit("GetCartContent.php", [](QJsonObject& cart) { cart["totalPrice"] = 999; });
@@ -450,8 +519,26 @@ TEST_F(OrderForm, APopUpThatLetsTheOrderGoOnIsShownOnTheWay)
 
 TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
 {
-    open({{"orderPaymentTypes", QJsonArray()}});
-    EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
+    // Whatever the opening before showed, a cart without types asks for no change and offers no card.
+    const QJsonArray cashWithChange{QJsonObject{{"paymentType", 0}, {"isNeedToChangeCash", true}}};
+    for (const QJsonObject& before :
+         {QJsonObject{{"lastOrderPaymentType", 0}, {"orderPaymentTypes", cashWithChange}}, online}) {
+        open(before);
+        EXPECT_TRUE(app.shows("OrderChange") || app.shows("••••"));
+        app.back();
+        open({{"orderPaymentTypes", QJsonArray()}});
+        EXPECT_EQ(app.textOf("PayType"), "Нет доступных способов оплаты");
+        EXPECT_FALSE(app.shows("OrderChange"));
+        EXPECT_FALSE(app.shows("••••"));
+        EXPECT_FALSE(app.find("PlaceOrder")->property("interactable").toBool());
+        app.back();
+    }
+
+    // Online is forced over the types that the cart lists, and no other is offered.
+    open({{"onlyPayOnlineWhen", 100}, {"lastOrderPaymentType", 0}, {"orderPaymentTypes", cashWithChange}});
+    EXPECT_FALSE(app.find("PayType")->property("interactable").toBool());
+    EXPECT_FALSE(app.shows("OrderChange"));
+    app.back();
 
     app.preferences().set("SelectedCardID", 999);
     open({{"orderPaymentTypes", QJsonArray()}, {"onlyPayOnlineWhen", 100}});
@@ -473,9 +560,17 @@ TEST_F(OrderForm, CannotSendWithoutPaymentTypesUnlessOnlineIsForced)
 TEST_F(OrderForm, ASavedCardPaysAtOnceAndIsRememberedForThisCustomer)
 {
     open(online);
-    const QString card = QString::number(CartManager::instance()->cart().savedCards.value(0).id);
+    const CartServerResponceSavedCard saved = CartManager::instance()->cart().savedCards.value(0);
+    const QString card = QString::number(saved.id);
     EXPECT_FALSE(app.shows("Apple Pay")) << "only on the iPhone";
     app.tap("••••");
+    const CardElementScript* tile = app.find("••••")->componentInParents<CardElementScript>();
+    ASSERT_TRUE(tile);
+    EXPECT_FALSE(saved.cardType.isEmpty());
+    EXPECT_EQ(tile->cardType.value(), saved.cardType) << "the tile bears its network's logo";
+    for (const CardElementScript* shown :
+         findInScene<CreateOrderScript>()->cards->cardsContent->rows<CardElementScript>())
+        EXPECT_EQ(shown->isSelected.value(), shown == tile) << "the chosen tile alone is marked";
     app.screenshot("order-form-online");
     app.tap("PlaceOrder");
     EXPECT_THAT(payment(), ElementsAre("2", "0", "", card, ""));

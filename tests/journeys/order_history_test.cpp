@@ -335,6 +335,19 @@ TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBac
     app.tap("ОК");
     EXPECT_FALSE(app.shows("CheckAgain"));
 
+    // A page whose answer comes once a repeat has taken the customer to the cart is not opened over it.
+    app.backEnd.hold("CreateOrderPayment.php");
+    app.tap("PayAgain");
+    app.tap("Повторить заказ");
+    ASSERT_TRUE(app.showsScreen("CartScreen"));
+    app.backEnd.release("CreateOrderPayment.php");
+    app.settle();
+    EXPECT_FALSE(app.showsScreen("PaymentScreen"));
+    EXPECT_TRUE(app.showsScreen("CartScreen"));
+    app.tap("ProfileTab");
+    app.tap("Мои заказы");
+    app.tap(title);
+
     QList<SpoiledAnswer> faults =
         spoiledAnswers(app, "CreateOrderPayment.php", {Spoil::ErrorStatus, Spoil::Dropped, Spoil::NotJson});
     faults.append({"names no page", [this] { app.backEnd.replace("CreateOrderPayment.php", R"({"error": false})"); }});
@@ -386,10 +399,32 @@ TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
     app.tap("PayAgain");
     app.back();
     app.tap("Заказ №8");
+    EXPECT_FALSE(app.find("PayAgain")->property("busy").toBool());
     app.backEnd.release("CreateOrderPayment.php");
     app.settle();
     EXPECT_FALSE(app.showsScreen("PaymentScreen"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8 не оплачен!");
+
+    // Nor does a repeat or a check asked for one order keep the next one's button busy.
+    for (const int order : {7, 8})
+        findInScene<OrderPanel>()->setUnconfirmed(order, true);
+    app.backEnd.replace("RepeatOrder.php", "{}");
+    app.backEnd.replace("CheckOrderPaymentStatus.php", R"({"isPaid":false})");
+    for (const QString button : {"RepeatOrder", "CheckAgain"}) {
+        SCOPED_TRACE(button.toStdString());
+        const QString path = button == "RepeatOrder" ? "RepeatOrder.php" : "CheckOrderPaymentStatus.php";
+        app.backEnd.hold(path);
+        app.back();
+        app.tap("Заказ №7");
+        app.tap(button);
+        app.back();
+        app.tap("Заказ №8");
+        EXPECT_FALSE(app.find(button)->property("busy").toBool());
+        app.backEnd.release(path);
+        app.settle();
+        EXPECT_NE(app.message(), "") << "the answer about the other order";
+        app.tap("ОК");
+    }
 }
 
 TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
