@@ -447,26 +447,31 @@ TEST_F(CartTab, ACartThatCouldNotBeFetchedIsFetchedAgainWhenTheTabOpens)
 
 TEST_F(CartTab, ATabMadeAfterTheCartCameShowsItAsItStands)
 {
-    // Without a menu, nothing makes the tab before the customer opens it; the cart is read at start all the same.
+    // Without a menu, nothing opens the tab before the customer does; the cart is read at start all the same.
     const auto restartWithoutMenu = [this] {
         app.backEnd.fail("GetCatalog.php");
         app.restart();
-        if (app.message() != "")
+        while (app.message() != "")
             app.tap("ОК");
     };
-    restartWithoutMenu();
-    app.backEnd.fail("GetCartContent.php");
-    manager().GetCartData();
-    app.settle();
-    app.tap("ОК");
-    app.backEnd.restore("GetCartContent.php");
-    app.backEnd.hold("GetCartContent.php");
-    LowerPanelScript::instance()->PressCart();
-    app.settle();
-    EXPECT_FALSE(app.shows("В корзине пусто")) << "a cart that could not be read, while it is read again";
-    app.backEnd.release("GetCartContent.php");
-    app.settle();
-    EXPECT_TRUE(app.shows("В корзине пусто"));
+    // A cart that could not be read at start, or that the server refused, is no empty cart while it is read again.
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused ? "refused" : "failed");
+        if (isRefused)
+            app.backEnd.replace("GetCartContent.php", R"({"error": true})");
+        else
+            app.backEnd.fail("GetCartContent.php");
+        restartWithoutMenu();
+        app.backEnd.restore("GetCartContent.php");
+        app.backEnd.hold("GetCartContent.php");
+        LowerPanelScript::instance()->PressCart();
+        app.settle();
+        EXPECT_FALSE(app.shows("В корзине пусто"));
+        EXPECT_FALSE(app.shows("CartFailed"));
+        app.backEnd.release("GetCartContent.php");
+        app.settle();
+        EXPECT_TRUE(app.shows("В корзине пусто"));
+    }
 
     manager().AddToCart(103, 2, {}, {}, "480 г", 640, false);
     app.settle();
