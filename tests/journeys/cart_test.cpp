@@ -179,6 +179,10 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
                                                                  {"IsFromRecomendations", "0"}}));
     app.tap(inside(line(1), "LineComment"));
     EXPECT_FALSE(inside(line(1), "LineComment")->isVisible()) << "the field is open";
+    app.keyboard.setHeight(300);
+    app.settle();
+    EXPECT_LT(Stage::centreOf(inside(line(1), "LineCommentField")).y(), 812 - 300) << "above the keyboard";
+    app.keyboard.setHeight(0);
     app.screenshot("cart-line-comment");
     app.typeText("no chilli");
     app.pressKey(Qt::Key_Return);
