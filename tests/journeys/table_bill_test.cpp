@@ -286,6 +286,7 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
                                                                {"transactionId", ""}}));
     app.screenshot("bill-paid");
     EXPECT_TRUE(app.sees("Счёт оплачен"));
+    EXPECT_FALSE(findInScene<BillForm>()->isSending) << "nor does the sheet wait as it goes";
     EXPECT_EQ(app.preferences().integer("SelectedCardID"), card.id);
 }
 
@@ -319,6 +320,7 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     EXPECT_TRUE(app.sees("Оплачен"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ");
     EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); })) << "a paid bill is not offered again";
+    EXPECT_FALSE(findInScene<BillForm>()->isSending);
     EXPECT_FALSE(app.shows("RepeatOrder"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_FALSE(app.shows("CheckAgain"));
@@ -407,6 +409,7 @@ TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
     EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); }));
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
     EXPECT_TRUE(app.sees("Проверьте ещё раз или отсканируйте счёт снова."));
+    EXPECT_FALSE(findInScene<BillForm>()->isSending);
     EXPECT_FALSE(app.shows("OrderInHistory")) << "a bill is not in the order history";
     app.screenshot("bill-unconfirmed-dark");
 
@@ -442,6 +445,20 @@ TEST(TableBill, AnApplePayPaymentWhoseCheckIsLostIsCheckedAgain)
     EXPECT_TRUE(app.sees("CheckAgain"));
     EXPECT_EQ(sent(app, "checkPayment").size(), 1) << "a lost check is not taken for an unpaid bill";
     EXPECT_EQ(sent(app, "createPayment").size(), 1);
+}
+
+TEST(TableBill, AnApplePayPaymentWhoseAnswerNamesNothingIsPaidWhenItsStatusSaysSo)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.backEnd.replace("createPayment", "{}");
+    app.backEnd.replace("checkPayment", R"({"status":1})");
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт оплачен");
+    EXPECT_EQ(sent(app, "checkPayment").size(), 1);
 }
 
 TEST(TableBill, ABillWithoutANumberIsRefusedBeforeAnythingIsCharged)
