@@ -176,6 +176,7 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         {{{"isCanGetBonuses", 1}, {"bonusesToGet", 50}}, "1000₽", "", "+50"},
         {{{"isCanGetBonuses", 1}, {"bonusesToGet", 1}}, "1000₽", "", "+1"},
         {{{"isCanGetBonuses", 1}}, "1000₽", "", ""},
+        {{{"bonusesToGet", 50}}, "1000₽", "", ""},
         // Points that are spent earn nothing.
         {{{"isCanPayByBonuses", 1},
           {"isPayingByBonuses", "1"},
