@@ -481,12 +481,13 @@ TEST_F(CartTab, ATabMadeAfterTheCartCameShowsItAsItStands)
     app.settle();
     restartWithoutMenu();
     EXPECT_EQ(badge(), "2");
-    app.backEnd.hold("GetCartContent.php");
-    manager().GetCartData();
-    app.settle();
     LowerPanelScript::instance()->PressCart();
     app.settle();
     EXPECT_TRUE(app.shows("Четыре сыра"));
+    EXPECT_FALSE(app.find("OrderButton")->property("busy").toBool()) << "nothing is fetched";
+    app.backEnd.hold("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
     EXPECT_TRUE(app.find("OrderButton")->property("busy").toBool()) << "while the cart is fetched again";
     app.backEnd.release("GetCartContent.php");
     app.settle();
