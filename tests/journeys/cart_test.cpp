@@ -673,13 +673,17 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     const auto chopsticks = [this] {
         return app.find("Counter Палочки")->componentInChildren<CutleryItem>()->count.value();
     };
-    for (const bool isRefused : {false, true}) {
-        isRefused ? app.backEnd.replace("SetCutleryCount.php", R"({"error": true})")
-                  : app.backEnd.fail("SetCutleryCount.php");
+    // A failed server may have taken it, and the cart read again says; a refusal or a rejected request says why.
+    const QList<std::pair<std::function<void()>, bool>> faults{
+        {[this] { app.backEnd.fail("SetCutleryCount.php"); }, false},
+        {[this] { app.backEnd.replace("SetCutleryCount.php", R"({"error": true})"); }, true},
+        {[this] { app.backEnd.fail("SetCutleryCount.php", 403); }, true},
+    };
+    for (const auto& [spoil, isTold] : faults) {
+        spoil();
         app.tap(inside(app.find("Counter Палочки"), "Plus"));
-        // A failed server may have taken it: the cart read again says.
-        EXPECT_EQ(app.message() != "", isRefused);
-        if (isRefused)
+        EXPECT_EQ(app.message() != "", isTold);
+        if (isTold)
             app.tap("ОК");
         EXPECT_EQ(chopsticks(), 1) << "what the server has";
     }
@@ -824,6 +828,7 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     EXPECT_EQ(app.message(), "Срок действия промокода истёк вчера");
     app.tap("ОК");
     EXPECT_EQ(app.textOf("PromoCodeStatus"), "") << "the server's reason is told once, and nothing else";
+    EXPECT_TRUE(app.sees("ApplyPromoCode")) << "and the code may be sent again";
 }
 
 TEST_F(CartTab, ThePromoCodePanelShowsTheCodeTheCartHolds)
