@@ -765,7 +765,10 @@ void expectEachOpeningToStartAfresh(CartTab& tab, const QString& card, const Scr
 TEST_F(CartTab, EachOpeningShowsTheCartAndItsOffersFromTheStart)
 {
     openFilled();
-    expectEachOpeningToStartAfresh(*this, "Ягодный морс", findInScene<CartRecomendationsScript>()->firstLine->scroll);
+    const auto* offers = findInScene<CartRecomendationsScript>();
+    expectEachOpeningToStartAfresh(*this, "Ягодный морс", offers->firstLine->scroll);
+    const QString inSecondRow = offers->secondLine->cards->at<CartRecomendationItem>(0)->titleText;
+    expectEachOpeningToStartAfresh(*this, inSecondRow, offers->secondLine->scroll);
 }
 
 TEST_F(CafeCartTab, EachOpeningShowsTheTablewareFromTheStart)
