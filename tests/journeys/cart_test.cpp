@@ -739,6 +739,30 @@ TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
     EXPECT_EQ(std::tuple(card->titleText.value(), card->mass_text.value(), card->priceText.value(), card->isOn.value()),
               std::tuple(QString("Морс 2"), QString("400 мл"), QString("102₽"), true));
     EXPECT_FALSE(offers->firstLine->cards->at<CartRecomendationItem>(0)->isOn);
+
+    // Taken before the cart has answered, an offer stays taken when its card is scrolled away and back.
+    QJsonArray many;
+    for (int id = 3; id <= 14; ++id)
+        many.append(offer(id));
+    answerWith({{"recomendations", many}});
+    const auto isTaken = [offers] {
+        for (const auto* shown : offers->firstLine->cards->rows<CartRecomendationItem>())
+            if (shown->titleText.value() == "Морс 3")
+                return std::optional<bool>(shown->isOn);
+        return std::optional<bool>();
+    };
+    app.backEnd.hold("AddPlateToCart.php");
+    app.scrollTo("Морс 3");
+    app.tap("Морс 3");
+    ASSERT_EQ(isTaken(), true);
+    const QPointF start = Stage::centreOf(app.find("Морс 3"));
+    for (int drag = 0; drag < 4; ++drag)
+        app.drag(start, start - QPointF(300, 0));
+    for (int drag = 0; drag < 4; ++drag)
+        app.drag(start, start + QPointF(300, 0));
+    EXPECT_EQ(isTaken(), true);
+    app.backEnd.release("AddPlateToCart.php");
+    app.settle();
 }
 
 namespace {
