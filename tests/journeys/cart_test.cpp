@@ -717,6 +717,12 @@ TEST_F(CartTab, CountersOfferWhatTheServerListsUpToItsMost)
 TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
 {
     openFilled();
+    EXPECT_FALSE(app.shows(localised("Cart/Tableware"))) << "none on sale here";
+    const auto* offers = findInScene<CartRecomendationsScript>();
+    const QString picture = manager().cart().recomendations.value(0).thumbnailPicture;
+    ASSERT_NE(picture, "");
+    EXPECT_EQ(offers->firstLine->cards->at<CartRecomendationItem>(0)->loadImage->urlTarget(), picture)
+        << "each card shows its dish";
     const auto offer = [](int id) {
         return QJsonObject{{"plateID", id},
                            {"name", QString("Морс %1").arg(id)},
@@ -724,7 +730,6 @@ TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
                            {"mass", "400 мл"},
                            {"isHaveInCart", id == 2}};
     };
-    const auto* offers = findInScene<CartRecomendationsScript>();
     for (const auto& [count, first, second] : {std::tuple{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {4, 2, 2}}) {
         SCOPED_TRACE(count);
         QJsonArray listed;
@@ -747,15 +752,16 @@ TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
     answerWith({{"recomendations", many}});
     const auto isTaken = [offers] {
         for (const auto* shown : offers->firstLine->cards->rows<CartRecomendationItem>())
-            if (shown->titleText.value() == "Морс 3")
+            if (shown->titleText.value() == "Морс 4")
                 return std::optional<bool>(shown->isOn);
         return std::optional<bool>();
     };
     app.backEnd.hold("AddPlateToCart.php");
     app.scrollTo("Морс 3");
-    app.tap("Морс 3");
-    ASSERT_EQ(isTaken(), true);
     const QPointF start = Stage::centreOf(app.find("Морс 3"));
+    app.drag(start, start - QPointF(256, 0));
+    app.tap("Морс 4");
+    ASSERT_EQ(isTaken(), true);
     for (int drag = 0; drag < 4; ++drag)
         app.drag(start, start - QPointF(300, 0));
     for (int drag = 0; drag < 4; ++drag)

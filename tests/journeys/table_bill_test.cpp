@@ -532,6 +532,16 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     EXPECT_FALSE(app.camera.isPlaying());
 }
 
+TEST(Scanner, ABrandThatNamesNoKnownKindOfCodeLooksNothingUp)
+{
+    App app({.token = demo::customerToken, .editBrand = withSetting("QRScanType", 5)});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{9}7");
+    EXPECT_THAT(sent(app, "getordercrm"), IsEmpty());
+    EXPECT_TRUE(app.sees("Сканировать снова")) << "the scan ends where it can be tried again";
+}
+
 TEST(Scanner, WaitsForPermissionAndNoticesAMissingCamera)
 {
     App app({.brand = "cafe", .editBrand = withSetting("tabBarStyle", 3)});
