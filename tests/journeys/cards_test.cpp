@@ -105,6 +105,26 @@ TEST_F(SavedCards, EachCardShowsTheMarkOfItsNetworkAndNoOther)
     }
 }
 
+TEST_F(SavedCards, EachOpeningShowsTheListFromItsStart)
+{
+    app.backEnd.edit("cardGet.php", [](QJsonObject& answer) {
+        QJsonArray data;
+        for (int id = 1; id <= 14; ++id)
+            data.append(
+                QJsonObject{{"id", id}, {"cardMask", "•••• " + QString::number(1000 + id)}, {"cardType", "Visa"}});
+        answer["data"] = data;
+    });
+    app.back();
+    app.tap("Мои карты");
+    app.scrollTo("Visa •••• 1014");
+    const ScrollAdvanced& scroll = *findInScene<CardsList>()->scroll;
+    ASSERT_NE(scroll.position(), QPointF(0, 0));
+    app.back();
+    app.tap("Мои карты");
+    EXPECT_EQ(scroll.position(), QPointF(0, 0));
+    EXPECT_TRUE(app.sees("Visa •••• 1001"));
+}
+
 TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
 {
     const auto spoils = std::to_array<std::pair<const char*, QByteArray>>(
@@ -153,6 +173,28 @@ TEST_F(SavedCards, AListThatDidNotLoadSaysSoAndADeletionThatFailedKeepsTheCard)
             app.tap("ОК");
         EXPECT_TRUE(app.shows("•••• 4444")) << "the card is still there";
     }
+}
+
+TEST_F(SavedCards, AListRefusedAfterADeletionsLateAnswerShowsNoCards)
+{
+    app.backEnd.replace("cardDelete.php", R"({"data": [{"id": 7, "cardMask": "•••• 1111", "cardType": "Visa"}]})");
+    app.backEnd.hold("cardDelete.php");
+    app.tap("MasterCard •••• 4444");
+    app.tap("Да");
+    // Added meanwhile, the card needs no bank's page, and the list is read again and refused.
+    app.backEnd.replace("cardAdd.php", "{}");
+    app.backEnd.replace("cardGet.php", R"({"error":"Сервис карт недоступен"})");
+    app.backEnd.hold("cardGet.php");
+    app.tap("Добавить карту");
+    enterCard(app, goodCard);
+    app.backEnd.release("cardDelete.php");
+    app.settle();
+    ASSERT_TRUE(app.shows("Visa •••• 1111")) << "the deletion's answer, while the list is read";
+    app.backEnd.release("cardGet.php");
+    app.settle();
+    app.tap("ОК");
+    EXPECT_TRUE(app.shows("CardsFailed"));
+    EXPECT_FALSE(app.shows("Visa •••• 1111")) << "the list that the deletion's answer held is no more";
 }
 
 TEST_F(CafeSavedCards, RejectedFieldIsMarkedUntilItChangesAndARefusalGivesTheButtonBack)

@@ -179,6 +179,10 @@ TEST_F(CartTab, LinesAreCountedCommentedOnAndRemoved)
                                                                  {"IsFromRecomendations", "0"}}));
     app.tap(inside(line(1), "LineComment"));
     EXPECT_FALSE(inside(line(1), "LineComment")->isVisible()) << "the field is open";
+    app.keyboard.setHeight(300);
+    app.settle();
+    EXPECT_LT(Stage::centreOf(inside(line(1), "LineCommentField")).y(), 812 - 300) << "above the keyboard";
+    app.keyboard.setHeight(0);
     app.screenshot("cart-line-comment");
     app.typeText("no chilli");
     app.pressKey(Qt::Key_Return);
@@ -447,37 +451,43 @@ TEST_F(CartTab, ACartThatCouldNotBeFetchedIsFetchedAgainWhenTheTabOpens)
 
 TEST_F(CartTab, ATabMadeAfterTheCartCameShowsItAsItStands)
 {
-    // Without a menu, nothing makes the tab before the customer opens it; the cart is read at start all the same.
+    // Without a menu, nothing opens the tab before the customer does; the cart is read at start all the same.
     const auto restartWithoutMenu = [this] {
         app.backEnd.fail("GetCatalog.php");
         app.restart();
-        if (app.message() != "")
+        while (app.message() != "")
             app.tap("ОК");
     };
-    restartWithoutMenu();
-    app.backEnd.fail("GetCartContent.php");
-    manager().GetCartData();
-    app.settle();
-    app.tap("ОК");
-    app.backEnd.restore("GetCartContent.php");
-    app.backEnd.hold("GetCartContent.php");
-    LowerPanelScript::instance()->PressCart();
-    app.settle();
-    EXPECT_FALSE(app.shows("В корзине пусто")) << "a cart that could not be read, while it is read again";
-    app.backEnd.release("GetCartContent.php");
-    app.settle();
-    EXPECT_TRUE(app.shows("В корзине пусто"));
+    // A cart that could not be read at start, or that the server refused, is no empty cart while it is read again.
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused ? "refused" : "failed");
+        if (isRefused)
+            app.backEnd.replace("GetCartContent.php", R"({"error": true})");
+        else
+            app.backEnd.fail("GetCartContent.php");
+        restartWithoutMenu();
+        app.backEnd.restore("GetCartContent.php");
+        app.backEnd.hold("GetCartContent.php");
+        LowerPanelScript::instance()->PressCart();
+        app.settle();
+        EXPECT_FALSE(app.shows("В корзине пусто"));
+        EXPECT_FALSE(app.shows("CartFailed"));
+        app.backEnd.release("GetCartContent.php");
+        app.settle();
+        EXPECT_TRUE(app.shows("В корзине пусто"));
+    }
 
     manager().AddToCart(103, 2, {}, {}, "480 г", 640, false);
     app.settle();
     restartWithoutMenu();
     EXPECT_EQ(badge(), "2");
-    app.backEnd.hold("GetCartContent.php");
-    manager().GetCartData();
-    app.settle();
     LowerPanelScript::instance()->PressCart();
     app.settle();
     EXPECT_TRUE(app.shows("Четыре сыра"));
+    EXPECT_FALSE(app.find("OrderButton")->property("busy").toBool()) << "nothing is fetched";
+    app.backEnd.hold("GetCartContent.php");
+    manager().GetCartData();
+    app.settle();
     EXPECT_TRUE(app.find("OrderButton")->property("busy").toBool()) << "while the cart is fetched again";
     app.backEnd.release("GetCartContent.php");
     app.settle();
@@ -663,13 +673,17 @@ TEST_F(CartTab, OffersCountersBonusesAndTheCommentReachTheServer)
     const auto chopsticks = [this] {
         return app.find("Counter Палочки")->componentInChildren<CutleryItem>()->count.value();
     };
-    for (const bool isRefused : {false, true}) {
-        isRefused ? app.backEnd.replace("SetCutleryCount.php", R"({"error": true})")
-                  : app.backEnd.fail("SetCutleryCount.php");
+    // A failed server may have taken it, and the cart read again says; a refusal or a rejected request says why.
+    const QList<std::pair<std::function<void()>, bool>> faults{
+        {[this] { app.backEnd.fail("SetCutleryCount.php"); }, false},
+        {[this] { app.backEnd.replace("SetCutleryCount.php", R"({"error": true})"); }, true},
+        {[this] { app.backEnd.fail("SetCutleryCount.php", 403); }, true},
+    };
+    for (const auto& [spoil, isTold] : faults) {
+        spoil();
         app.tap(inside(app.find("Counter Палочки"), "Plus"));
-        // A failed server may have taken it: the cart read again says.
-        EXPECT_EQ(app.message() != "", isRefused);
-        if (isRefused)
+        EXPECT_EQ(app.message() != "", isTold);
+        if (isTold)
             app.tap("ОК");
         EXPECT_EQ(chopsticks(), 1) << "what the server has";
     }
@@ -703,6 +717,12 @@ TEST_F(CartTab, CountersOfferWhatTheServerListsUpToItsMost)
 TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
 {
     openFilled();
+    EXPECT_FALSE(app.shows(localised("Cart/Tableware"))) << "none on sale here";
+    const auto* offers = findInScene<CartRecomendationsScript>();
+    const QString picture = manager().cart().recomendations.value(0).thumbnailPicture;
+    ASSERT_NE(picture, "");
+    EXPECT_EQ(offers->firstLine->cards->at<CartRecomendationItem>(0)->loadImage->urlTarget(), picture)
+        << "each card shows its dish";
     const auto offer = [](int id) {
         return QJsonObject{{"plateID", id},
                            {"name", QString("Морс %1").arg(id)},
@@ -710,7 +730,6 @@ TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
                            {"mass", "400 мл"},
                            {"isHaveInCart", id == 2}};
     };
-    const auto* offers = findInScene<CartRecomendationsScript>();
     for (const auto& [count, first, second] : {std::tuple{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {4, 2, 2}}) {
         SCOPED_TRACE(count);
         QJsonArray listed;
@@ -725,6 +744,31 @@ TEST_F(CartTab, OffersAreSplitIntoTwoRowsAndEachShowsItsDish)
     EXPECT_EQ(std::tuple(card->titleText.value(), card->mass_text.value(), card->priceText.value(), card->isOn.value()),
               std::tuple(QString("Морс 2"), QString("400 мл"), QString("102₽"), true));
     EXPECT_FALSE(offers->firstLine->cards->at<CartRecomendationItem>(0)->isOn);
+
+    // Taken before the cart has answered, an offer stays taken when its card is scrolled away and back.
+    QJsonArray many;
+    for (int id = 3; id <= 14; ++id)
+        many.append(offer(id));
+    answerWith({{"recomendations", many}});
+    const auto isTaken = [offers] {
+        for (const auto* shown : offers->firstLine->cards->rows<CartRecomendationItem>())
+            if (shown->titleText.value() == "Морс 4")
+                return std::optional<bool>(shown->isOn);
+        return std::optional<bool>();
+    };
+    app.backEnd.hold("AddPlateToCart.php");
+    app.scrollTo("Морс 3");
+    const QPointF start = Stage::centreOf(app.find("Морс 3"));
+    app.drag(start, start - QPointF(256, 0));
+    app.tap("Морс 4");
+    ASSERT_EQ(isTaken(), true);
+    for (int drag = 0; drag < 4; ++drag)
+        app.drag(start, start - QPointF(300, 0));
+    for (int drag = 0; drag < 4; ++drag)
+        app.drag(start, start + QPointF(300, 0));
+    EXPECT_EQ(isTaken(), true);
+    app.backEnd.release("AddPlateToCart.php");
+    app.settle();
 }
 
 namespace {
@@ -751,7 +795,10 @@ void expectEachOpeningToStartAfresh(CartTab& tab, const QString& card, const Scr
 TEST_F(CartTab, EachOpeningShowsTheCartAndItsOffersFromTheStart)
 {
     openFilled();
-    expectEachOpeningToStartAfresh(*this, "Ягодный морс", findInScene<CartRecomendationsScript>()->firstLine->scroll);
+    const auto* offers = findInScene<CartRecomendationsScript>();
+    expectEachOpeningToStartAfresh(*this, "Ягодный морс", offers->firstLine->scroll);
+    const QString inSecondRow = offers->secondLine->cards->at<CartRecomendationItem>(0)->titleText;
+    expectEachOpeningToStartAfresh(*this, inSecondRow, offers->secondLine->scroll);
 }
 
 TEST_F(CafeCartTab, EachOpeningShowsTheTablewareFromTheStart)
@@ -814,6 +861,7 @@ TEST_F(CartTab, PromoCodesAreCheckedBeforeTheyAreApplied)
     EXPECT_EQ(app.message(), "Срок действия промокода истёк вчера");
     app.tap("ОК");
     EXPECT_EQ(app.textOf("PromoCodeStatus"), "") << "the server's reason is told once, and nothing else";
+    EXPECT_TRUE(app.sees("ApplyPromoCode")) << "and the code may be sent again";
 }
 
 TEST_F(CartTab, ThePromoCodePanelShowsTheCodeTheCartHolds)

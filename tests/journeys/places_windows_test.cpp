@@ -260,6 +260,9 @@ TEST(Reservation, ATableIsBookedAtAnotherPlaceForTomorrow)
         app.screenshot("reservation-time-" + brand);
         app.tap("ChooseSlot");
         EXPECT_EQ(app.textOf("ReservationTimeText"), "Завтра в 10:00");
+        localisation().setLanguage("English");
+        EXPECT_EQ(app.textOf("ReservationTimeText"), "Tomorrow at 10:00") << "in the language chosen later";
+        localisation().setLanguage("Russian");
         app.type("Wishes", "У окна");
         app.tap("Забронировать");
         EXPECT_THAT(lastRequest(app, booking).fields,
@@ -439,6 +442,40 @@ TEST(Reservation, ABookingLostAtAPlaceWithNoNumberToCallLeadsToTheListOfPlaces)
         EXPECT_TRUE(app.sees("Забронировать"));
         EXPECT_FALSE(app.shows("ReservationUnconfirmed"));
     }
+}
+
+TEST(Reservation, ABookingLostAtAPlaceWithNoNumberOffersNotTheNumberOfThePlaceBefore)
+{
+    App app(customerOf("bistro"));
+    app.backEnd.edit(LoadAddressesScript::organisationsPath, [](QJsonObject& answer) {
+        QJsonArray places = answer["data"].toArray();
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            QJsonObject place = places[i].toObject();
+            if (place["id"].toInt() == 3)
+                place["phone"] = oddPhone;
+            places[i] = place;
+        }
+        answer["data"] = places;
+    });
+    app.start();
+    app.backEnd.drop(booking);
+    open<ReservationWindow>(app);
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.tap("Забронировать");
+    ASSERT_TRUE(app.sees("CallPlace"));
+    app.back();
+
+    open<ReservationWindow>(app);
+    app.tap("ReservationPlace");
+    app.tap("в парке");
+    app.tap("Выбрать");
+    chooseFirstSlot(app);
+    app.type("Guests", "2");
+    app.tap("Забронировать");
+    ASSERT_EQ(lastRequest(app, booking).field("OrganisationID"), "3");
+    EXPECT_TRUE(app.sees("уточните бронь по телефону заведения"));
+    EXPECT_FALSE(app.shows("CallPlace"));
 }
 
 TEST(Reservation, APlacesNumberThatCouldNotBeHadAtTheStartIsAskedForAgain)

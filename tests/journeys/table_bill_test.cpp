@@ -176,6 +176,7 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
         {{{"isCanGetBonuses", 1}, {"bonusesToGet", 50}}, "1000₽", "", "+50"},
         {{{"isCanGetBonuses", 1}, {"bonusesToGet", 1}}, "1000₽", "", "+1"},
         {{{"isCanGetBonuses", 1}}, "1000₽", "", ""},
+        {{{"bonusesToGet", 50}}, "1000₽", "", ""},
         // Points that are spent earn nothing.
         {{{"isCanPayByBonuses", 1},
           {"isPayingByBonuses", "1"},
@@ -286,6 +287,7 @@ TEST(TableBill, AScanAndAPaymentWithBonusesSendTheirExactForms)
                                                                {"transactionId", ""}}));
     app.screenshot("bill-paid");
     EXPECT_TRUE(app.sees("Счёт оплачен"));
+    EXPECT_FALSE(findInScene<BillForm>()->isSending) << "nor does the sheet wait as it goes";
     EXPECT_EQ(app.preferences().integer("SelectedCardID"), card.id);
 }
 
@@ -319,6 +321,7 @@ TEST(TableBill, ApplePayAfterTheToggleEndsInTheBillsDetails)
     EXPECT_TRUE(app.sees("Оплачен"));
     EXPECT_EQ(app.textOf("OrderTitle"), "Благодарим Вас за заказ");
     EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); })) << "a paid bill is not offered again";
+    EXPECT_FALSE(findInScene<BillForm>()->isSending);
     EXPECT_FALSE(app.shows("RepeatOrder"));
     EXPECT_FALSE(app.shows("PayAgain"));
     EXPECT_FALSE(app.shows("CheckAgain"));
@@ -407,6 +410,7 @@ TEST(TableBill, APaymentThatCannotBeConfirmedIsCheckedAgain)
     EXPECT_TRUE(app.waitFor([&] { return !app.showsScreen("BillSheet"); }));
     EXPECT_EQ(app.textOf("OrderResultScreen"), "Оплата счёта не подтверждена");
     EXPECT_TRUE(app.sees("Проверьте ещё раз или отсканируйте счёт снова."));
+    EXPECT_FALSE(findInScene<BillForm>()->isSending);
     EXPECT_FALSE(app.shows("OrderInHistory")) << "a bill is not in the order history";
     app.screenshot("bill-unconfirmed-dark");
 
@@ -442,6 +446,20 @@ TEST(TableBill, AnApplePayPaymentWhoseCheckIsLostIsCheckedAgain)
     EXPECT_TRUE(app.sees("CheckAgain"));
     EXPECT_EQ(sent(app, "checkPayment").size(), 1) << "a lost check is not taken for an unpaid bill";
     EXPECT_EQ(sent(app, "createPayment").size(), 1);
+}
+
+TEST(TableBill, AnApplePayPaymentWhoseAnswerNamesNothingIsPaidWhenItsStatusSaysSo)
+{
+    App app({.token = demo::customerToken, .system = OperatingSystem::IPhone});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    app.backEnd.replace("createPayment", "{}");
+    app.backEnd.replace("checkPayment", R"({"status":1})");
+    app.tap("Apple Pay");
+    finishPage(app, "ApplePayArea", "pay");
+    EXPECT_EQ(app.textOf("OrderResultScreen"), "Счёт оплачен");
+    EXPECT_EQ(sent(app, "checkPayment").size(), 1);
 }
 
 TEST(TableBill, ABillWithoutANumberIsRefusedBeforeAnythingIsCharged)
@@ -512,6 +530,16 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     EXPECT_TRUE(app.sees(hint));
     app.tap("HomeTab");
     EXPECT_FALSE(app.camera.isPlaying());
+}
+
+TEST(Scanner, ABrandThatNamesNoKnownKindOfCodeLooksNothingUp)
+{
+    App app({.token = demo::customerToken, .editBrand = withSetting("QRScanType", 5)});
+    app.start();
+    app.tap("ScanTab");
+    showCode(app, "{1}{9}7");
+    EXPECT_THAT(sent(app, "getordercrm"), IsEmpty());
+    EXPECT_TRUE(app.sees("Сканировать снова")) << "the scan ends where it can be tried again";
 }
 
 TEST(Scanner, WaitsForPermissionAndNoticesAMissingCamera)

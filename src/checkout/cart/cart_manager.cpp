@@ -298,7 +298,7 @@ void CartManager::CheckPromocode(const QString& promocode, PromocodeAnswer callb
     Request request = post("CheckPromocode.php");
     request.field("Promocode", promocode);
     if (failed)
-        request.failed(std::move(failed));
+        request.failed(failed);
     whenAnswered<CartServerResponcePromocode>(request, [callback, failed](const auto& answer) {
         // The server has said why it refused the code, and the record's flags would only say it again or worse.
         if (!refusalText(answer, {}).isEmpty()) {

@@ -72,21 +72,24 @@ void AdaptiveForKeyboard::OnKeyboardHeightChanged(double keyboardHeight)
 
 void AdaptiveForKeyboardV2::OnDeselectKeyboard(bool)
 {
-    selected = false;
+    selectedField = nullptr;
     for (const InputField* field : std::as_const(input)) {
-        if (!field->isSelected() || field->readOnly)
-            continue;
-        const QPointF place =
-            _recalculateAnchorsPositions ? AnchoredPositionInCanvas(*field, *contentRect) : field->anchoredPosition();
-        position = place.y() - _correctionDelta + contentRect->anchoredPosition().y() + scene().canvas()->height();
-        selected = true;
+        if (field->isSelected() && !field->readOnly)
+            selectedField = field;
     }
-    expectKeyboard(selected);
+    expectKeyboard(selectedField != nullptr);
 }
 
 double AdaptiveForKeyboardV2::targetLift() const
 {
-    return selected && keyboardHeightInCanvas != 0 ? std::max(keyboardHeightInCanvas - position, 0.0) : 0;
+    if (!selectedField || keyboardHeightInCanvas == 0)
+        return 0;
+    // Measured in every frame: a field that comes into sight as it is selected moves once its column is laid out.
+    const QPointF place = _recalculateAnchorsPositions ? AnchoredPositionInCanvas(*selectedField, *contentRect)
+                                                       : selectedField->anchoredPosition();
+    const double position =
+        place.y() - _correctionDelta + contentRect->anchoredPosition().y() + scene().canvas()->height();
+    return std::max(keyboardHeightInCanvas - position, 0.0);
 }
 
 /// The anchored position that `rect` would have, where it is now, as a child of `parent`.

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/input_field.h"
 
+#include <QPointer>
+
 /// Eases a panel up while the on-screen keyboard would cover its fields, and remembers the keyboard's height.
 class KeyboardLift : public Component {
     Q_OBJECT
@@ -67,7 +69,6 @@ private:
     double targetLift() const override;
     static QPointF AnchoredPositionInCanvas(const Node& rect, const Node& parent);
 
-    bool selected = false;
-    /// The selected field's height above the bottom of the canvas, less `_correctionDelta`.
-    double position = 0;
+    /// Lifted for while it is selected; null when no field is.
+    QPointer<const InputField> selectedField;
 };
