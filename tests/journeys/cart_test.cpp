@@ -485,6 +485,17 @@ TEST_F(CartTab, ATabMadeAfterTheCartCameShowsItAsItStands)
     app.settle();
     EXPECT_TRUE(app.shows("Четыре сыра"));
     EXPECT_FALSE(app.find("OrderButton")->property("busy").toBool()) << "nothing is fetched";
+
+    // Made while the start's fetch is still out, it waits for it.
+    app.backEnd.hold("GetCartContent.php");
+    restartWithoutMenu();
+    LowerPanelScript::instance()->PressCart();
+    app.settle();
+    EXPECT_TRUE(CartWindow::instance()->isLoading) << "while the start's fetch is out";
+    app.backEnd.release("GetCartContent.php");
+    app.settle();
+    EXPECT_FALSE(CartWindow::instance()->isLoading);
+
     app.backEnd.hold("GetCartContent.php");
     manager().GetCartData();
     app.settle();
