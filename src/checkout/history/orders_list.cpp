@@ -94,10 +94,10 @@ void OrdersList::showOrders(const json::Entries<GetOrderResponceData>& orders)
 {
     loading = false;
     rows->fill<OrderTemplate>(orders, [this](OrderTemplate& row, const auto& order) { row.Init(order, this); });
-    const int wanted = std::exchange(m_orderToOpen, 0);
-    const auto found = std::ranges::find(orders, wanted, &GetOrderResponceData::orderID);
-    if (wanted != 0 && found != orders.end())
-        OpenOrder(*found);
+    // Looking for the order reads every entry, which only a list opened at an order needs.
+    if (const int wanted = std::exchange(m_orderToOpen, 0); wanted != 0)
+        if (const auto found = std::ranges::find(orders, wanted, &GetOrderResponceData::orderID); found != orders.end())
+            OpenOrder(*found);
 }
 
 void CatalogOrders::LoadData()
