@@ -73,7 +73,7 @@ private:
         qsizetype to = 0;
     };
     struct Held {
-        /// The array's text, from its first entry to its last, and where each entry stands in it.
+        /// The array's text, or the whole text that it came in, and where each entry stands in it.
         QByteArray text;
         std::vector<Span> spans;
         QList<T> read;
@@ -109,8 +109,16 @@ bool Entries<T>::readFrom(TextReader& text)
     }
     if (text.failed())
         return true;
-    if (!held.spans.empty())
+    // The text that the reader walks is shared where it can be: copying a long list would cost more than checking it.
+    if (const QByteArray& whole = text.source(); !held.spans.empty() && !whole.isNull()) {
+        held.text = whole;
+        for (Span& span : held.spans) {
+            span.from += start - whole.constData();
+            span.to += start - whole.constData();
+        }
+    } else if (!held.spans.empty()) {
         held.text = QByteArray(start, held.spans.back().to);
+    }
     m_held = held.spans.empty() ? nullptr : std::make_shared<const Held>(std::move(held));
     return true;
 }

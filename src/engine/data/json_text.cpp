@@ -106,6 +106,11 @@ json::TextReader::TextReader(QByteArrayView text) : m_at(text.data()), m_end(tex
         m_at += 3;
 }
 
+json::TextReader::TextReader(const QByteArray& text) : TextReader(QByteArrayView(text))
+{
+    m_source = text;
+}
+
 bool json::TextReader::finish()
 {
     skipBlanks();

@@ -24,6 +24,8 @@ struct Scalar {
 class TextReader {
 public:
     explicit TextReader(QByteArrayView text);
+    /// Walks the array's text, which `source` then shares.
+    explicit TextReader(const QByteArray& text);
 
     bool failed() const { return m_failed; }
     /// How many bytes are left to read.
@@ -40,6 +42,8 @@ public:
     bool nextEntry(bool& first);
     /// Where the reader stands in the text.
     const char* position() const { return m_at; }
+    /// The array it walks, when it was given one; null otherwise.
+    const QByteArray& source() const { return m_source; }
     /// Whether an object comes next, after any blanks.
     bool objectComes();
     /// Reads a value; an object or array is skipped and gives `Other`.
@@ -57,6 +61,7 @@ private:
     bool readNumber(double* number);
     bool readWord(QLatin1String word);
 
+    QByteArray m_source;
     const char* m_at;
     const char* m_end;
     int m_depth = 0;

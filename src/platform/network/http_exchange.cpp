@@ -105,7 +105,13 @@ void HttpExchange::send()
     limitAnswerSize(*reply, largestAnswer);
     m_reply = reply;
     m_body.clear();
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { m_body += reply->readAll(); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        // The length is known to be within the limit by now; room for it spares copying a long answer as it grows.
+        if (m_body.isEmpty())
+            m_body.reserve(
+                std::clamp<qint64>(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0, largestAnswer));
+        m_body += reply->readAll();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { receive(*reply); });
 }
 
