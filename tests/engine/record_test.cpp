@@ -236,6 +236,12 @@ TEST(Records, TextReadsAsItsParsedDocumentDoes)
         R"({"text":"\u12"})",
         R"({"text":"\u12G4"})",
         R"({"text":"open)",
+        R"({"other":[1.5,-.5,1.,0.25,-0.0,12345678901234567890.5]})",
+        R"({"other":[.]})",
+        R"({"other":[-.]})",
+        R"({"other":[-]})",
+        R"({"other":[1.5e400]})",
+        R"({"other":[1.5e-400]})",
         R"({"count":1e400})",
         R"({"count":1e-400})",
         R"({"count":1e})",
@@ -323,7 +329,11 @@ QByteArray longMenu(int dishes)
 TEST(Records, ALongListReadsAsItsParsedDocumentDoes)
 {
     const QByteArray menu = longMenu(8000);
-    QList<QByteArray> texts{menu, QJsonDocument::fromJson(menu).toJson(QJsonDocument::Indented)};
+    // Most of this one is a list inside its second dish, whose entries start as the dishes do.
+    QByteArray nested = menu;
+    nested.insert(nested.indexOf(R"("ids":[1])"),
+                  R"("lines":[{"name":"a")" + QByteArray(R"(},{"name":"b")").repeated(60000) + "}],");
+    QList<QByteArray> texts{menu, QJsonDocument::fromJson(menu).toJson(QJsonDocument::Indented), nested};
     std::mt19937 random(7);
     for (int round = 0; round < 40; ++round) {
         QByteArray mangled = menu;

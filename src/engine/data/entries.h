@@ -100,13 +100,8 @@ bool Entries<T>::readFrom(TextReader& text)
         return false;
     const char* const start = text.position();
     Held held;
-    for (bool first = true; text.nextEntry(first);) {
-        const bool isObject = text.objectComes();
-        const char* const from = text.position();
-        text.skip();
-        if (isObject && !text.failed())
-            held.spans.push_back({from - start, text.position() - start});
-    }
+    for (const TextReader::Span object : text.objectsOfArray())
+        held.spans.push_back({object.from - start, object.to - start});
     if (text.failed())
         return true;
     // The text that the reader walks is shared where it can be: copying a long list would cost more than checking it.

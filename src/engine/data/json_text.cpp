@@ -1,6 +1,8 @@
 #include "engine/data/json_text.h"
 
 #include <charconv>
+#include <system_error>
+#include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -11,6 +13,9 @@ namespace {
 
 // QJsonDocument refuses text nested deeper than this.
 constexpr int deepest = 1024;
+/// An array checked side by side is cut into parts at least this long, and into no more than `mostParts`.
+constexpr qsizetype shortestPart = 128 << 10;
+constexpr int mostParts = 4;
 
 bool isDigit(char c)
 {
@@ -219,6 +224,100 @@ void json::TextReader::skip()
     }
 }
 
+std::vector<json::TextReader::Span> json::TextReader::objectsOfArray()
+{
+    std::vector<Span> objects;
+    const int parts = int(std::min<qsizetype>(std::min<qsizetype>(mostParts, std::thread::hardware_concurrency()),
+                                              unread() / shortestPart));
+    const std::vector<const char*> starts = parts > 1 ? likelyStarts(parts) : std::vector<const char*>();
+    if (starts.empty()) {
+        checkEntries(true, nullptr, objects);
+        return objects;
+    }
+    // Each later part is checked on a thread of its own, from a guess of where an entry starts. A guess holds only
+    // where the check of the part before it, from a place that held, reaches an entry that starts exactly there.
+    std::vector<TextReader> later(starts.size(), *this);
+    std::vector<std::vector<Span>> laterObjects(starts.size());
+    std::vector<PartEnd> laterEnds(starts.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t part = 0; part < starts.size(); ++part) {
+            const auto check = [&, part] {
+                later[part].m_at = starts[part];
+                laterEnds[part] = later[part].checkEntries(true, part + 1 < starts.size() ? starts[part + 1] : nullptr,
+                                                           laterObjects[part]);
+            };
+            // Where no thread can be had, the part is checked here.
+            try {
+                threads.emplace_back(check);
+            } catch (const std::system_error&) {
+                check();
+            }
+        }
+        PartEnd end = checkEntries(true, starts.front(), objects);
+        threads.clear();
+        std::size_t part = 0;
+        for (; end == PartEnd::Reached && m_at == starts[part]; ++part) {
+            objects.insert(objects.end(), laterObjects[part].begin(), laterObjects[part].end());
+            end = laterEnds[part];
+            m_at = later[part].m_at;
+            m_depth = later[part].m_depth;
+            m_failed = later[part].m_failed;
+            if (part + 1 == starts.size())
+                return objects;
+        }
+        if (end != PartEnd::Reached)
+            return objects;
+    }
+    // A guess that did not hold: the entry reached is read here, and the rest after it.
+    checkEntry(objects);
+    checkEntries(false, nullptr, objects);
+    return objects;
+}
+
+std::vector<const char*> json::TextReader::likelyStarts(int parts)
+{
+    // Another entry of the list most likely starts as the first does, up to its first key.
+    TextReader probe = *this;
+    probe.skipBlanks();
+    const char* const first = probe.m_at;
+    bool isFirst = true;
+    QByteArrayView key;
+    if (!probe.enterObject() || !probe.nextMember(isFirst, key))
+        return {};
+    const QByteArray marker = "}," + QByteArray(first, probe.m_at - first);
+    const QByteArrayView rest(first, m_end);
+    std::vector<const char*> starts;
+    for (int part = 1; part < parts; ++part) {
+        const qsizetype found = rest.indexOf(marker, rest.size() * part / parts);
+        if (found < 0)
+            break;
+        if (const char* start = first + found + 2; starts.empty() || start > starts.back())
+            starts.push_back(start);
+    }
+    return starts;
+}
+
+json::TextReader::PartEnd json::TextReader::checkEntries(bool first, const char* until, std::vector<Span>& objects)
+{
+    while (nextEntry(first)) {
+        skipBlanks();
+        if (until && m_at >= until)
+            return PartEnd::Reached;
+        checkEntry(objects);
+    }
+    return m_failed ? PartEnd::Failed : PartEnd::ArrayEnded;
+}
+
+void json::TextReader::checkEntry(std::vector<Span>& objects)
+{
+    const char* const from = m_at;
+    const bool isObject = peek() == '{';
+    skip();
+    if (isObject && !m_failed)
+        objects.push_back({from, m_at});
+}
+
 inline char json::TextReader::peek()
 {
     return m_at < m_end ? *m_at : '\0';
@@ -355,19 +454,24 @@ bool json::TextReader::readNumber(double* number)
     if (!take('0'))
         digits();
     bool isWhole = true;
+    qsizetype digitCount = m_at - start - (m_at > start && *start == '-');
     if (take('.')) {
         isWhole = false;
+        const char* const fraction = m_at;
         digits();
+        digitCount += m_at - fraction;
     }
+    bool hasExponent = false;
     if (take('e') || take('E')) {
         isWhole = false;
+        hasExponent = true;
         if (!take('+'))
             take('-');
         digits();
     }
-    // Up to 18 digits a whole number always converts, so one that is only checked need not be.
-    if (const qsizetype digitCount = m_at - start - (m_at > start && *start == '-');
-        !number && isWhole && digitCount > 0 && digitCount <= 18)
+    // Up to 18 digits a whole number always converts, and so does a fraction without an exponent that is not
+    // absurdly long, so one that is only checked need not be.
+    if (!number && !hasExponent && digitCount > 0 && digitCount <= (isWhole ? 18 : 300))
         return true;
     if (isWhole) {
         qint64 whole = 0;

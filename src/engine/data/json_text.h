@@ -50,7 +50,25 @@ public:
     Scalar scalar();
     void skip();
 
+    /// Where an object stands in the text, from its opening brace to just after its closing one.
+    struct Span {
+        const char* from;
+        const char* to;
+    };
+    /// Checks what is left of the array just entered, and leaves it, giving where each object among its entries
+    /// stands; the other entries are checked and left out. A long array is checked in parts side by side.
+    std::vector<Span> objectsOfArray();
+
 private:
+    /// How checking a part of an array ended.
+    enum class PartEnd { ArrayEnded, Failed, Reached };
+    /// Checks entries from here to the array's end, or up to the first entry that starts at `until` or beyond.
+    /// `first` is true at the array's start, or where an entry is known to start.
+    PartEnd checkEntries(bool first, const char* until, std::vector<Span>& objects);
+    void checkEntry(std::vector<Span>& objects);
+    /// Where the entries after the first may start, in a text cut into that many parts of about the same length.
+    std::vector<const char*> likelyStarts(int parts);
+
     char peek();
     bool take(char expected);
     void skipBlanks();
