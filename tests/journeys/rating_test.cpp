@@ -106,6 +106,7 @@ TEST(Rating, ARatingWhoseAnswerIsLostInAnyWayIsNotSentAgain)
         spoil();
         app.tap("Оценить");
         EXPECT_EQ(app.textOf("PopUpTitle"), "Оценка, возможно, отправлена");
+        EXPECT_FALSE(app.node("RateButton")->property("busy").toBool()) << "the sheet leaves as one that sends nothing";
         app.tap("ОК");
         app.wait(2);
         EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "a second tap on the first would rate it twice";
