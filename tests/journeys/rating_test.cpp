@@ -24,6 +24,7 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     app.tap("Star3");
     EXPECT_EQ(lit(1), lit(3));
     EXPECT_NE(lit(3), lit(4)) << "the stars up to the chosen one are lit";
+    // What was ticked for three stars is not carried over to four.
     app.tap("Холодное");
     app.tap("Не то");
     app.tap("Star4");
