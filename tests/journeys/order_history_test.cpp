@@ -503,8 +503,8 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
                       .isPaid = true,
                       .price = 20,
                       .salePrice = 10.125,
-                      .bonusesSpent = 5,
-                      .bonusesRecieved = 40,
+                      .bonusesSpent = 5.125,
+                      .bonusesRecieved = 40.125,
                       .deliveryType = 1,
                       .deliveryAddress = "Садовая 1",
                       .payType = 2,
@@ -513,7 +513,7 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
                 ElementsAre("Дата заказа: 1 мая", "Дата подачи: 2 мая", "Тип подачи: Доставка",
                             "Адрес доставки: Садовая 1", "Стоимость: 20₽",
                             "Стоимость со скидкой: 10.12₽", "Способ оплаты: Картой онлайн",
-                            "Статус оплаты: Оплачено", "Получено бонусов: 40", "Оплачено бонусами: 5"));
+                            "Статус оплаты: Оплачено", "Получено бонусов: 40.12", "Оплачено бонусами: 5.12"));
     EXPECT_THAT(rows({.status = "Завершен", .price = 10, .salePrice = 10, .bonusesSpent = 1, .bonusesRecieved = 1}),
                 testing::IsSupersetOf({"Получено бонусов: 1", "Оплачено бонусами: 1"}));
 }

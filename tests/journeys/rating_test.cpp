@@ -24,6 +24,8 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
     app.tap("Star3");
     EXPECT_EQ(lit(1), lit(3));
     EXPECT_NE(lit(3), lit(4)) << "the stars up to the chosen one are lit";
+    // What was ticked for three stars is not carried over to four.
+    app.tap("Холодное");
     app.tap("Не то");
     app.tap("Star4");
     app.tap("Быстро");
@@ -37,6 +39,8 @@ TEST(Rating, OneOrderIsRatedOneSkippedAndOneDeclined)
 
     app.wait(2);
     EXPECT_TRUE(app.sees("Сумма заказа: 20₽"));
+    EXPECT_TRUE(app.sees("Как вам недавний заказ?")) << "the next order is offered afresh";
+    EXPECT_FALSE(app.sees("Вкусно"));
     app.back();
     app.wait(2);
     app.tap("Больше не показывать");
@@ -103,10 +107,51 @@ TEST(Rating, ARatingWhoseAnswerIsLostInAnyWayIsNotSentAgain)
         spoil();
         app.tap("Оценить");
         EXPECT_EQ(app.textOf("PopUpTitle"), "Оценка, возможно, отправлена");
+        EXPECT_FALSE(app.node("RateButton")->property("busy").toBool()) << "the sheet leaves as one that sends nothing";
         app.tap("ОК");
         app.wait(2);
         EXPECT_TRUE(app.sees("Сумма заказа: 20₽")) << "a second tap on the first would rate it twice";
         EXPECT_EQ(app.backEnd.requests(path).size(), 1);
+    }
+}
+
+TEST(Rating, AnAnswerForTheOrderOfferedBeforeTheListWasAskedAgainLeavesTheSheetAlone)
+{
+    App app({.token = demo::customerToken});
+    offerRating(app);
+    app.start();
+    const QString path = "RateOrder.php";
+    QList<SpoiledAnswer> firstAnswers = spoiledAnswers(app, path, {Spoil::Refused, Spoil::Dropped});
+    firstAnswers.prepend({"taken", [] {}});
+    for (const auto& [fault, spoil] : firstAnswers) {
+        SCOPED_TRACE(fault);
+        offerRating(app);
+        app.restart();
+        app.backEnd.hold(path);
+        spoil();
+        app.tap("Star5");
+        app.tap("Вкусно");
+        app.tap("Оценить");
+        // The menu is applied again meanwhile, and the server now offers the second order first.
+        app.backEnd.replace("GetUnratedOrders.php", R"({"orders":[{"orderID":2,"price":"20"}]})");
+        RateOrdersManager::instance()->LoadAllOrders();
+        app.settle();
+        EXPECT_TRUE(app.sees("Как вам недавний заказ?"));
+        EXPECT_FALSE(app.sees("Вкусно"));
+        EXPECT_FALSE(app.find("RateButton")->property("busy").toBool()) << "the second order is not being sent";
+
+        offerRating(app);
+        app.tap("Star4");
+        app.tap("Оценить");
+        ASSERT_EQ(app.backEnd.heldCount(path), 2);
+        app.backEnd.releaseOne(path, 0);
+        app.settle();
+        EXPECT_EQ(app.message(), "");
+        EXPECT_TRUE(app.showsScreen("RatingSheet"));
+        EXPECT_TRUE(app.find("RateButton")->property("busy").toBool()) << "the second order's rating is still out";
+        app.backEnd.release(path);
+        app.wait(2);
+        EXPECT_FALSE(app.showsScreen("RatingSheet"));
     }
 }
 
