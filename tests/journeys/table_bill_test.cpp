@@ -118,15 +118,13 @@ TEST(TableBill, ALookupIsABillUnlessItIsRefused)
     }
 }
 
-/// Scans the demo's bill, made to cost this much with these bonus points, and with these lines when any are given.
-void openBill(App& app, const QJsonObject& bonuses, double total = 1000, const QJsonArray& lines = {})
+/// Scans the demo's bill, made to cost this much with these bonus points.
+void openBill(App& app, const QJsonObject& bonuses, double total = 1000)
 {
-    app.backEnd.edit("getordercrm", [bonuses, total, lines](QJsonObject& bill) {
+    app.backEnd.edit("getordercrm", [bonuses, total](QJsonObject& bill) {
         bill["org_name"] = "Кафе у моря";
         bill["total_cost"] = total;
         bill["bonus_data"] = bonuses;
-        if (!lines.isEmpty())
-            bill["items"] = lines;
     });
     app.tap("ScanTab");
     showCode(app, "{1}{5001}7");
@@ -222,13 +220,21 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
     EXPECT_EQ(app.textOf("SumToPay"), "1000.12₽");
     app.back();
 
-    // A line shows the count and the price that the server gives it; what the server leaves out is none.
-    openBill(app, {}, 300,
-             {QJsonObject{{"name", "Морс"}, {"count", 2}, {"price", 150}}, QJsonObject{{"name", "Хлеб"}}});
+    // A bill shows the sum, and each line the count and the price, that the server gives: what it leaves out is none,
+    // and a bill that names no sum has nothing to pay.
+    app.backEnd.edit("getordercrm", [](QJsonObject& bill) {
+        bill.remove("total_cost");
+        bill["items"] =
+            QJsonArray{QJsonObject{{"name", "Морс"}, {"count", 2}, {"price", 150}}, QJsonObject{{"name", "Хлеб"}}};
+    });
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
     QStringList lines;
     for (const OrderPlate* line : findInScene<BillForm>()->platesParent->rows<OrderPlate>())
         lines.append(line->titleText + " " + line->priceText);
     EXPECT_THAT(lines, ElementsAre("2 x Морс 150₽", "0 x Хлеб Бесплатно"));
+    EXPECT_EQ(app.textOf("SumToPay"), "0₽");
+    EXPECT_FALSE(app.find("PayBill")->property("interactable").toBool());
 }
 
 TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
