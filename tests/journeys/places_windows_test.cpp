@@ -589,6 +589,9 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     EXPECT_TRUE(ReservationWindow::instance()->lacksDate.value());
     chooseFirstSlot(app);
     EXPECT_FALSE(app.shows("Выберите время"));
+    app.type("Guests", "");
+    app.tap("Забронировать");
+    ASSERT_TRUE(app.sees("Укажите число гостей"));
     app.back();
 
     app.backEnd.hold("GetLastData.php");
@@ -601,6 +604,7 @@ TEST(Reservation, EachOpeningStartsAfreshAndOnlyItsOwnAnswerFillsTheForm)
     EXPECT_EQ(form->inputGuests->text(), "");
     EXPECT_EQ(form->inputComment->text(), "");
     EXPECT_FALSE(form->lacksDate.value());
+    EXPECT_FALSE(app.shows("Укажите число гостей")) << "the fault of the opening before";
     app.type("GuestName", "Пётр");
     app.backEnd.release("GetLastData.php");
     app.settle();

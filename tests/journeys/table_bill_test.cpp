@@ -218,6 +218,23 @@ TEST(TableBill, OpensWithTheSumAndThePointsThatItsBonusFlagsPromise)
     // The sum to pay is in kopecks, halves to even.
     openBill(app, {}, 1000.125);
     EXPECT_EQ(app.textOf("SumToPay"), "1000.12₽");
+    app.back();
+
+    // A bill shows the sum, and each line the count and the price, that the server gives: what it leaves out is none,
+    // and a bill that names no sum has nothing to pay.
+    app.backEnd.edit("getordercrm", [](QJsonObject& bill) {
+        bill.remove("total_cost");
+        bill["items"] =
+            QJsonArray{QJsonObject{{"name", "Морс"}, {"count", 2}, {"price", 150}}, QJsonObject{{"name", "Хлеб"}}};
+    });
+    app.tap("ScanTab");
+    showCode(app, "{1}{5001}7");
+    QStringList lines;
+    for (const OrderPlate* line : findInScene<BillForm>()->platesParent->rows<OrderPlate>())
+        lines.append(line->titleText + " " + line->priceText);
+    EXPECT_THAT(lines, ElementsAre("2 x Морс 150₽", "0 x Хлеб Бесплатно"));
+    EXPECT_EQ(app.textOf("SumToPay"), "0₽");
+    EXPECT_FALSE(app.find("PayBill")->property("interactable").toBool());
 }
 
 TEST(TableBill, ApplePayIsCheckedFourTimesWithoutAPageAndASavedCardMayBeRefused)
@@ -530,6 +547,36 @@ TEST(Scanner, SaysWhyACodeIsNoBillAndStartsAgain)
     EXPECT_TRUE(app.sees(hint));
     app.tap("HomeTab");
     EXPECT_FALSE(app.camera.isPlaying());
+}
+
+TEST(Scanner, ReadsOneFrameASecondAndShowsTheLookUpUnderWay)
+{
+    App app({.token = demo::customerToken});
+    app.start();
+    app.tap("ScanTab");
+    QRScanner* scanner = findInScene<QRScanner>();
+    // Seconds from the start of a scan until it has read a code that comes into view that long after the start.
+    const auto secondsToRead = [&](double codeAfter) {
+        app.camera.view = {};
+        scanner->Restart();
+        const double start = scene().clock().time();
+        app.wait(codeAfter);
+        app.camera.view = qrPicture("{1}{5001}7");
+        EXPECT_TRUE(app.waitFor([&] { return scanner->state == QRScanner::Found; }, 3));
+        return scene().clock().time() - start;
+    };
+    EXPECT_LT(secondsToRead(0), 1.1) << "the first frame once the camera has focused";
+    // Decoding a whole camera frame is heavy work: the frames between are only shown.
+    EXPECT_NEAR(secondsToRead(1.1), 2, 0.1) << "the next a second later";
+
+    app.backEnd.hold("getordercrm");
+    app.wait(1.5);
+    ASSERT_EQ(app.backEnd.requests("getordercrm").size(), 1);
+    EXPECT_TRUE(app.shows("Spinner")) << "the bill is being looked up";
+    EXPECT_FALSE(app.shows("Наведите камеру на QR-код на столе, чтобы оплатить счёт"));
+    app.backEnd.release("getordercrm");
+    app.settle();
+    EXPECT_TRUE(app.showsScreen("BillSheet"));
 }
 
 TEST(Scanner, ABrandThatNamesNoKnownKindOfCodeLooksNothingUp)
