@@ -77,6 +77,7 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     EXPECT_EQ(app.backEnd.requests("RepeatOrder.php")[0].fields, (Fields{{"OrderID", number}}));
     EXPECT_TRUE(app.showsScreen("CartScreen"));
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    EXPECT_FALSE(app.node("RepeatOrder")->property("busy").toBool()) << "the button is given back";
     EXPECT_TRUE(app.shows("2 блюда"));
 
     AuthScript::instance()->DeleteAccount();
@@ -232,11 +233,16 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
 
     app.tap("PayAgain");
     app.backEnd.forgetRequests();
+    // What the check said is shown before the order is read again.
+    app.backEnd.hold("GetOrderData.php");
     finishPage(app, "PaymentScreen", "pay");
     EXPECT_EQ(app.textOf("OrderTitle"), title);
     EXPECT_NE(details->titleColor.value(), unpaidColour) << "the title of an unpaid order is told apart by its colour";
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
 
     // The server may not have heard from the bank yet, but the check has: the order is not offered for paying twice.
@@ -289,6 +295,7 @@ TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSays
         EXPECT_TRUE(app.sees("PayAgain"));
         EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
         EXPECT_FALSE(app.shows("CheckAgain"));
+        EXPECT_FALSE(app.shows("Не подтверждено"));
         app.back();
     }
 
@@ -308,6 +315,16 @@ TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSays
     EXPECT_FALSE(app.shows("CheckAgain"));
     app.scrollTo("Оплачено");
     EXPECT_TRUE(app.sees("Оплачено"));
+
+    // The list behind still has it unpaid, but the order, once found paid, is not offered for paying again.
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.backEnd.hold("GetOrderData.php");
+    app.tap(title);
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    app.backEnd.release("GetOrderData.php");
 }
 
 TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBack)
@@ -424,6 +441,41 @@ TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
         app.settle();
         EXPECT_NE(app.message(), "") << "the answer about the other order";
         app.tap("ОК");
+    }
+}
+
+TEST_F(OrderHistory, WhatChecksSaidOfOneCustomersOrdersIsNotTakenForTheNextCustomersOrders)
+{
+    // Order numbers are the server's to give: the next customer's may be the same numbers.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2},{"orderID":8,"payType":2}]})");
+    openList();
+    auto* details = findInScene<OrderPanel>();
+    details->setUnconfirmed(7, true);
+    details->setUnconfirmed(8, true);
+    app.backEnd.replace("CheckOrderPaymentStatus.php", R"({"isPaid":true})");
+    app.tap("Заказ №8");
+    app.tap("CheckAgain");
+    ASSERT_EQ(app.textOf("OrderTitle"), "Заказ №8");
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.back();
+
+    app.tap("Выйти из аккаунта");
+    app.tap("Выйти");
+    fillRegistration(app);
+    app.tap("Зарегистрироваться");
+    ASSERT_FALSE(AuthScript::isGuest());
+    app.tap("Частный дом");
+    app.tap("Заказать здесь");
+    openList();
+    for (const QString order : {"7", "8"}) {
+        SCOPED_TRACE(order.toStdString());
+        app.tap("Заказ №" + order);
+        EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №" + order + " не оплачен!");
+        EXPECT_TRUE(app.sees("PayAgain"));
+        EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+        app.back();
+        ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     }
 }
 
