@@ -158,29 +158,56 @@ TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
 TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDishesStillShows)
 {
     const QString number = place(0);
+    const QString words = "Список заказов сейчас недоступен";
     const QList<std::pair<std::function<void()>, QString>> faults{
         {[&] { app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"orderID":7}]})"); },
          "Не удалось получить список заказов"},
         {[&] { app.backEnd.drop("GetOrdersData.php"); }, ""},
         {[&] { app.backEnd.replace("GetOrdersData.php", "<html>Bad gateway"); }, ""},
+        {[&] { app.backEnd.replace("GetOrdersData.php", R"({"error":")" + words.toUtf8() + R"("})"); }, words},
     };
     for (const auto& [spoil, message] : faults) {
+        SCOPED_TRACE(message.toStdString());
         spoil();
         openList();
         EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
         if (!app.message().isEmpty())
             app.back();
         EXPECT_TRUE(app.shows("OrdersFailed"));
+        EXPECT_FALSE(app.shows("OrdersLoading"));
         EXPECT_FALSE(app.shows("NoOrders")) << "the customer has an order";
         EXPECT_FALSE(app.shows("Заказ №7"));
+        EXPECT_FALSE(app.shows("Заказ №" + number)) << "nothing is kept of the list shown before";
+        EXPECT_EQ(app.shows(words), message == words) << "the server's words, where it gave some";
         app.screenshot("orders-failed");
+        // Asked again, the list waits for its answer, and the failure does not stay meanwhile.
         app.backEnd.restore("GetOrdersData.php");
+        app.backEnd.hold("GetOrdersData.php");
         app.tap("Повторить");
+        EXPECT_TRUE(app.shows("OrdersLoading"));
+        EXPECT_FALSE(app.shows("OrdersFailed"));
+        EXPECT_FALSE(app.shows("NoOrders"));
+        app.backEnd.release("GetOrdersData.php");
+        app.settle();
+        EXPECT_FALSE(app.shows("OrdersLoading"));
         EXPECT_FALSE(app.shows("OrdersFailed"));
         EXPECT_TRUE(app.sees("Заказ №" + number));
         app.back();
         app.tap("HomeTab");
     }
+    // A retry that is lost keeps nothing of the refusal before it.
+    app.backEnd.replace("GetOrdersData.php", R"({"error":")" + words.toUtf8() + R"("})");
+    openList();
+    app.back();
+    app.backEnd.drop("GetOrdersData.php");
+    app.tap("Повторить");
+    if (!app.message().isEmpty())
+        app.back();
+    EXPECT_TRUE(app.shows("OrdersFailed"));
+    EXPECT_FALSE(app.shows(words));
+    app.backEnd.restore("GetOrdersData.php");
+    app.back();
+    app.tap("HomeTab");
 
     // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[
