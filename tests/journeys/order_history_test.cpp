@@ -211,7 +211,9 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
 
     // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[
-        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2,"color":"#33669980"}]})");
+        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2,"color":"#33669980"},
+        {"orderID":3,"color":"#336699","status":"Готовится","deliveryAddress":"Садовая 1","dateCreated":"1 мая",
+         "salePrice":10.125}]})");
     app.tap("Мои заказы");
     findInScene<OrdersList>()->LoadData();
     app.settle();
@@ -222,6 +224,9 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
     };
     EXPECT_EQ(mark("Заказ №1"), QColor(Qt::transparent));
     EXPECT_EQ(mark("Заказ №2"), QColor(0x33, 0x66, 0x99, 0x80));
+    EXPECT_EQ(mark("Заказ №3"), QColor(0x33, 0x66, 0x99));
+    for (const char* text : {"Готовится", "Садовая 1", "1 мая", "10.12₽"})
+        EXPECT_TRUE(app.sees(text)) << text;
     app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
     EXPECT_TRUE(app.shows("Состав заказа"));
@@ -521,6 +526,13 @@ TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
         EXPECT_EQ(app.textOf("OrderStatus"), status);
         app.back();
     }
+    // Nor is an answer that names no order taken for the server's first order.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":1,"status":"Принят"}]})");
+    app.backEnd.replace("GetOrderData.php", R"({"error": false})");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.tap("Заказ №1");
+    EXPECT_EQ(app.textOf("OrderStatus"), "Принят");
 }
 
 TEST_F(OrderHistory, TheMenusStripShowsTheFirstFourOrdersAndKeepsTheSlotsThatALaterAnswerLeaves)
@@ -595,6 +607,13 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
                             "Статус оплаты: Оплачено", "Получено бонусов: 40", "Оплачено бонусами: 5"));
     EXPECT_THAT(rows({.status = "Завершен", .price = 10, .salePrice = 10, .bonusesSpent = 1, .bonusesRecieved = 1}),
                 testing::IsSupersetOf({"Получено бонусов: 1", "Оплачено бонусами: 1"}));
+    // What the server leaves out is nothing: no sum, no bonuses, not paid, picked up, in cash.
+    const auto bare = json::parse<GetOrderResponceData>(QByteArray(R"({"orderID":7,"status":"Завершен"})"));
+    ASSERT_TRUE(bare);
+    EXPECT_THAT(rows(*bare), ElementsAre("Дата заказа: ", "Дата подачи: ", "Тип подачи: В ресторане",
+                                         "Адрес ресторана: ", "Стоимость: 0₽",
+                                         "Способ оплаты: Наличными при получении", "Статус оплаты: Не оплачено"));
+    EXPECT_FALSE(bare->awaitsOnlinePayment());
 }
 
 } // namespace
