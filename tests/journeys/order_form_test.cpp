@@ -314,6 +314,16 @@ TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
     app.tap("Мои заказы");
     EXPECT_TRUE(app.sees("Заказ №1"));
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+
+    // A list that does not hold the order yet shows what it holds.
+    app.back();
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":5}]})");
+    open(cash);
+    app.tap("PlaceOrder");
+    app.back();
+    app.tap("OrderInHistory");
+    EXPECT_TRUE(app.sees("Заказ №5"));
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
 }
 
 TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)

@@ -3,6 +3,7 @@
 #include "checkout/history/orders_list.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
+#include "foundation/shell/back_stack.h"
 #include "journeys/payment_steps.h"
 #include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
@@ -235,6 +236,13 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
     app.tap("Заказ №2");
     EXPECT_TRUE(app.sees("Повторить заказ"));
     EXPECT_FALSE(app.shows("Состав заказа"));
+
+    // The list's own arrow leaves it as the back key does, with nothing left for the back key to do.
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.tap("Back");
+    EXPECT_FALSE(app.showsScreen("OrdersScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
 }
 
 TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
@@ -509,6 +517,24 @@ TEST_F(OrderHistory, WhatChecksSaidOfOneCustomersOrdersIsNotTakenForTheNextCusto
         app.back();
         ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     }
+}
+
+TEST_F(OrderHistory, AListReadAgainStartsFromItsTop)
+{
+    QByteArray orders;
+    for (int number = 100; number < 130; ++number)
+        orders += QByteArray(orders.isEmpty() ? "" : ",") + R"({"orderID":)" + QByteArray::number(number) + '}';
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + orders + "]}");
+    openList();
+    for (int drag = 0; drag < 3; ++drag)
+        app.drag({187, 700}, {187, 150});
+    ASSERT_FALSE(app.sees("Заказ №100"));
+    // As after a payment made from an order's details.
+    auto* list = findInScene<OrdersList>();
+    list->LoadData();
+    app.settle();
+    EXPECT_TRUE(app.sees("Заказ №100"));
+    EXPECT_EQ(list->scrollOrders->position(), QPointF(0, 0));
 }
 
 TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
