@@ -231,6 +231,9 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
     app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
     EXPECT_TRUE(app.shows("Состав заказа"));
+    ASSERT_TRUE(app.shows("1 x Суп"));
+    EXPECT_EQ(app.find("1 x Суп")->componentInParents<OrderPlate>()->priceText.value(), "Бесплатно")
+        << "a line without a price";
     app.back();
     ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.tap("Заказ №2");
