@@ -212,7 +212,7 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
 
     // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[
-        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2,"color":"#33669980"},
+        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1},{"name":"Хлеб"}]},{"orderID":2,"color":"#33669980"},
         {"orderID":3,"color":"#336699","status":"Готовится","deliveryAddress":"Садовая 1","dateCreated":"1 мая",
          "salePrice":10.125}]})");
     app.tap("Мои заказы");
@@ -234,6 +234,7 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
     ASSERT_TRUE(app.shows("1 x Суп"));
     EXPECT_EQ(app.find("1 x Суп")->componentInParents<OrderPlate>()->priceText.value(), "Бесплатно")
         << "a line without a price";
+    EXPECT_TRUE(app.shows("0 x Хлеб")) << "a line without a count";
     app.back();
     ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.tap("Заказ №2");
