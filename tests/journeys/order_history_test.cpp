@@ -37,6 +37,17 @@ struct OrderHistory : testing::Test {
         return QString::number(number);
     }
 
+    /// From the profile tab: signs out and registers someone new, who orders from a house.
+    void signInAsAnotherCustomer()
+    {
+        app.tap("Выйти из аккаунта");
+        app.tap("Выйти");
+        fillRegistration(app);
+        app.tap("Зарегистрироваться");
+        app.tap("Частный дом");
+        app.tap("Заказать здесь");
+    }
+
     void openList()
     {
         app.tap("ProfileTab");
@@ -504,13 +515,8 @@ TEST_F(OrderHistory, WhatChecksSaidOfOneCustomersOrdersIsNotTakenForTheNextCusto
     ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.back();
 
-    app.tap("Выйти из аккаунта");
-    app.tap("Выйти");
-    fillRegistration(app);
-    app.tap("Зарегистрироваться");
+    signInAsAnotherCustomer();
     ASSERT_FALSE(AuthScript::isGuest());
-    app.tap("Частный дом");
-    app.tap("Заказать здесь");
     openList();
     for (const QString order : {"7", "8"}) {
         SCOPED_TRACE(order.toStdString());
@@ -656,13 +662,8 @@ TEST_F(OrderHistory, TheMenusStripOfOrdersGoesWithTheCustomerWhoseOrdersTheyWere
     ASSERT_TRUE(app.sees("RecentOrders"));
 
     app.tap("ProfileTab");
-    app.tap("Выйти из аккаунта");
-    app.tap("Выйти");
-    fillRegistration(app);
-    app.tap("Зарегистрироваться");
+    signInAsAnotherCustomer();
     ASSERT_FALSE(AuthScript::isGuest());
-    app.tap("Частный дом");
-    app.tap("Заказать здесь");
     app.tap("HomeTab");
     app.screenshot("menu-after-another-customer");
     EXPECT_FALSE(app.shows("RecentOrders"));
