@@ -513,6 +513,12 @@ TEST_F(OrderHistory, WhatChecksSaidOfOneCustomersOrdersIsNotTakenForTheNextCusto
     ASSERT_EQ(app.textOf("OrderTitle"), "Заказ №8");
     app.back();
     ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    // The list has it unpaid, and the server does not know it, but the check has found it paid.
+    app.tap("Заказ №8");
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8");
+    EXPECT_FALSE(app.shows("PayAgain"));
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.back();
 
     signInAsAnotherCustomer();
