@@ -295,6 +295,35 @@ TEST_F(OrderForm, AnAnswerIsReadByItsFlagsAlone)
     EXPECT_TRUE(app.sees("Заказ №1 оформлен"));
     app.tap("OrderInHistory");
     EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №1");
+
+    // Asked for while the list cannot be had, the order is not opened by a later opening of the list.
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.back();
+    app.backEnd.drop("GetOrdersData.php");
+    open(cash);
+    app.tap("PlaceOrder");
+    app.back();
+    app.tap("OrderInHistory");
+    if (!app.message().isEmpty())
+        app.back();
+    EXPECT_TRUE(app.shows("OrdersFailed"));
+    app.back();
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":1,"status":"Принят"}]})");
+    app.tap("ProfileTab");
+    app.tap("Мои заказы");
+    EXPECT_TRUE(app.sees("Заказ №1"));
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+
+    // A list that does not hold the order yet shows what it holds.
+    app.back();
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":5}]})");
+    open(cash);
+    app.tap("PlaceOrder");
+    app.back();
+    app.tap("OrderInHistory");
+    EXPECT_TRUE(app.sees("Заказ №5"));
+    EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
 }
 
 TEST_F(OrderForm, DetailsOfAnotherOrderOrOfNoneAreNotThisOnes)

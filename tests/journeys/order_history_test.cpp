@@ -3,6 +3,7 @@
 #include "checkout/history/orders_list.h"
 #include "foundation/server/request.h"
 #include "foundation/server/token_store.h"
+#include "foundation/shell/back_stack.h"
 #include "journeys/payment_steps.h"
 #include "journeys/sign_in_steps.h"
 #include "journeys/steps.h"
@@ -34,6 +35,17 @@ struct OrderHistory : testing::Test {
         app.settle();
         EXPECT_NE(number, 0);
         return QString::number(number);
+    }
+
+    /// From the profile tab: signs out and registers someone new, who orders from a house.
+    void signInAsAnotherCustomer()
+    {
+        app.tap("Выйти из аккаунта");
+        app.tap("Выйти");
+        fillRegistration(app);
+        app.tap("Зарегистрироваться");
+        app.tap("Частный дом");
+        app.tap("Заказать здесь");
     }
 
     void openList()
@@ -77,6 +89,7 @@ TEST_F(OrderHistory, AnOrderIsReachedFromTheMenuAndRepeatedIntoTheCart)
     EXPECT_EQ(app.backEnd.requests("RepeatOrder.php")[0].fields, (Fields{{"OrderID", number}}));
     EXPECT_TRUE(app.showsScreen("CartScreen"));
     EXPECT_FALSE(app.showsScreen("OrderDetailsSheet"));
+    EXPECT_FALSE(app.node("RepeatOrder")->property("busy").toBool()) << "the button is given back";
     EXPECT_TRUE(app.shows("2 блюда"));
 
     AuthScript::instance()->DeleteAccount();
@@ -157,33 +170,62 @@ TEST_F(OrderHistory, AFailedRepeatSaysWhyAndGivesTheButtonBack)
 TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDishesStillShows)
 {
     const QString number = place(0);
+    const QString words = "Список заказов сейчас недоступен";
     const QList<std::pair<std::function<void()>, QString>> faults{
         {[&] { app.backEnd.replace("GetOrdersData.php", R"({"error":true,"orders":[{"orderID":7}]})"); },
          "Не удалось получить список заказов"},
         {[&] { app.backEnd.drop("GetOrdersData.php"); }, ""},
         {[&] { app.backEnd.replace("GetOrdersData.php", "<html>Bad gateway"); }, ""},
+        {[&] { app.backEnd.replace("GetOrdersData.php", R"({"error":")" + words.toUtf8() + R"("})"); }, words},
     };
     for (const auto& [spoil, message] : faults) {
+        SCOPED_TRACE(message.toStdString());
         spoil();
         openList();
         EXPECT_TRUE(app.message().startsWith(message)) << qPrintable(app.message());
         if (!app.message().isEmpty())
             app.back();
         EXPECT_TRUE(app.shows("OrdersFailed"));
+        EXPECT_FALSE(app.shows("OrdersLoading"));
         EXPECT_FALSE(app.shows("NoOrders")) << "the customer has an order";
         EXPECT_FALSE(app.shows("Заказ №7"));
+        EXPECT_FALSE(app.shows("Заказ №" + number)) << "nothing is kept of the list shown before";
+        EXPECT_EQ(app.shows(words), message == words) << "the server's words, where it gave some";
         app.screenshot("orders-failed");
+        // Asked again, the list waits for its answer, and the failure does not stay meanwhile.
         app.backEnd.restore("GetOrdersData.php");
+        app.backEnd.hold("GetOrdersData.php");
         app.tap("Повторить");
+        EXPECT_TRUE(app.shows("OrdersLoading"));
+        EXPECT_FALSE(app.shows("OrdersFailed"));
+        EXPECT_FALSE(app.shows("NoOrders"));
+        app.backEnd.release("GetOrdersData.php");
+        app.settle();
+        EXPECT_FALSE(app.shows("OrdersLoading"));
         EXPECT_FALSE(app.shows("OrdersFailed"));
         EXPECT_TRUE(app.sees("Заказ №" + number));
         app.back();
         app.tap("HomeTab");
     }
+    // A retry that is lost keeps nothing of the refusal before it.
+    app.backEnd.replace("GetOrdersData.php", R"({"error":")" + words.toUtf8() + R"("})");
+    openList();
+    app.back();
+    app.backEnd.drop("GetOrdersData.php");
+    app.tap("Повторить");
+    if (!app.message().isEmpty())
+        app.back();
+    EXPECT_TRUE(app.shows("OrdersFailed"));
+    EXPECT_FALSE(app.shows(words));
+    app.backEnd.restore("GetOrdersData.php");
+    app.back();
+    app.tap("HomeTab");
 
     // The server's first order is opened only when it is asked for; dishes are counted only when there are some.
     app.backEnd.replace("GetOrdersData.php", R"({"orders":[
-        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1}]},{"orderID":2,"color":"#33669980"}]})");
+        {"orderID":1,"color":"none","plates":[{"name":"Суп","count":1},{"name":"Хлеб"}]},{"orderID":2,"color":"#33669980"},
+        {"orderID":3,"color":"#336699","status":"Готовится","deliveryAddress":"Садовая 1","dateCreated":"1 мая",
+         "salePrice":10.125}]})");
     app.tap("Мои заказы");
     findInScene<OrdersList>()->LoadData();
     app.settle();
@@ -194,14 +236,28 @@ TEST_F(OrderHistory, AListThatCouldNotBeHadSaysSoWithARetryAndAnOrderWithoutDish
     };
     EXPECT_EQ(mark("Заказ №1"), QColor(Qt::transparent));
     EXPECT_EQ(mark("Заказ №2"), QColor(0x33, 0x66, 0x99, 0x80));
+    EXPECT_EQ(mark("Заказ №3"), QColor(0x33, 0x66, 0x99));
+    for (const char* text : {"Готовится", "Садовая 1", "1 мая", "10.12₽"})
+        EXPECT_TRUE(app.sees(text)) << text;
     app.tap("Заказ №1");
     EXPECT_TRUE(app.sees("Повторить заказ"));
     EXPECT_TRUE(app.shows("Состав заказа"));
+    ASSERT_TRUE(app.shows("1 x Суп"));
+    EXPECT_EQ(app.find("1 x Суп")->componentInParents<OrderPlate>()->priceText.value(), "Бесплатно")
+        << "a line without a price";
+    EXPECT_TRUE(app.shows("0 x Хлеб")) << "a line without a count";
     app.back();
     ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
     app.tap("Заказ №2");
     EXPECT_TRUE(app.sees("Повторить заказ"));
     EXPECT_FALSE(app.shows("Состав заказа"));
+
+    // The list's own arrow leaves it as the back key does, with nothing left for the back key to do.
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.tap("Back");
+    EXPECT_FALSE(app.showsScreen("OrdersScreen"));
+    EXPECT_EQ(PressBackManager::entryCount(), 0);
 }
 
 TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
@@ -232,11 +288,16 @@ TEST_F(DarkOrderHistory, AnUnpaidOrderIsPaidAgainWithOneCheckEachTime)
 
     app.tap("PayAgain");
     app.backEnd.forgetRequests();
+    // What the check said is shown before the order is read again.
+    app.backEnd.hold("GetOrderData.php");
     finishPage(app, "PaymentScreen", "pay");
     EXPECT_EQ(app.textOf("OrderTitle"), title);
     EXPECT_NE(details->titleColor.value(), unpaidColour) << "the title of an unpaid order is told apart by its colour";
     EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_FALSE(app.shows("PayAgain"));
+    app.backEnd.release("GetOrderData.php");
+    app.settle();
+    EXPECT_TRUE(app.sees("Оплачено"));
     EXPECT_THAT(app.backEnd.requests("GetOrdersData.php"), SizeIs(1));
 
     // The server may not have heard from the bank yet, but the check has: the order is not offered for paying twice.
@@ -289,6 +350,7 @@ TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSays
         EXPECT_TRUE(app.sees("PayAgain"));
         EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
         EXPECT_FALSE(app.shows("CheckAgain"));
+        EXPECT_FALSE(app.shows("Не подтверждено"));
         app.back();
     }
 
@@ -308,6 +370,16 @@ TEST_F(OrderHistory, APaymentWhoseCheckIsLostIsNotOfferedAgainUntilTheServerSays
     EXPECT_FALSE(app.shows("CheckAgain"));
     app.scrollTo("Оплачено");
     EXPECT_TRUE(app.sees("Оплачено"));
+
+    // The list behind still has it unpaid, but the order, once found paid, is not offered for paying again.
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.backEnd.hold("GetOrderData.php");
+    app.tap(title);
+    EXPECT_EQ(app.textOf("OrderTitle"), title);
+    EXPECT_FALSE(app.shows("PayAgain"));
+    EXPECT_FALSE(app.shows("CheckAgain"));
+    app.backEnd.release("GetOrderData.php");
 }
 
 TEST_F(OrderHistory, PayingAgainIsBusyWhileAskedAndEveryFailureGivesTheButtonBack)
@@ -427,6 +499,60 @@ TEST_F(OrderHistory, AnAnswerOvertakenByALaterRequestIsNotShown)
     }
 }
 
+TEST_F(OrderHistory, WhatChecksSaidOfOneCustomersOrdersIsNotTakenForTheNextCustomersOrders)
+{
+    // Order numbers are the server's to give: the next customer's may be the same numbers.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":7,"payType":2},{"orderID":8,"payType":2}]})");
+    openList();
+    auto* details = findInScene<OrderPanel>();
+    details->setUnconfirmed(7, true);
+    details->setUnconfirmed(8, true);
+    app.backEnd.replace("CheckOrderPaymentStatus.php", R"({"isPaid":true})");
+    app.tap("Заказ №8");
+    app.tap("CheckAgain");
+    ASSERT_EQ(app.textOf("OrderTitle"), "Заказ №8");
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    // The list has it unpaid, and the server does not know it, but the check has found it paid.
+    app.tap("Заказ №8");
+    EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №8");
+    EXPECT_FALSE(app.shows("PayAgain"));
+    app.back();
+    ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    app.back();
+
+    signInAsAnotherCustomer();
+    ASSERT_FALSE(AuthScript::isGuest());
+    openList();
+    for (const QString order : {"7", "8"}) {
+        SCOPED_TRACE(order.toStdString());
+        app.tap("Заказ №" + order);
+        EXPECT_EQ(app.textOf("OrderTitle"), "Заказ №" + order + " не оплачен!");
+        EXPECT_TRUE(app.sees("PayAgain"));
+        EXPECT_FALSE(app.shows("PaymentUnconfirmed"));
+        app.back();
+        ASSERT_TRUE(app.waitFor([this] { return !app.showsScreen("OrderDetailsSheet"); }));
+    }
+}
+
+TEST_F(OrderHistory, AListReadAgainStartsFromItsTop)
+{
+    QByteArray orders;
+    for (int number = 100; number < 130; ++number)
+        orders += QByteArray(orders.isEmpty() ? "" : ",") + R"({"orderID":)" + QByteArray::number(number) + '}';
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[)" + orders + "]}");
+    openList();
+    for (int drag = 0; drag < 3; ++drag)
+        app.drag({187, 700}, {187, 150});
+    ASSERT_FALSE(app.sees("Заказ №100"));
+    // As after a payment made from an order's details.
+    auto* list = findInScene<OrdersList>();
+    list->LoadData();
+    app.settle();
+    EXPECT_TRUE(app.sees("Заказ №100"));
+    EXPECT_EQ(list->scrollOrders->position(), QPointF(0, 0));
+}
+
 TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
 {
     const QString title = "Заказ №" + place(0);
@@ -442,6 +568,13 @@ TEST_F(OrderHistory, DetailsOfAnotherOrderOrOfNoneLeaveTheOrderAsTheListHasIt)
         EXPECT_EQ(app.textOf("OrderStatus"), status);
         app.back();
     }
+    // Nor is an answer that names no order taken for the server's first order.
+    app.backEnd.replace("GetOrdersData.php", R"({"orders":[{"orderID":1,"status":"Принят"}]})");
+    app.backEnd.replace("GetOrderData.php", R"({"error": false})");
+    findInScene<OrdersList>()->LoadData();
+    app.settle();
+    app.tap("Заказ №1");
+    EXPECT_EQ(app.textOf("OrderStatus"), "Принят");
 }
 
 TEST_F(OrderHistory, TheMenusStripShowsTheFirstFourOrdersAndKeepsTheSlotsThatALaterAnswerLeaves)
@@ -516,6 +649,13 @@ TEST_F(OrderHistory, DetailsShowOnlyWhatApplies)
                             "Статус оплаты: Оплачено", "Получено бонусов: 40.12", "Оплачено бонусами: 5.12"));
     EXPECT_THAT(rows({.status = "Завершен", .price = 10, .salePrice = 10, .bonusesSpent = 1, .bonusesRecieved = 1}),
                 testing::IsSupersetOf({"Получено бонусов: 1", "Оплачено бонусами: 1"}));
+    // What the server leaves out is nothing: no sum, no bonuses, not paid, picked up, in cash.
+    const auto bare = json::parse<GetOrderResponceData>(QByteArray(R"({"orderID":7,"status":"Завершен"})"));
+    ASSERT_TRUE(bare);
+    EXPECT_THAT(rows(*bare), ElementsAre("Дата заказа: ", "Дата подачи: ", "Тип подачи: В ресторане",
+                                         "Адрес ресторана: ", "Стоимость: 0₽",
+                                         "Способ оплаты: Наличными при получении", "Статус оплаты: Не оплачено"));
+    EXPECT_FALSE(bare->awaitsOnlinePayment());
 }
 
 } // namespace
@@ -528,13 +668,8 @@ TEST_F(OrderHistory, TheMenusStripOfOrdersGoesWithTheCustomerWhoseOrdersTheyWere
     ASSERT_TRUE(app.sees("RecentOrders"));
 
     app.tap("ProfileTab");
-    app.tap("Выйти из аккаунта");
-    app.tap("Выйти");
-    fillRegistration(app);
-    app.tap("Зарегистрироваться");
+    signInAsAnotherCustomer();
     ASSERT_FALSE(AuthScript::isGuest());
-    app.tap("Частный дом");
-    app.tap("Заказать здесь");
     app.tap("HomeTab");
     app.screenshot("menu-after-another-customer");
     EXPECT_FALSE(app.shows("RecentOrders"));

@@ -41,7 +41,7 @@ Screen {
     }
 
     Header { id: header; titleKey: "Profile/Orders"; onBack: orders.Close() }
-    Spinner { active: orders.loading; anchors.centerIn: parent }
+    Spinner { name: "OrdersLoading"; active: orders.loading; anchors.centerIn: parent }
     EmptyState { name: "NoOrders"; active: !orders.loading && !orders.failed && orderRows.rows.count === 0; icon: "receipt_long"; titleKey: "Orders/Empty"; hintKey: "Orders/EmptyHint" }
     EmptyState {
         name: "OrdersFailed"

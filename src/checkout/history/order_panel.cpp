@@ -38,7 +38,7 @@ void OrderPanelRows::AddRow(const QString& title, const QString& body)
 void OrderPanel::OpenOrder(const GetOrderResponceData& order, bool isNewOrder)
 {
     m_order = order;
-    if (m_paidByCheck.contains(order.orderID))
+    if (m_paid.contains(order.orderID))
         m_order.isPaid = true;
     m_isNewOrder = isNewOrder;
     m_isFromScanner = false;
@@ -139,7 +139,7 @@ void OrderPanel::onMade()
     // Marks may come before the sheet is first shown.
     connect(AuthScript::instance(), &AuthScript::customerChanged, this, [this] {
         m_unconfirmed.clear();
-        m_paidByCheck.clear();
+        m_paid.clear();
     });
 }
 
@@ -210,7 +210,7 @@ void OrderPanel::checkPayment(int orderID)
     const auto answered = [this, orderID](bool isPaid) {
         m_unconfirmed.remove(orderID);
         if (isPaid) {
-            m_paidByCheck.insert(orderID);
+            m_paid.insert(orderID);
             emit paid();
         } else {
             showError(localised("Comon/Order", "Заказ") + notPaidText());
@@ -255,11 +255,11 @@ void OrderPanel::reload(int orderID)
             if (order.error || order.orderID != orderID || !isShowing(orderID))
                 return;
             m_order = order;
-            // The server may not have heard from the bank yet, but the check has.
-            if (m_paidByCheck.contains(orderID))
-                m_order.isPaid = true;
+            // The server may not have heard from the bank yet, but the check has; and an order found paid stays paid
+            // when it is opened again from a list read before.
             if (m_order.isPaid)
-                m_unconfirmed.remove(orderID);
+                m_paid.insert(orderID);
+            m_order.isPaid = m_paid.contains(orderID);
             statusText = m_order.status;
             showPayment();
             showDetails();

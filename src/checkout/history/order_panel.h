@@ -101,6 +101,6 @@ private:
     bool m_isFromScanner = false;
     /// The check that followed its payment page did not answer.
     QSet<int> m_unconfirmed;
-    /// A check said that it is paid, which the order's own record may not say yet.
-    QSet<int> m_paidByCheck;
+    /// A check or the order's own record said that it is paid, which an older record may not say.
+    QSet<int> m_paid;
 };
