@@ -232,6 +232,20 @@ TEST_F(Pictures, AFileGoneBeforeItIsReadIsSaidAndFetchedAgain)
     EXPECT_TRUE(removed);
     EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
     EXPECT_EQ(server.requests.size(), 2);
+
+    // One that is gone every time is asked for five times more in the widget's life, and then no more.
+    server.requests.clear();
+    const QString vanishing = PictureCache::fileName(server.url("/vanishing"));
+    QObject::connect(&PictureCache::instance().downloads(), &SharedDownloads::replaced, &scene(),
+                     [vanishing](const QString& replaced) {
+                         if (replaced.endsWith(vanishing))
+                             QFile::remove(replaced);
+                     });
+    LoadImage& stubborn = widget();
+    stubborn.Load(server.url("/vanishing"));
+    stage.settle();
+    EXPECT_TRUE(stubborn.defaultObject->isActive());
+    EXPECT_EQ(server.requests.size(), 6);
 }
 
 TEST_F(Pictures, VideoEndsAsASuccess)
@@ -254,9 +268,10 @@ TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
         Picture { opacity: 0.3 } })");
     const auto pictures = frame->findChildren<Picture*>();
     Picture* raw = pictures[0];
-    // Each fades from when it starts, and a renderer only as far as it was seen before.
+    // Each fades from when it starts, over a second unless told otherwise, and a renderer only as far as it was seen
+    // before.
     stage.wait(1);
-    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(1).start(false);
+    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).start(false);
     const QPointer<Imvoro> aborted = &loader("aborted", server.url()).into(pictures[1]).setFadeTime(1).start(false);
     const QPointer<Imvoro> renderer =
         &loader("renderer", server.url()).into(Imvoro::Renderer{pictures[2]}).setFadeTime(1).start(false);
