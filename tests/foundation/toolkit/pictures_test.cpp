@@ -391,7 +391,7 @@ TEST_F(Pictures, AReducedPictureIsReadSharperOnceItsFrameKeepsItsSizeAndOnlyWhil
     stage.settle();
     EXPECT_EQ(growing.targetRaw->texture().size(), QSize(600, 300));
 
-    // A frame that grows step by step is read for once, at the size it keeps.
+    // A frame that grows step by step has it read once more, at the size it keeps.
     LoadImage& animated = widget();
     std::vector<QSize> told;
     animated.OnLoadTexture = [&](const QImage& texture) { told.push_back(texture.size()); };
