@@ -770,16 +770,17 @@ TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
     EXPECT_THAT(takeEvents(), IsEmpty());
     EXPECT_THAT(stage.backEnd.requests(".png"), testing::SizeIs(6)) << "six at once";
 
+    // Each card is told it failed, the waiting one may come before the last is told, and a card whose answer had
+    // no length may take the cut for its end and fail only to read what came.
     stage.backEnd.stop();
+    const auto cardsTold = [&] {
+        return std::ranges::count_if(events, [](const std::string& event) { return event.starts_with("card "); });
+    };
     EXPECT_TRUE(waitUntil([&] {
         stage.frames();
-        return std::ranges::count(events, "waiting #ff0000") == 1;
+        return std::ranges::count(events, "waiting #ff0000") == 1 && cardsTold() == 6;
     }));
-    EXPECT_EQ(std::ranges::count_if(events,
-                                    [](const std::string& event) {
-                                        return event.starts_with("card Error while downloading the image : ");
-                                    }),
-              6);
+    EXPECT_THAT(events, testing::Not(testing::Contains(StartsWith("card #"))));
 }
 
 TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
