@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/widgets/shared_images.h"
 #include "foundation/toolkit/pager/swipe_script.h"
 #include "foundation/toolkit/pictures/picture_cache.h"
@@ -231,6 +232,20 @@ TEST_F(Pictures, AFileGoneBeforeItIsReadIsSaidAndFetchedAgain)
     EXPECT_TRUE(removed);
     EXPECT_TRUE(image.targetRaw->isActive() && image.targetRaw->hasTexture());
     EXPECT_EQ(server.requests.size(), 2);
+
+    // One that is gone every time is asked for five times more in the widget's life, and then no more.
+    server.requests.clear();
+    const QString vanishing = PictureCache::fileName(server.url("/vanishing"));
+    QObject::connect(&PictureCache::instance().downloads(), &SharedDownloads::replaced, &scene(),
+                     [vanishing](const QString& replaced) {
+                         if (replaced.endsWith(vanishing))
+                             QFile::remove(replaced);
+                     });
+    LoadImage& stubborn = widget();
+    stubborn.Load(server.url("/vanishing"));
+    stage.settle();
+    EXPECT_TRUE(stubborn.defaultObject->isActive());
+    EXPECT_EQ(server.requests.size(), 6);
 }
 
 TEST_F(Pictures, VideoEndsAsASuccess)
@@ -253,9 +268,10 @@ TEST_F(Pictures, RawImageCoversItsParentAndFadesIn)
         Picture { opacity: 0.3 } })");
     const auto pictures = frame->findChildren<Picture*>();
     Picture* raw = pictures[0];
-    // Each fades from when it starts, and a renderer only as far as it was seen before.
+    // Each fades from when it starts, over a second unless told otherwise, and a renderer only as far as it was seen
+    // before.
     stage.wait(1);
-    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).setFadeTime(1).start(false);
+    const QPointer<Imvoro> running = &loader("raw", server.url()).into(raw).start(false);
     const QPointer<Imvoro> aborted = &loader("aborted", server.url()).into(pictures[1]).setFadeTime(1).start(false);
     const QPointer<Imvoro> renderer =
         &loader("renderer", server.url()).into(Imvoro::Renderer{pictures[2]}).setFadeTime(1).start(false);
@@ -356,6 +372,59 @@ TEST_F(Pictures, APictureIsDecodedAgainOnlyForAFrameTwoPixelsLargerAndFadesInOnl
     EXPECT_FALSE(fade->property("running").toBool()) << "a sharper copy takes the place of the one shown";
 }
 
+TEST_F(Pictures, AReducedPictureIsReadSharperOnceItsFrameKeepsItsSizeAndOnlyWhileItIsShown)
+{
+    serve(pictureFile(Qt::red, {1200, 600}));
+    const QString url = server.url("/large");
+    widget().Load(url);
+    stage.settle();
+
+    // Shown from memory by another card, or grown while it was being read.
+    LoadImage& remembered = widget();
+    remembered.Load(url);
+    frame->setSize({300, 300});
+    stage.settle();
+    EXPECT_EQ(remembered.targetRaw->texture().size(), QSize(600, 300));
+    LoadImage& growing = *stage.load("RemotePicture { width: 50; height: 50 }")->component<LoadImage>();
+    growing.Load(url);
+    growing.parentRect->setSize({300, 300});
+    stage.settle();
+    EXPECT_EQ(growing.targetRaw->texture().size(), QSize(600, 300));
+
+    // A frame that grows step by step has it read once more, at the size it keeps.
+    LoadImage& animated = widget();
+    std::vector<QSize> told;
+    animated.OnLoadTexture = [&](const QImage& texture) { told.push_back(texture.size()); };
+    animated.Load(url);
+    for (int side = 110; side <= 200; side += 10) {
+        frame->setSize({qreal(side), qreal(side)});
+        stage.wait(0.05);
+    }
+    stage.settle();
+    EXPECT_THAT(told, ElementsAre(QSize(200, 100), QSize(400, 200)));
+
+    // Hidden before its frame settles, a card reads nothing more.
+    LoadImage& hidden = widget();
+    hidden.Load(url);
+    frame->setSize({200, 200});
+    frame->hide();
+    stage.settle();
+    EXPECT_FALSE(hidden.targetRaw->hasTexture());
+
+    // Given another address, it waits for that picture whatever its frame does meanwhile.
+    LoadImage& next = widget();
+    next.Load(url);
+    stage.backEnd.hold("card/1.png");
+    next.Load(stage.backEnd.url() + "pictures/card/1.png");
+    ASSERT_TRUE(waitUntil([&] { return stage.backEnd.heldCount("card/1.png") == 1; }));
+    frame->setSize({150, 150});
+    stage.wait(0.5);
+    stage.backEnd.release("card/1.png");
+    stage.settle();
+    EXPECT_TRUE(next.targetRaw->hasTexture());
+    EXPECT_THAT(stage.backEnd.requests("card/1.png"), testing::SizeIs(1));
+}
+
 TEST_F(Pictures, BoundAddressIsShownWithRoundCornersAndAnEmptyOneClearsIt)
 {
     LoadImage& image = widget("url: '" + server.url().toUtf8() + "'; radius: 16");
@@ -393,6 +462,85 @@ TEST_F(Pictures, FlungCardFetchesOnlyItsLastAddressAndGetsItBackAtOnce)
     EXPECT_TRUE(image.targetRaw->hasTexture());
     EXPECT_TRUE(told);
     EXPECT_EQ(PendingWork::count(), 0);
+}
+
+TEST_F(Pictures, TheSameAddressAgainFetchesNothingNewAndAReloadFetchesItAfresh)
+{
+    // A list fills a card again with the address it already loads, or already shows.
+    server.handler = {};
+    LoadImage& image = widget();
+    const QString url = server.url("/code.png");
+    int told = 0;
+    image.OnLoadTexture = [&](const QImage&) { ++told; };
+    image.Load(url);
+    ASSERT_TRUE(waitUntil([&] { return !server.sockets.isEmpty(); }));
+    image.Load(url);
+    server.sockets.first()->write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+    stage.settle();
+    EXPECT_EQ(image.targetRaw->texture().pixelColor(0, 0), QColor(Qt::red));
+    image.Load(url);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(server.requests.size(), 1);
+
+    // As the loyalty card asks for its code, which the server may have changed.
+    serve(pictureFile(Qt::blue));
+    image.Load(url, true);
+    stage.settle();
+    EXPECT_EQ(image.targetRaw->texture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
+TEST_F(Pictures, AHiddenCardGivesUpItsDownloadAndLeavesAFailureAsItWas)
+{
+    // Nothing comes to a card hidden while its picture loads; it asks again when it comes back.
+    server.handler = {};
+    LoadImage& loading = widget();
+    Node* loadingFrame = frame;
+    loading.Load(server.url("/slow"));
+    ASSERT_TRUE(waitUntil([&] { return !server.sockets.isEmpty(); }));
+    loadingFrame->hide();
+    server.sockets.first()->write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+    stage.settle();
+    EXPECT_FALSE(loading.targetRaw->hasTexture());
+    server.handler = [](QTcpSocket& socket, const QByteArray& request) {
+        if (request.contains(" /flaky/"))
+            socket.disconnectFromHost();
+        else
+            socket.write(RawHttpServer::answer(200, pictureFile(Qt::red)));
+    };
+    loadingFrame->show();
+    stage.settle();
+    EXPECT_TRUE(loading.targetRaw->isActive() && loading.targetRaw->hasTexture());
+    EXPECT_FALSE(loading.loadingBar->isActive());
+
+    // A picture that found no server is asked for again by the next card given its address, not by the card that
+    // shows the failure coming back into sight; whether it failed in sight or while hidden.
+    const auto requestsFor = [&](const QString& path) {
+        return std::ranges::count_if(server.requests,
+                                     [&](const QByteArray& sent) { return sent.contains(" " + path.toUtf8() + " "); });
+    };
+    for (const bool failsHidden : {false, true}) {
+        SCOPED_TRACE(failsHidden);
+        const QString path = QString("/flaky/%1").arg(failsHidden);
+        LoadImage& failed = widget();
+        Node* failedFrame = frame;
+        if (failsHidden) {
+            failed.Load(server.url(QString("/shown/%1").arg(failsHidden)));
+            stage.settle();
+            failedFrame->hide();
+        }
+        failed.Load(server.url(path));
+        stage.settle();
+        widget().Load(server.url(QString("/fine/%1").arg(failsHidden)));
+        stage.settle();
+        const qsizetype asked = requestsFor(path);
+        ASSERT_GT(asked, 0);
+        failedFrame->hide();
+        failedFrame->show();
+        stage.settle();
+        EXPECT_EQ(requestsFor(path), asked);
+        EXPECT_TRUE(failed.defaultObject->isActive());
+    }
 }
 
 /// The distinct images that the pictures below `root` show, as decoded and as drawn.
@@ -466,11 +614,13 @@ TEST_F(Pictures, AFailedPictureIsAskedForOnceInARunAndNotKept)
         // Each card that shows the picture, however many reloads a widget allows.
         for (int card = 0; card < 3; ++card) {
             LoadImage& image = widget();
+            image.MaxOnErrorReloadCount = card;
             std::optional<QImage> told;
             image.OnLoadTexture = [&](const QImage& texture) { told = texture; };
             image.Load(url);
             stage.settle();
             EXPECT_TRUE(image.defaultObject->isActive() && !image.targetRaw->isActive());
+            EXPECT_FALSE(image.targetRaw->hasTexture());
             EXPECT_EQ(told, QImage());
         }
         EXPECT_EQ(server.requests.size(), 1);
@@ -620,16 +770,17 @@ TEST_F(Pictures, TricklingDownloadsHoldTheirSlotsOnlyWhileTheyRun)
     EXPECT_THAT(takeEvents(), IsEmpty());
     EXPECT_THAT(stage.backEnd.requests(".png"), testing::SizeIs(6)) << "six at once";
 
+    // Each card is told it failed, the waiting one may come before the last is told, and a card whose answer had
+    // no length may take the cut for its end and fail only to read what came.
     stage.backEnd.stop();
+    const auto cardsTold = [&] {
+        return std::ranges::count_if(events, [](const std::string& event) { return event.starts_with("card "); });
+    };
     EXPECT_TRUE(waitUntil([&] {
         stage.frames();
-        return std::ranges::count(events, "waiting #ff0000") == 1;
+        return std::ranges::count(events, "waiting #ff0000") == 1 && cardsTold() == 6;
     }));
-    EXPECT_EQ(std::ranges::count_if(events,
-                                    [](const std::string& event) {
-                                        return event.starts_with("card Error while downloading the image : ");
-                                    }),
-              6);
+    EXPECT_THAT(events, testing::Not(testing::Contains(StartsWith("card #"))));
 }
 
 TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
@@ -660,16 +811,33 @@ TEST_F(Pictures, APictureGivenUpLetsTheNextOneStart)
 
 TEST_F(Pictures, GivenTextureCoversOrFitsInside)
 {
-    frame = stage.load(R"(Node { id: root; width: 100; height: 100
-        LoadImage { parentRect: root; rawRect: raw; targetRaw: raw; loadingBar: other; defaultObject: other }
-        Picture { id: raw; fit: Picture.Stretch }
-        Node { id: other } })");
-    LoadImage& image = *frame->component<LoadImage>();
+    const auto stretched = [&](const QByteArray& more = {}) {
+        frame = stage.load(R"(Node { id: root; width: 100; height: 100
+            LoadImage { parentRect: root; rawRect: raw; targetRaw: raw; loadingBar: other; defaultObject: other }
+            Picture { id: raw; fit: Picture.Stretch }
+            Node { id: other } )" +
+                           more + "}");
+        return frame->component<LoadImage>();
+    };
+    LoadImage& image = *stretched("Animator { Clip { trigger: 'Open'; PauseAnimation { duration: 1000 } } }");
     image.Load(QImage::fromData(pictureFile(Qt::red)));
     EXPECT_EQ(image.rawRect->size(), QSizeF(205, 105));
+    EXPECT_EQ(frame->component<Animator>()->currentClip(), "Open");
     image.isRevertedFit = true;
     image.FitToParentRepeat(1);
     EXPECT_EQ(image.rawRect->size(), QSizeF(105, 55));
+    frame->hide();
+    frame->show();
+    EXPECT_TRUE(image.targetRaw->hasTexture()) << "it cannot be fetched again";
+
+    // A picture from the server is sized the same, whether it came or another card had it already.
+    for (const char* card : {"came", "remembered"}) {
+        SCOPED_TRACE(card);
+        LoadImage& fitted = *stretched();
+        fitted.Load(server.url("/stretched"));
+        stage.settle();
+        EXPECT_EQ(fitted.rawRect->size(), QSizeF(205, 105));
+    }
 
     // In a card it takes the place of a picture from the server, and stays through a hiding and a resize.
     serve(pictureFile(Qt::blue, {1200, 600}));
@@ -685,10 +853,25 @@ TEST_F(Pictures, GivenTextureCoversOrFitsInside)
     frame->setSize({300, 300});
     stage.settle();
     EXPECT_EQ(card.targetRaw->texture().pixelColor(0, 0), QColor(Qt::red));
+    // Given an address again, the card lets go of that picture while it is hidden, as of any other.
+    card.Load(server.url("/other"));
+    stage.settle();
+    frame->hide();
+    EXPECT_FALSE(card.targetRaw->hasTexture());
+    frame->show();
+    EXPECT_EQ(card.targetRaw->texture().pixelColor(0, 0), QColor(Qt::blue));
+
+    // It ends the wait for an address, or stands in for none.
     LoadImage& empty = widget();
     empty.Load("");
     empty.Load(QImage::fromData(pictureFile(Qt::red)));
     EXPECT_TRUE(empty.targetRaw->isActive() && !empty.defaultObject->isActive());
+    stage.backEnd.hold(".png");
+    LoadImage& waiting = widget();
+    waiting.Load(stage.backEnd.url() + "pictures/card/1.png");
+    ASSERT_TRUE(waiting.loadingBar->isActive());
+    waiting.Load(QImage::fromData(pictureFile(Qt::red)));
+    EXPECT_TRUE(waiting.targetRaw->isActive() && !waiting.loadingBar->isActive());
 }
 
 } // namespace
