@@ -46,7 +46,11 @@ void write(const Reply& reply, httplib::Response& to)
     to.status = reply.status;
     switch (reply.delivery) {
     case Delivery::Whole:
-        to.set_content(reply.body.toStdString(), reply.type.toStdString());
+        // Sent from the answer's own bytes: copying a long list twice over cost more than sending it.
+        to.set_content_provider(reply.body.size(), reply.type.toStdString(),
+                                [body = reply.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    return sink.write(body.constData() + offset, length);
+                                });
         break;
     case Delivery::CutShort:
         to.set_content_provider(reply.body.size(), reply.type.toStdString(),

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include <random>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +275,43 @@ TEST(Records, TextReadsAsItsParsedDocumentDoes)
     }
 }
 
+TEST(Records, TextsOfAnyAlphabetAndLengthReadAsTheParsedDocumentDoes)
+{
+    // Letters of one to four bytes and bytes that UTF-8 forbids, strung at every offset from a block's edge and up to
+    // the end of the text.
+    const QList<QByteArray> good{
+        "a", " ", "\xD0\x96", "\xD1\x8F", "\xC2\x80", "\xDF\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\\n"};
+    const QList<QByteArray> bad{"\x80",
+                                "\xBF",
+                                "\xC0\x80",
+                                "\xC1\xBF",
+                                "\xD0",
+                                "\xD0"
+                                "a",
+                                "\xD0\xD0",
+                                "\xDF\xC0",
+                                "\xE0\x80\x80",
+                                "\xED\xA0\x80",
+                                "\xF5\x80\x80\x80",
+                                "\xFF"};
+    std::mt19937 random(11);
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray letters;
+        for (int count = int(random() % 40); count > 0; --count)
+            letters += good[random() % good.size()];
+        if (round % 2 == 1)
+            letters.insert(random() % (letters.size() + 1), bad[random() % bad.size()]);
+        const QByteArray text = "{\"text\":\"" + letters + "\"" + QByteArray(random() % 20, ' ') + "}";
+        std::optional<Answer> parsed;
+        if (const std::optional<QJsonObject> object = json::parseObject(text))
+            json::read(*object, parsed);
+        refused += !parsed.has_value();
+        ASSERT_EQ(shown(json::parse<Answer>(text)), shown(parsed)) << text.toHex().toStdString();
+    }
+    EXPECT_GT(refused, 1000);
+}
+
 TEST(Records, MangledTextReadsAsItsParsedDocumentDoes)
 {
     const QByteArray menu =
@@ -351,4 +389,30 @@ TEST(Records, ALongListReadsAsItsParsedDocumentDoes)
         ASSERT_EQ(shown(json::parse<Menu>(text)), shown(parsed)) << text.left(200).toStdString();
         ASSERT_EQ(shown(json::parse<LazyMenu>(text)), shown(parsed)) << text.left(200).toStdString();
     }
+}
+
+TEST(Records, LongListsCheckedAtOnceEachReadAsTheirOwnDocumentDoes)
+{
+    // Several answers are checked side by side on the same kept threads; each must get its own parts back.
+    QList<QByteArray> texts{longMenu(9000), longMenu(12000), longMenu(10000),
+                            longMenu(8000), longMenu(11000), longMenu(9500)};
+    texts[2].truncate(texts[2].size() * 3 / 4);
+    QStringList expected;
+    for (const QByteArray& text : std::as_const(texts)) {
+        std::optional<Menu> parsed;
+        if (const std::optional<QJsonObject> object = json::parseObject(text))
+            json::read(*object, parsed);
+        expected.append(shown(parsed));
+    }
+    std::vector<QStringList> read(texts.size());
+    {
+        std::vector<std::jthread> readers;
+        for (qsizetype which = 0; which < texts.size(); ++which)
+            readers.emplace_back([&, which] {
+                for (int round = 0; round < 10; ++round)
+                    read[which].append(shown(json::parse<LazyMenu>(texts[which])));
+            });
+    }
+    for (qsizetype which = 0; which < texts.size(); ++which)
+        EXPECT_EQ(read[which], QStringList(10, expected[which])) << which;
 }

@@ -1,8 +1,15 @@
 #include "engine/data/json_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -22,9 +29,130 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-/// Whether the bytes are well-formed UTF-8, which QJsonDocument demands of a string.
-bool isUtf8(const char* from, const char* to)
+/// Threads kept for checking the later parts of long arrays: starting a thread for each part cost about as much as
+/// checking it. They wait for parts as long as the process lives.
+class PartThreads {
+public:
+    static PartThreads& shared()
+    {
+        static PartThreads threads;
+        return threads;
+    }
+
+    ~PartThreads()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+    }
+
+    /// Runs `own` here and every part beside it, and returns once all are done. A part that no thread has taken by
+    /// the time `own` is done is run here too, so the parts are done even where no thread can be had.
+    void run(const std::vector<std::function<void()>>& parts, const std::function<void()>& own)
+    {
+        Batch batch{.left = parts.size()};
+        {
+            const std::lock_guard lock(m_mutex);
+            while (m_threads.size() < std::min(parts.size(), std::size_t(mostParts - 1)))
+                try {
+                    m_threads.emplace_back([this] { serve(); });
+                } catch (const std::system_error&) {
+                    break;
+                }
+            for (const std::function<void()>& part : parts)
+                m_waiting.push_back({&part, &batch});
+        }
+        m_wake.notify_all();
+        own();
+        std::unique_lock lock(m_mutex);
+        for (auto job = takeOf(&batch); job; job = takeOf(&batch)) {
+            lock.unlock();
+            (*job->part)();
+            lock.lock();
+            --batch.left;
+        }
+        batch.done.wait(lock, [&] { return batch.left == 0; });
+    }
+
+private:
+    struct Batch {
+        std::size_t left = 0;
+        std::condition_variable done;
+    };
+    struct Job {
+        const std::function<void()>* part;
+        Batch* batch;
+    };
+
+    /// Takes a waiting part of that batch, with the lock held.
+    std::optional<Job> takeOf(const Batch* batch)
+    {
+        const auto found = std::ranges::find(m_waiting, batch, &Job::batch);
+        if (found == m_waiting.end())
+            return std::nullopt;
+        const Job job = *found;
+        m_waiting.erase(found);
+        return job;
+    }
+
+    void serve()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping)
+                return;
+            const Job job = m_waiting.front();
+            m_waiting.pop_front();
+            lock.unlock();
+            (*job.part)();
+            lock.lock();
+            if (--job.batch->left == 0)
+                job.batch->done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_waiting;
+    bool m_stopping = false;
+    /// Last, so that they end before what they use goes.
+    std::vector<std::jthread> m_threads;
+};
+
+/// Whether the bytes are well-formed UTF-8, which QJsonDocument demands of a string. The bytes up to `readable` may be
+/// read, beyond the end.
+bool isUtf8(const char* from, const char* to, const char* readable)
 {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they hold only ASCII and two-byte letters, as Cyrillic does. Then a continuation
+    // byte must stand right after each lead and nowhere else; a lead at the end of a block carries into the next.
+    const __m128i continuationEnd = _mm_set1_epi8(char(0xC0));
+    const __m128i beforeLead = _mm_set1_epi8(char(0xC1));
+    const __m128i afterLead = _mm_set1_epi8(char(0xE0));
+    unsigned carried = 0;
+    while (from < to && readable - from >= 16) {
+        const int length = int(std::min<qsizetype>(to - from, 16));
+        const unsigned taken = length == 16 ? 0xFFFF : (1u << length) - 1;
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const unsigned high = unsigned(_mm_movemask_epi8(bytes)) & taken;
+        // Taken as signed, 0x80-0xBF are the least of all bytes, and the leads 0xC2-0xDF come right after 0xC1.
+        const unsigned continuations = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, continuationEnd))) & taken;
+        const unsigned leads = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(bytes, beforeLead),
+                                                                        _mm_cmplt_epi8(bytes, afterLead)))) &
+                               taken;
+        // Any other byte is left to the check below, from the lead carried.
+        if ((continuations | leads) != high)
+            break;
+        if (continuations != (((leads << 1) | carried) & taken))
+            return false;
+        carried = (leads >> (length - 1)) & 1;
+        from += length;
+    }
+    from -= carried;
+#endif
     const auto* at = reinterpret_cast<const unsigned char*>(from);
     const auto* end = reinterpret_cast<const unsigned char*>(to);
     const auto follows = [&](int count, unsigned char low, unsigned char high) {
@@ -240,22 +368,20 @@ std::vector<json::TextReader::Span> json::TextReader::objectsOfArray()
     std::vector<std::vector<Span>> laterObjects(starts.size());
     std::vector<PartEnd> laterEnds(starts.size());
     {
-        std::vector<std::jthread> threads;
-        for (std::size_t part = 0; part < starts.size(); ++part) {
-            const auto check = [&, part] {
-                later[part].m_at = starts[part];
-                laterEnds[part] = later[part].checkEntries(true, part + 1 < starts.size() ? starts[part + 1] : nullptr,
-                                                           laterObjects[part]);
-            };
-            // Where no thread can be had, the part is checked here.
-            try {
-                threads.emplace_back(check);
-            } catch (const std::system_error&) {
-                check();
-            }
-        }
-        PartEnd end = checkEntries(true, starts.front(), objects);
-        threads.clear();
+        std::vector<std::function<void()>> checks;
+        for (std::size_t part = 0; part < starts.size(); ++part)
+            checks.emplace_back([&, part] {
+                // Walked in a reader and list of its own: neighbours in one line of the cache would slow each other.
+                TextReader reader = *this;
+                std::vector<Span> found;
+                reader.m_at = starts[part];
+                laterEnds[part] =
+                    reader.checkEntries(true, part + 1 < starts.size() ? starts[part + 1] : nullptr, found);
+                later[part] = std::move(reader);
+                laterObjects[part] = std::move(found);
+            });
+        PartEnd end = PartEnd::Failed;
+        PartThreads::shared().run(checks, [&] { end = checkEntries(true, starts.front(), objects); });
         std::size_t part = 0;
         for (; end == PartEnd::Reached && m_at == starts[part]; ++part) {
             objects.insert(objects.end(), laterObjects[part].begin(), laterObjects[part].end());
@@ -377,7 +503,7 @@ bool json::TextReader::readString(QString* text, QByteArrayView* raw)
     }
     m_at = stop + 1;
     if (!isEscaped) {
-        if (!isAscii && !isUtf8(start, stop))
+        if (!isAscii && !isUtf8(start, stop, m_end))
             return fail();
         if (raw)
             *raw = QByteArrayView(start, stop);
@@ -391,7 +517,7 @@ bool json::TextReader::readString(QString* text, QByteArrayView* raw)
         const char* const run = at;
         while (at < stop && *at != '\\')
             ++at;
-        if (!isAscii && !isUtf8(run, at))
+        if (!isAscii && !isUtf8(run, at, m_end))
             return fail();
         decoded += QString::fromUtf8(run, at - run);
         if (at == stop)

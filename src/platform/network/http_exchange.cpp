@@ -106,11 +106,15 @@ void HttpExchange::send()
     m_reply = reply;
     m_body.clear();
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        // The length is known to be within the limit by now; room for it spares copying a long answer as it grows.
+        // The length is known to be within the limit by now; room for it spares copying a long answer as it grows,
+        // and the bytes are read straight into that room.
         if (m_body.isEmpty())
             m_body.reserve(
                 std::clamp<qint64>(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0, largestAnswer));
-        m_body += reply->readAll();
+        const qsizetype had = m_body.size();
+        const qint64 available = reply->bytesAvailable();
+        m_body.resize(had + qsizetype(available));
+        m_body.resize(had + qsizetype(std::max<qint64>(reply->read(m_body.data() + had, available), 0)));
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { receive(*reply); });
 }
