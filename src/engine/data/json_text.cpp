@@ -22,7 +22,7 @@ namespace {
 constexpr int deepest = 1024;
 /// An array checked side by side is cut into parts at least this long, and into no more than `mostParts`.
 constexpr qsizetype shortestPart = 128 << 10;
-constexpr int mostParts = 4;
+constexpr int mostParts = 8;
 
 bool isDigit(char c)
 {
