@@ -123,7 +123,7 @@ void openOnce(const LongList& list, int length)
 }
 
 /// The two figures that a run of this program for that list and length printed; none when its walk failed.
-std::map<std::string, double> figuresOf(const LongList& list, int length)
+std::map<std::string, double> figuresOfOneRun(const LongList& list, int length)
 {
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -140,6 +140,28 @@ std::map<std::string, double> figuresOf(const LongList& list, int length)
     return figures;
 }
 
+/// The median of each figure over runs of the two lengths taken in turn. The first frame of one run, for the same list
+/// and length, varied from run to run by more than the cost of length that it is to show, and a slow spell of the
+/// machine then weighs on both lengths alike.
+std::pair<std::map<std::string, double>, std::map<std::string, double>> figuresOf(const LongList& list)
+{
+    constexpr int runs = 5;
+    std::map<std::string, std::vector<double>> shorter;
+    std::map<std::string, std::vector<double>> longer;
+    for (int run = 0; run < runs; ++run)
+        for (auto [length, all] : {std::pair{100, &shorter}, std::pair{5000, &longer}})
+            for (const auto& [name, value] : figuresOfOneRun(list, length))
+                (*all)[name].push_back(value);
+    const auto medians = [](const std::map<std::string, std::vector<double>>& all) {
+        std::map<std::string, double> figures;
+        for (const auto& [name, values] : all)
+            if (values.size() == runs)
+                figures[name] = median(values);
+        return figures;
+    };
+    return {medians(shorter), medians(longer)};
+}
+
 const Measurement lengths("lists", [] {
     if (const QStringList asked = qEnvironmentVariable("TIFFIN_BENCH_LIST").split(' '); asked.size() == 2) {
         for (const LongList& list : lists())
@@ -148,8 +170,7 @@ const Measurement lengths("lists", [] {
         return;
     }
     for (const LongList& list : lists()) {
-        std::map<std::string, double> shorter = figuresOf(list, 100);
-        std::map<std::string, double> longer = figuresOf(list, 5000);
+        auto [shorter, longer] = figuresOf(list);
         const std::string name = list.name;
         report({{name + "_first_frame_5000_vs_100", longer["first_frame_ms"] / shorter["first_frame_ms"]},
                 {name + "_memory_5000_vs_100", longer["memory_mb"] / shorter["memory_mb"]}});
