@@ -197,7 +197,7 @@ bool isUtf8(const char* from, const char* to, const char* readable)
 
 /// The end of the run of bytes from `at` that holds no quote or backslash; `isAscii` is cleared when one of them has
 /// its high bit set. A string is checked sixteen bytes at a time where the processor can.
-const char* plainRun(const char* at, const char* end, bool& isAscii)
+[[gnu::always_inline]] inline const char* plainRun(const char* at, const char* end, bool& isAscii)
 {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
@@ -229,6 +229,162 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+/// Where the string whose text starts at `start` closes, or null when the text ends first. It tells whether the string
+/// holds escapes, and clears `isAscii` when it holds a byte past ASCII outside them.
+[[gnu::always_inline]] inline const char* closingQuote(const char* start, const char* end, bool& isAscii,
+                                                       bool& isEscaped)
+{
+    for (const char* stop = start;;) {
+        stop = plainRun(stop, end, isAscii);
+        if (stop == end)
+            return nullptr;
+        if (*stop == '"')
+            return stop;
+        isEscaped = true;
+        if (end - stop < 2)
+            return nullptr;
+        stop += 2;
+    }
+}
+
+/// How a number was scanned, as QJsonDocument scans, which takes "1." and ".5"; what the scan takes must then convert
+/// in full.
+struct NumberScan {
+    const char* stop;
+    bool isWhole;
+    /// Up to 18 digits a whole number always converts, and so does a fraction without an exponent that is not
+    /// absurdly long, so one that is only checked need not be.
+    bool alwaysConverts;
+};
+
+[[gnu::always_inline]] inline NumberScan scanNumber(const char* at, const char* end)
+{
+    const char* const start = at;
+    const auto take = [&](char expected) { return at < end && *at == expected && (++at, true); };
+    const auto digits = [&] {
+        while (at < end && isDigit(*at))
+            ++at;
+    };
+    take('-');
+    if (!take('0'))
+        digits();
+    bool isWhole = true;
+    qsizetype digitCount = at - start - (at > start && *start == '-');
+    if (take('.')) {
+        isWhole = false;
+        const char* const fraction = at;
+        digits();
+        digitCount += at - fraction;
+    }
+    bool hasExponent = false;
+    if (take('e') || take('E')) {
+        isWhole = false;
+        hasExponent = true;
+        if (!take('+'))
+            take('-');
+        digits();
+    }
+    return {at, isWhole, !hasExponent && digitCount > 0 && digitCount <= (isWhole ? 18 : 300)};
+}
+
+/// The number's value, when it converts in full.
+std::optional<double> converted(const char* from, const char* to, bool isWhole)
+{
+    if (isWhole) {
+        qint64 whole = 0;
+        if (const auto [stop, error] = std::from_chars(from, to, whole); error == std::errc() && stop == to)
+            return double(whole);
+    }
+    double value = 0;
+    const auto [stop, error] = std::from_chars(from, to, value);
+    if (error != std::errc() || stop != to || !std::isfinite(value))
+        return std::nullopt;
+    // The document keeps a whole number as an integer, which has no negative zero.
+    return value == 0 ? 0 : value;
+}
+
+[[gnu::always_inline]] inline const char* blanksFrom(const char* at, const char* end)
+{
+    while (at < end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+        ++at;
+    return at;
+}
+
+/// After the string that opens at `at`, or null when it is not one that the reader takes.
+[[gnu::always_inline]] inline const char* afterString(const char* at, const char* end)
+{
+    const char* const start = at + 1;
+    bool isAscii = true;
+    bool isEscaped = false;
+    const char* const stop = closingQuote(start, end, isAscii, isEscaped);
+    if (!stop)
+        return nullptr;
+    if (!isEscaped)
+        return isAscii || isUtf8(start, stop, end) ? stop + 1 : nullptr;
+    for (const char* run = start; run < stop;) {
+        const char* escape = run;
+        while (escape < stop && *escape != '\\')
+            ++escape;
+        if (!isAscii && !isUtf8(run, escape, end))
+            return nullptr;
+        if (escape == stop)
+            break;
+        run = escape + 2;
+        if (escape[1] == 'u') {
+            if (stop - run < 4 || !std::all_of(run, run + 4, [](char c) { return hexDigit(c) >= 0; }))
+                return nullptr;
+            run += 4;
+        }
+    }
+    return stop + 1;
+}
+
+/// After the value that starts at `at` or after blanks there, or null when it is not one that the reader takes; the
+/// values around it are `depth` deep. Walked with pointers of its own, which stay in registers, as the helpers it calls
+/// are inlined: through the reader's members, each byte read would cost a store and a load of where it stands.
+const char* afterValue(const char* at, const char* end, int depth)
+{
+    at = blanksFrom(at, end);
+    if (at == end)
+        return nullptr;
+    const char open = *at;
+    if (open == '{' || open == '[') {
+        if (++depth > deepest)
+            return nullptr;
+        const char close = open == '{' ? '}' : ']';
+        at = blanksFrom(at + 1, end);
+        if (at < end && *at == close)
+            return at + 1;
+        for (;;) {
+            if (open == '{') {
+                if (at == end || *at != '"' || !(at = afterString(at, end)))
+                    return nullptr;
+                at = blanksFrom(at, end);
+                if (at == end || *at != ':')
+                    return nullptr;
+                ++at;
+            }
+            if (!(at = afterValue(at, end, depth)))
+                return nullptr;
+            at = blanksFrom(at, end);
+            if (at < end && *at == close)
+                return at + 1;
+            if (at == end || *at != ',')
+                return nullptr;
+            at = blanksFrom(at + 1, end);
+        }
+    }
+    if (open == '"')
+        return afterString(at, end);
+    for (const QByteArrayView word : {QByteArrayView("true"), QByteArrayView("false"), QByteArrayView("null")})
+        if (open == word.front())
+            return end - at >= word.size() && QByteArrayView(at, word.size()) == word ? at + word.size() : nullptr;
+    const NumberScan number = scanNumber(at, end);
+    if (number.alwaysConverts)
+        return number.stop;
+    return converted(at, number.stop, number.isWhole) ? number.stop : nullptr;
 }
 
 } // namespace
@@ -332,24 +488,10 @@ json::Scalar json::TextReader::scalar()
 
 void json::TextReader::skip()
 {
-    skipBlanks();
-    bool first = true;
-    if (peek() == '{') {
-        enterObject();
-        for (QByteArrayView key; nextMember(first, key);)
-            skip();
-    } else if (peek() == '[') {
-        enterArray();
-        while (nextEntry(first))
-            skip();
-    } else if (peek() == '"') {
-        // Checked as it would be read, but not converted.
-        readString(nullptr, nullptr);
-    } else if (peek() == '-' || isDigit(peek())) {
-        readNumber(nullptr);
-    } else {
-        scalar();
-    }
+    if (const char* after = afterValue(m_at, m_end, m_depth))
+        m_at = after;
+    else
+        fail();
 }
 
 std::vector<json::TextReader::Span> json::TextReader::objectsOfArray()
@@ -487,20 +629,11 @@ bool json::TextReader::readString(QString* text, QByteArrayView* raw)
     // Walked with a pointer of its own: for all the compiler knows, a byte read through the member could be the
     // member itself, so it would be written back at every step.
     const char* const start = m_at + 1;
-    const char* stop = start;
     bool isAscii = true;
     bool isEscaped = false;
-    for (;;) {
-        stop = plainRun(stop, m_end, isAscii);
-        if (stop == m_end)
-            return fail();
-        if (*stop == '"')
-            break;
-        isEscaped = true;
-        if (m_end - stop < 2)
-            return fail();
-        stop += 2;
-    }
+    const char* const stop = closingQuote(start, m_end, isAscii, isEscaped);
+    if (!stop)
+        return fail();
     m_at = stop + 1;
     if (!isEscaped) {
         if (!isAscii && !isUtf8(start, stop, m_end))
@@ -568,52 +701,18 @@ bool json::TextReader::readString(QString* text, QByteArrayView* raw)
     return true;
 }
 
-// Scanned as QJsonDocument scans, which takes "1." and ".5"; what the scan takes must then convert in full.
 bool json::TextReader::readNumber(double* number)
 {
     const char* const start = m_at;
-    const auto digits = [this] {
-        while (m_at < m_end && isDigit(*m_at))
-            ++m_at;
-    };
-    take('-');
-    if (!take('0'))
-        digits();
-    bool isWhole = true;
-    qsizetype digitCount = m_at - start - (m_at > start && *start == '-');
-    if (take('.')) {
-        isWhole = false;
-        const char* const fraction = m_at;
-        digits();
-        digitCount += m_at - fraction;
-    }
-    bool hasExponent = false;
-    if (take('e') || take('E')) {
-        isWhole = false;
-        hasExponent = true;
-        if (!take('+'))
-            take('-');
-        digits();
-    }
-    // Up to 18 digits a whole number always converts, and so does a fraction without an exponent that is not
-    // absurdly long, so one that is only checked need not be.
-    if (!number && !hasExponent && digitCount > 0 && digitCount <= (isWhole ? 18 : 300))
+    const NumberScan scan = scanNumber(m_at, m_end);
+    m_at = scan.stop;
+    if (!number && scan.alwaysConverts)
         return true;
-    if (isWhole) {
-        qint64 whole = 0;
-        if (const auto [stop, error] = std::from_chars(start, m_at, whole); error == std::errc() && stop == m_at) {
-            if (number)
-                *number = double(whole);
-            return true;
-        }
-    }
-    double converted = 0;
-    const auto [stop, error] = std::from_chars(start, m_at, converted);
-    if (error != std::errc() || stop != m_at || !std::isfinite(converted))
+    const std::optional<double> value = converted(start, m_at, scan.isWhole);
+    if (!value)
         return fail();
-    // The document keeps a whole number as an integer, which has no negative zero.
     if (number)
-        *number = converted == 0 ? 0 : converted;
+        *number = *value;
     return true;
 }
 
