@@ -1,13 +1,11 @@
 #include "engine/data/json_text.h"
 
+#include "engine/data/part_threads.h"
+
 #include <algorithm>
 #include <charconv>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 #if defined(__SSE2__)
@@ -28,99 +26,6 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-
-/// Threads kept for checking the later parts of long arrays: starting a thread for each part cost about as much as
-/// checking it. They wait for parts as long as the process lives.
-class PartThreads {
-public:
-    static PartThreads& shared()
-    {
-        static PartThreads threads;
-        return threads;
-    }
-
-    ~PartThreads()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-    }
-
-    /// Runs `own` here and every part beside it, and returns once all are done. A part that no thread has taken by
-    /// the time `own` is done is run here too, so the parts are done even where no thread can be had.
-    void run(const std::vector<std::function<void()>>& parts, const std::function<void()>& own)
-    {
-        Batch batch{.left = parts.size()};
-        {
-            const std::lock_guard lock(m_mutex);
-            while (m_threads.size() < std::min(parts.size(), std::size_t(mostParts - 1)))
-                try {
-                    m_threads.emplace_back([this] { serve(); });
-                } catch (const std::system_error&) {
-                    break;
-                }
-            for (const std::function<void()>& part : parts)
-                m_waiting.push_back({&part, &batch});
-        }
-        m_wake.notify_all();
-        own();
-        std::unique_lock lock(m_mutex);
-        for (auto job = takeOf(&batch); job; job = takeOf(&batch)) {
-            lock.unlock();
-            (*job->part)();
-            lock.lock();
-            --batch.left;
-        }
-        batch.done.wait(lock, [&] { return batch.left == 0; });
-    }
-
-private:
-    struct Batch {
-        std::size_t left = 0;
-        std::condition_variable done;
-    };
-    struct Job {
-        const std::function<void()>* part;
-        Batch* batch;
-    };
-
-    /// Takes a waiting part of that batch, with the lock held.
-    std::optional<Job> takeOf(const Batch* batch)
-    {
-        const auto found = std::ranges::find(m_waiting, batch, &Job::batch);
-        if (found == m_waiting.end())
-            return std::nullopt;
-        const Job job = *found;
-        m_waiting.erase(found);
-        return job;
-    }
-
-    void serve()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-            if (m_stopping)
-                return;
-            const Job job = m_waiting.front();
-            m_waiting.pop_front();
-            lock.unlock();
-            (*job.part)();
-            lock.lock();
-            if (--job.batch->left == 0)
-                job.batch->done.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_waiting;
-    bool m_stopping = false;
-    /// Last, so that they end before what they use goes.
-    std::vector<std::jthread> m_threads;
-};
 
 /// Whether the bytes are well-formed UTF-8, which QJsonDocument demands of a string. The bytes up to `readable` may be
 /// read, beyond the end.
@@ -523,7 +428,7 @@ std::vector<json::TextReader::Span> json::TextReader::objectsOfArray()
                 laterObjects[part] = std::move(found);
             });
         PartEnd end = PartEnd::Failed;
-        PartThreads::shared().run(checks, [&] { end = checkEntries(true, starts.front(), objects); });
+        PartThreads::shared(mostParts - 1).run(checks, [&] { end = checkEntries(true, starts.front(), objects); });
         std::size_t part = 0;
         for (; end == PartEnd::Reached && m_at == starts[part]; ++part) {
             objects.insert(objects.end(), laterObjects[part].begin(), laterObjects[part].end());
